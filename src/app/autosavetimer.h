@@ -1,0 +1,21 @@
+#pragma once
+// The autosave timer as a period and an on/off state. It never runs with a zero or negative
+// period: such a setting switches it off.
+#include <QObject>
+#include <QTimer>
+
+class AutosaveTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit AutosaveTimer(QObject *parent = nullptr);
+
+    void SetMinutes(int minutes);
+    bool IsOn() const { return timer_.isActive(); }
+    qint64 IntervalMs() const { return IsOn() ? timer_.interval() : 0; }
+
+signals:
+    void Elapsed();
+
+private:
+    QTimer timer_;
+};

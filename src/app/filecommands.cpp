@@ -1,0 +1,3 @@
+#include "app/install.h"
+
+void InstallFileCommands(Main_Window &) {}

@@ -1,0 +1,22 @@
+#include "app/Main_Window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    // The embedded browser's sandbox cannot run as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane Pro"));
+    Main_Window window;
+    window.Load();
+    // Without a window manager a maximise request is ignored; the screen's area is the same.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return QApplication::exec();
+}

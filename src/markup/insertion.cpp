@@ -1,0 +1,196 @@
+#include "markup/insertion.h"
+
+#include "app/appcontext.h"
+#include "app/documents.h"
+#include "app/sharedstate.h"
+#include "markup/tagcategory.h"
+#include "platform/richtextbox.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+
+// Puts text in place of the selection (or at the caret) in the given format.
+void ReplaceSelection(RichTextBox &editor, const QString &text, VbColor color, bool bold)
+{
+    editor.SetSelColor(color);
+    editor.SetSelBold(bold);
+    editor.SetSelText(text);
+}
+
+// Puts the caret `count` positions back in the main editor and stores the document, as the
+// release of the arrow keys would. Keys sent to the focused widget could land in a tool window.
+void MoveCaretBack(AppContext &ctx, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    ctx.RichTextBox1.SetSelStart(ctx.RichTextBox1.SelStart() - int(count));
+    ctx.docs.SaveCurrentDocumentState();
+}
+
+bool IsNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
+}
+
+bool IsQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+// Walks a request once, copying it and lower-casing only tag and attribute names.
+class TagNameLowercaser
+{
+public:
+    explicit TagNameLowercaser(const QString &text) : in_(text) { out_.reserve(text.size()); }
+
+    QString Run()
+    {
+        while (i_ < in_.size()) {
+            if (At(u"<!--"))
+                CopyThrough(u"-->");
+            else if (At(u"<!"))
+                CopyThrough(u">"); // declarations keep their case
+            else if (in_[i_] == u'<' && i_ + 1 < in_.size() && (in_[i_ + 1].isLetter() || in_[i_ + 1] == u'/'))
+                Tag();
+            else
+                out_ += in_[i_++];
+        }
+        return out_;
+    }
+
+private:
+    bool At(QStringView s) const { return QStringView(in_).mid(i_).startsWith(s); }
+
+    void CopyThrough(QStringView end)
+    {
+        const qsizetype found = in_.indexOf(end, i_ + 1);
+        const qsizetype stop = found < 0 ? in_.size() : found + end.size();
+        out_ += QStringView(in_).mid(i_, stop - i_);
+        i_ = stop;
+    }
+
+    void CopyUpTo(qsizetype stop)
+    {
+        out_ += QStringView(in_).mid(i_, stop - i_);
+        i_ = stop;
+    }
+
+    QString LowerRun(bool (*accept)(QChar))
+    {
+        const qsizetype start = i_;
+        while (i_ < in_.size() && accept(in_[i_]))
+            ++i_;
+        const QString lowered = in_.mid(start, i_ - start).toLower();
+        out_ += lowered;
+        return lowered;
+    }
+
+    void QuotedOrBareValue()
+    {
+        if (i_ < in_.size() && IsQuote(in_[i_])) {
+            const qsizetype close = in_.indexOf(in_[i_], i_ + 1);
+            CopyUpTo(close < 0 ? in_.size() : close + 1);
+            return;
+        }
+        qsizetype stop = i_;
+        while (stop < in_.size() && !in_[stop].isSpace() && in_[stop] != u'>')
+            ++stop;
+        CopyUpTo(stop);
+    }
+
+    void Tag()
+    {
+        out_ += in_[i_++]; // "<"
+        const bool closing = in_[i_] == u'/';
+        if (closing)
+            out_ += in_[i_++];
+        const QString name = LowerRun(IsNameChar);
+        while (i_ < in_.size()) {
+            const QChar c = in_[i_];
+            if (c == u'>') {
+                out_ += in_[i_++];
+                break;
+            }
+            if (c.isSpace() || c == u'/') {
+                out_ += in_[i_++];
+            } else if (IsQuote(c)) {
+                QuotedOrBareValue();
+            } else if (c == u'=') {
+                out_ += in_[i_++];
+                while (i_ < in_.size() && in_[i_].isSpace())
+                    out_ += in_[i_++];
+                QuotedOrBareValue();
+            } else {
+                LowerRun(
+                    [](QChar ch) { return !ch.isSpace() && ch != u'=' && ch != u'>' && ch != u'/' && !IsQuote(ch); });
+            }
+        }
+        // Script and style bodies are code, not markup: copied as they are up to their end tag.
+        if (!closing && (name == u"script" || name == u"style")) {
+            const qsizetype end = in_.indexOf(QStringLiteral("</") + name, i_, Qt::CaseInsensitive);
+            CopyUpTo(end < 0 ? in_.size() : end);
+        }
+    }
+
+    const QString &in_;
+    QString out_;
+    qsizetype i_ = 0;
+};
+
+} // namespace
+
+QString LowercaseTagNames(const QString &text)
+{
+    if (text.contains(u'<'))
+        return TagNameLowercaser(text).Run();
+    // An attribute handed over on its own, for the user to place inside a tag.
+    static const QRegularExpression attribute(
+        QStringLiteral(R"(^([A-Za-z][A-Za-z0-9_:.-]*)(=("[^"]*"|'[^']*'|\S*))?$)"));
+    const QRegularExpressionMatch m = attribute.match(text);
+    if (!m.hasMatch())
+        return text;
+    return m.captured(1).toLower() + m.captured(2);
+}
+
+void InsertTagPair(AppContext &ctx)
+{
+    SharedState &s = ctx.state;
+    const OptionsRecord &options = s.options_record;
+    if (options.lowercase_tags == 1) {
+        s.tag_open_text = LowercaseTagNames(s.tag_open_text);
+        s.tag_close_text = LowercaseTagNames(s.tag_close_text);
+    }
+    if (options.add_line_breaks == 1) {
+        s.tag_open_text += s.crlf + s.crlf;
+        s.tag_close_text += s.crlf;
+    }
+    ctx.docs.PushUndoSnapshot(s.DocumentTable.current_doc);
+
+    RichTextBox &editor = ctx.RichTextBox1;
+    const QString kept = editor.SelText();
+    // The closing text is never classified: it takes the opening text's colour.
+    const VbColor tagColor = CategoryColor(TagCategory(s.tag_open_text), options);
+    ReplaceSelection(editor, s.tag_open_text, tagColor, s.tag_bold);
+    ReplaceSelection(editor, kept, options.text_color, s.text_bold);
+    ReplaceSelection(editor, s.tag_close_text, tagColor, s.tag_bold);
+    if (options.center_caret == 1)
+        MoveCaretBack(ctx, s.tag_close_text.size());
+}
+
+void InsertTagPair(AppContext &ctx, const QString &openText, const QString &closeText)
+{
+    ctx.state.tag_open_text = openText;
+    ctx.state.tag_close_text = closeText;
+    InsertTagPair(ctx);
+}
+
+void InsertTagText(AppContext &ctx)
+{
+    const SharedState &s = ctx.state;
+    ctx.docs.PushUndoSnapshot(s.DocumentTable.current_doc);
+    ReplaceSelection(ctx.RichTextBox1, s.tag_open_text + s.tag_close_text,
+                     CategoryColor(TagCategory(s.tag_open_text), s.options_record), s.tag_bold);
+    MoveCaretBack(ctx, s.tag_close_text.size());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The insertion service every command ends in. The caller sets tag_open_text and tag_close_text
+// in the shared state, then calls one of the routines; both work on the main window's editor,
+// take one undo snapshot first and colour what they insert by the opening text's category.
+#include <QString>
+
+struct AppContext;
+
+// Wraps the editor's selection: the opening text, the former selection in the text colour, the
+// closing text. Applies the lower-case and line-break options to the request strings (which keep
+// the rewritten texts) and, with the centre-caret option, puts the caret before the closing text.
+void InsertTagPair(AppContext &ctx);
+// Sets the request strings to the given texts, then does the above.
+void InsertTagPair(AppContext &ctx, const QString &openText, const QString &closeText);
+
+// Replaces the selection with the opening and closing texts as one run and puts the caret before
+// the closing text. No case or line-break option applies.
+void InsertTagText(AppContext &ctx);
+
+// Lower-cases the tag names and attribute names of an insertion request and nothing else:
+// attribute values (quoted or not), entity references, comments, script and style contents and
+// text between tags keep their case. A request without "<" that is a single attribute ("ALIGN=left",
+// "CHECKED") has its name lower-cased; any other text without tags is left as it is.
+QString LowercaseTagNames(const QString &text);

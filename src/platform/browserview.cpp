@@ -1,0 +1,34 @@
+#include "platform/browserview.h"
+
+#include <QResizeEvent>
+#include <QWebEngineView>
+
+BrowserView::BrowserView(bool realEngine, QWidget *parent) : QWidget(parent), realEngine_(realEngine) {}
+
+void BrowserView::ShowFile(const QString &path)
+{
+    url_ = QUrl::fromLocalFile(path);
+    ++shows_;
+    if (!realEngine_) {
+        emit LoadFinished(true);
+        return;
+    }
+    if (!engine_) {
+        engine_ = new QWebEngineView(this);
+        engine_->setGeometry(rect());
+        connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
+        engine_->show();
+    }
+    // The same address again must show the page's new content.
+    if (engine_->url() == url_)
+        engine_->reload();
+    else
+        engine_->load(url_);
+}
+
+void BrowserView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (engine_)
+        engine_->setGeometry(rect());
+}

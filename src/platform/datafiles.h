@@ -1,0 +1,9 @@
+#pragma once
+// The program's data files live in the current directory at the moment of access.
+#include <QString>
+
+QString DataFilePath(const QString &name);
+// The text after the last "/" of a path; the whole path when it has none or is one character long.
+QString FileTitleOf(const QString &path);
+// The folder part of a path, without its final "/".
+QString FolderOf(const QString &path);

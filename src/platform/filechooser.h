@@ -1,0 +1,103 @@
+#pragma once
+// The program's own file chooser: a drive list, a folder list and a file list, plus any number of
+// file-type lists, tied together. The controls are children of the owner's window, which places
+// each of them itself; the chooser only wires them:
+// - choosing a drive opens its root in the folder list; a drive that cannot be read is ignored
+//   (the drive list goes back to the drive of the current folder) and reported by
+//   DriveChangeFailed;
+// - the folder list shows the current folder's ancestors from "/" down, then its subfolders;
+//   opening one (double click or Enter) makes it the current folder, and the file list shows that
+//   folder's files that match the pattern (see filepattern.h);
+// - choosing an entry of a type list sets the pattern the entry stands for.
+// A folder that has vanished or cannot be read is never entered: the chooser keeps its folder.
+// The folder has no trailing "/" except the root "/". Dot files and dot folders count as hidden
+// and are not listed. Names are sorted without regard to case. Every re-reading of the file list
+// (new folder, new pattern, Refresh) leaves no file selected.
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// An entry of a type list and the pattern it stands for; an empty pattern changes nothing.
+struct FileType {
+    QString text;
+    QString pattern;
+};
+
+// The full path of a file in a folder: one "/" between them unless the folder ends with one.
+QString JoinPath(const QString &folder, const QString &name);
+
+class FileChooser : public QObject
+{
+    Q_OBJECT
+public:
+    // FilesOnly makes a bare file list (no drive or folder list), for windows that list the
+    // files of one folder without letting the user move.
+    enum class Lists { All, FilesOnly };
+
+    // The lists start at the current directory. Controls are named "Drive1", "Dir1" and "File1";
+    // the owner may rename them.
+    explicit FileChooser(QWidget *parent, const QString &pattern = QStringLiteral("*.*"), Lists lists = Lists::All);
+
+    QComboBox *Drives() const { return drives_; }     // nullptr with FilesOnly
+    QTreeWidget *Folders() const { return folders_; } // nullptr with FilesOnly
+    QListWidget *Files() const { return files_; }
+
+    // Adds a type list with the given entries, showing the first. Choosing or typing a text that is
+    // no entry sets otherPattern, or changes nothing when otherPattern is empty.
+    QComboBox *AddTypeList(const QList<FileType> &types, const QString &otherPattern = QString(),
+                           const QString &objectName = QStringLiteral("Combo1"));
+
+    QString Folder() const { return folder_; }
+    // Makes the folder current (a relative path is taken from the current directory). False, with
+    // nothing changed, when it does not exist or cannot be read.
+    bool SetFolder(const QString &path);
+    QString Pattern() const { return pattern_; }
+    void SetPattern(const QString &pattern);
+    // Reads the drives, folders and files again.
+    void Refresh();
+
+    // The selected file's name, or "" when none is selected.
+    QString SelectedFile() const;
+    // The selected file's full path, or "" when none is selected.
+    QString SelectedPath() const;
+    // Selects the listed file of that name as a click would; false when it is not listed.
+    bool SelectFile(const QString &name);
+
+    int FileCount() const;
+    QString FileAt(int index) const;
+    // The folder list's entries as full paths, top to bottom.
+    int FolderCount() const;
+    QString FolderAt(int index) const;
+
+signals:
+    void FolderChanged(const QString &folder);
+    // A file became selected, by mouse or keyboard.
+    void FileClicked(const QString &name);
+    // Owners do what their OK button does.
+    void FileDoubleClicked(const QString &name);
+    void DriveChangeFailed(const QString &drive);
+
+private:
+    void ReadDrives();
+    void ShowDriveOfFolder();
+    void OnDriveChosen(int index);
+    void ReadFolders();
+    void OnFolderOpened(QTreeWidgetItem *item);
+    void ReadFiles();
+    void OnFileSelectionChanged();
+    void ApplyType(const QList<FileType> &types, const QString &otherPattern, const QString &text);
+
+    QComboBox *drives_ = nullptr;
+    QTreeWidget *folders_ = nullptr;
+    QListWidget *files_ = nullptr;
+    QString folder_;
+    QString pattern_;
+    // Set while the chooser itself changes the lists, so their change signals are not the user's.
+    bool updating_ = false;
+};

@@ -1,0 +1,122 @@
+#pragma once
+// The editor control. Wraps QPlainTextEdit and offers the members the rest of the program uses.
+//
+// Positions are 0-based offsets into Text(); a line break is one position ("\n"). The text is
+// read raw (non-breaking spaces kept, paragraph separators mapped to "\n"); carriage returns and
+// Qt's separators in put text become "\n". Every character carries an explicit colour and bold
+// state; the whole text has one font (SetSelFontName), at 9.75 pt.
+//
+// Typing format: the colour and bold that the next typed or inserted text takes (SelColor,
+// SelBold). With an empty selection it is Qt's current char format: set by SetSelColor/SetSelBold,
+// and once the caret moves, the format of the character before the caret (at the start of a line,
+// the first character of the line). With a selection, SetSelColor/SetSelBold format the selection
+// and also set the typing format for text that replaces that same selection; without them, text
+// replacing a selection takes the format of its first character. SetSelText and typed text use
+// the typing format and leave it set, so typing goes on in the format of what was inserted.
+//
+// Every insertion passes its format explicitly, so inserted text never picks up its neighbour's
+// colour by accident. Qt's own undo, rich paste, drag and drop and middle-button paste are off:
+// every change goes through the program's own paths, which take undo snapshots. Pasted and copied
+// data is plain text only.
+//
+// Key and mouse events are reported with the platform's key codes (VK: 45 Insert, 46 Delete,
+// 67 C, 88 X, ...) and shift states (1 Shift, 2 Ctrl, 4 Alt) before the control applies the key:
+// KeyDown, then KeyPress when the key yields a character, then the key's own effect; KeyUp on
+// release (not for auto-repeat). Insert toggles overwrite mode. MouseDown reports the button
+// (1 left, 2 right, 4 middle) and the position in the editor widget's own pixels; Qt's context
+// menu is never shown.
+#include "platform/richtext.h"
+
+#include <QPlainTextEdit>
+#include <optional>
+
+class RichTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    QString Text() const;
+    void SetText(const QString &text);
+
+    RichText TextRTF() const;
+    void SetTextRTF(const RichText &value);
+
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    void SetSelText(const QString &text);
+
+    VbColor SelColor() const;
+    void SetSelColor(VbColor color);
+    bool SelBold() const;
+    void SetSelBold(bool bold);
+    QString SelFontName() const;
+    void SetSelFontName(const QString &name);
+
+    VbColor BackColor() const;
+    void SetBackColor(VbColor color);
+    bool Locked() const { return isReadOnly(); }
+    void SetLocked(bool locked);
+
+    // First match of text at or after start, case-sensitive, or -1; the selection is unchanged.
+    int Find(const QString &text, int start) const;
+    // Extends the selection from the caret forward up to, not including, the first of chars.
+    void Span(const QString &chars);
+    void SetFocus();
+
+    int Length() const; // length of Text()
+    // Character at a position as Text() has it, without copying the text; a null QChar outside it.
+    QChar CharAt(int position) const;
+    // Format of the character at a position (for tests and colour-aware features).
+    VbColor ColorAt(int position) const;
+    bool BoldAt(int position) const;
+
+    // Maps a Qt key to the platform's virtual-key code (0 when it has none) and shift state.
+    static int KeyCodeOf(int qtKey);
+    static int ShiftStateOf(Qt::KeyboardModifiers modifiers);
+
+signals:
+    void KeyDown(int keyCode, int shift);
+    void KeyPress(int charCode);
+    void KeyUp(int keyCode, int shift);
+    void MouseDown(int button, int shift, int x, int y);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    struct Decoded {
+        VbColor color;
+        bool bold;
+    };
+    // Typing format set by SetSelColor/SetSelBold for the selection (anchor, position).
+    struct SelectionFormat {
+        int anchor;
+        int position;
+        QTextCharFormat format;
+    };
+
+    QTextCharFormat FormatOf(VbColor color, bool bold) const;
+    QTextCharFormat TypingFormat() const;
+    QTextCharFormat FormatAt(int position) const;
+    Decoded Decode(const QTextCharFormat &format) const;
+    void ChangeTypingFormat(const QTextCharFormat &change);
+    void InsertAtSelection(const QString &text);
+    void Load(const RichText &value, const QTextCharFormat &fallback);
+    void ApplyFont();
+    void EmitMouseDown(const QMouseEvent *event);
+    static int CharCodeOf(const QKeyEvent *event);
+
+    QString fontName_;
+    std::optional<SelectionFormat> selectionFormat_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Documents on disk: the bytes are read as UTF-8 when they are valid UTF-8 (a byte-order mark is
+// noted and left out of the text), otherwise as Windows-1252; the line-break style is noted.
+// Inside the program a line break is "\n". Writing with the noted format gives back the same
+// bytes for a document opened and saved unchanged. New documents are UTF-8 with LF.
+//
+// Line breaks: CR LF and lone LF both become "\n"; the style is CR LF when more line breaks are
+// CR LF than lone LF, so a file of mixed breaks is saved with its majority style throughout. A CR
+// that is not followed by LF is not a line break and stays in the text.
+#include <QByteArray>
+#include <QString>
+
+struct TextFileFormat {
+    enum class Encoding { Utf8, Windows1252 };
+    Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false;
+    bool crlf = false;
+    friend bool operator==(const TextFileFormat &, const TextFileFormat &) = default;
+};
+
+QString DecodeTextFile(const QByteArray &bytes, TextFileFormat *format = nullptr);
+// Text that Windows-1252 cannot hold is written as UTF-8 without a mark instead of losing
+// characters; *written receives the format actually used.
+QByteArray EncodeTextFile(const QString &text, const TextFileFormat &format, TextFileFormat *written = nullptr);

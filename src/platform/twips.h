@@ -1,0 +1,20 @@
+#pragma once
+// Window geometry is given in twips; 15 twips make one pixel at 96 dpi.
+#include <QRect>
+#include <cstdint>
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// Half of the difference, rounded to the nearest whole twip with halves to the even neighbour,
+// kept in 16 bits as the windows' positions are.
+std::int16_t CenterOffset(int screenTwips, int windowTwips);
+// Left and top that centre a window of the given size (twips) on the primary screen.
+std::int16_t CenterLeft(int widthTwips);
+std::int16_t CenterTop(int heightTwips);

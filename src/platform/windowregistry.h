@@ -1,0 +1,66 @@
+#pragma once
+// Creates windows by name on demand and shows them modally (through the modal runner) or
+// modeless. Menus and toolbars name the window they open; an item whose window is not registered
+// stays disabled and lights up when the window is registered.
+#include "platform/formwindow.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+
+// Runs a modal window: exec() in the program, a scripted handler in tests.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual int Run(FormWindow &window) = 0;
+};
+
+class ExecModalRunner final : public ModalRunner {
+public:
+    int Run(FormWindow &window) override;
+};
+
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<FormWindow *()>;
+
+    explicit WindowRegistry(ModalRunner &runner, QObject *parent = nullptr);
+    ~WindowRegistry() override;
+
+    void Register(const QString &name, Factory factory);
+    bool IsRegistered(const QString &name) const { return factories_.contains(name); }
+
+    // The loaded instance, or nullptr.
+    FormWindow *Loaded(const QString &name) const;
+    // The instance, created and loaded when needed; nullptr when the name is not registered.
+    FormWindow *Get(const QString &name);
+    template <class T> T *Get(const QString &name) { return qobject_cast<T *>(Get(name)); }
+    template <class T> T *Loaded(const QString &name) const { return qobject_cast<T *>(Loaded(name)); }
+
+    // Activates and runs the window modally; returns the dialog's result (0 when not registered).
+    int ShowModal(const QString &name);
+    // Shows the window beside the others; an open one is only brought forward.
+    FormWindow *ShowModeless(const QString &name);
+
+    void Unload(const QString &name);
+    void UnloadAll();
+
+    ModalRunner &Runner() { return runner_; }
+
+    // Enables the action exactly when the window is registered, now and later.
+    void BindAction(QAction *action, const QString &name);
+
+signals:
+    void Registered(const QString &name);
+
+private:
+    void Forget(FormWindow *window);
+
+    ModalRunner &runner_;
+    QHash<QString, Factory> factories_;
+    QHash<QString, QPointer<FormWindow>> loaded_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The user's custom tags and their file "custom.qv": a 16-bit type tag (2), the 16-bit count,
+// then records of 1050 bytes (name 50, start tag 500, end tag 500), blank-padded. The file is
+// rewritten from its first byte without being shortened; readers read only the counted records.
+#include "platform/filewrite.h"
+
+#include <QString>
+#include <QVector>
+
+struct CustomTagRecord {
+    QString tag_name;  // as stored: cut or padded to 50
+    QString start_tag; // 500
+    QString end_tag;   // 500
+    friend bool operator==(const CustomTagRecord &, const CustomTagRecord &) = default;
+};
+
+constexpr int kCustomTagCapacity = 1000;
+constexpr int kCustomTagNameWidth = 50;
+constexpr int kCustomTagTextWidth = 500;
+constexpr int kCustomTagRecordSize = 1050;
+inline const QString kCustomTagFileName = QStringLiteral("custom.qv");
+
+struct CustomTagTable {
+    QVector<CustomTagRecord> records; // slots 1..custom_tag_count, in list order
+    int custom_tag_count() const { return int(records.size()); }
+    friend bool operator==(const CustomTagTable &, const CustomTagTable &) = default;
+};
+
+// A record as the file holds it: each field cut to its width (never inside a character) and
+// padded with blanks.
+CustomTagRecord MakeCustomTagRecord(const QString &name, const QString &start, const QString &end);
+
+QByteArray EncodeCustomTags(const CustomTagTable &table);
+// The count is clamped to the records the bytes hold and to the table's capacity.
+CustomTagTable DecodeCustomTags(const QByteArray &bytes);
+
+// A missing file is created empty and reads as no tags.
+CustomTagTable ReadCustomTagFile(const QString &path);
+WriteResult WriteCustomTagFile(const QString &path, const CustomTagTable &table);

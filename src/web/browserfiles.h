@@ -1,0 +1,40 @@
+#pragma once
+// The user's browser list "qv~allbrowsers.qv" (records of 130 bytes: name 30, path 100) and the
+// default browser "qv~browser.qv" (one record of 120 bytes: name 20, path 100), blank-padded,
+// no header. Values read from the files keep their padding blanks.
+#include "platform/filewrite.h"
+
+#include <QString>
+#include <QVector>
+
+constexpr int kBrowserCapacity = 20;
+constexpr int kBrowserRecordSize = 130;
+constexpr int kDefaultBrowserRecordSize = 120;
+inline const QString kBrowserListFileName = QStringLiteral("qv~allbrowsers.qv");
+inline const QString kDefaultBrowserFileName = QStringLiteral("qv~browser.qv");
+
+struct BrowserTable {
+    QVector<QString> browser_names; // slots 1..browser_count
+    QVector<QString> browser_paths;
+    QString default_browser_name;
+    QString default_browser_path;
+    int browser_dialog_cancelled = 0;
+    QString default_browser_file; // set at start-up from the current directory
+    QString browser_list_file;
+    int browser_count() const { return int(browser_names.size()); }
+};
+
+QByteArray EncodeBrowserList(const BrowserTable &table);
+QByteArray EncodeDefaultBrowser(const QString &name, const QString &path);
+// Whole 130-byte records only, at most 20.
+void DecodeBrowserList(const QByteArray &bytes, BrowserTable &table);
+// A record shorter than 120 bytes reads as blank fields.
+void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path);
+
+// Sets the two file paths from the current directory and reads both files (missing files are
+// created empty).
+void LoadBrowserTable(BrowserTable &table);
+// Replaces the list file whole; a failed write leaves the old list as it was.
+WriteResult SaveBrowserList(const BrowserTable &table);
+// Writes the default browser's record at the start of its file without shortening it.
+WriteResult WriteDefaultBrowser(const BrowserTable &table);

@@ -1,0 +1,294 @@
+// Start-up with option files that switch autosave, splash, tips and the start-up document; the
+// tip window; the page list; the exit question.
+#include "app/autosavetimer.h"
+#include "app/clocktext.h"
+#include "app/commands.h"
+#include "app/documents.h"
+#include "app/frmTipWizard.h"
+#include "app/view_pages_window.h"
+#include "platform/datafiles.h"
+#include "platform/richtextbox.h"
+#include "support/mainfixture.h"
+#include "support/testregistry.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+void WriteOptions(const OptionsRecord &record)
+{
+    QFile file(DataFilePath(kOptionsFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(EncodeOptions(record));
+}
+} // namespace
+
+class TstStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QDir().mkpath(QStringLiteral(".")); }
+
+    void emptyFolderStartsWithDefaultsAndCreatesTheDataFiles()
+    {
+        MainFixture f;
+        f.Start();
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
+        for (const QString &name : {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName})
+            QVERIFY2(QFile::exists(DataFilePath(name)), qPrintable(name));
+        QVERIFY(!f.window->Timer2().IsOn());
+        QVERIFY(f.runner.shown.isEmpty());
+        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("frmTipWizard")));
+        const Document &doc = f.window->State().DocumentTable.doc(1);
+        QCOMPARE(doc.doc_temp_path, DataFilePath(QStringLiteral("qv~htmtemp.htm")));
+        QVERIFY(doc.doc_save_path.isEmpty());
+        QCOMPARE(doc.undo.Depth(), 1);
+        QCOMPARE(doc.redo.Depth(), 0);
+        QVERIFY(!f.window->MenuItem(QStringLiteral("undo"))->isEnabled());
+        QCOMPARE(f.window->StatusPanel(3)->text(), QStringLiteral("9:07 AM"));
+        QCOMPARE(f.window->StatusPanel(2)->text(), QStringLiteral("Sat 12-12-2026"));
+    }
+
+    void autosavePeriod_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<qint64>("interval");
+        QTest::newRow("off") << 0 << qint64(0);
+        QTest::newRow("one minute") << 1 << qint64(60000);
+        QTest::newRow("half an hour") << 30 << qint64(1800000);
+        QTest::newRow("largest") << 32767 << qint64(1966020000);
+        QTest::newRow("negative is off") << -5 << qint64(0);
+    }
+    void autosavePeriod()
+    {
+        QFETCH(int, minutes);
+        QFETCH(qint64, interval);
+        OptionsRecord options;
+        options.autosave_minutes = std::int16_t(minutes);
+        WriteOptions(options);
+        MainFixture f;
+        f.Start();
+        QCOMPARE(f.window->Timer2().IsOn(), interval != 0);
+        QCOMPARE(f.window->Timer2().IntervalMs(), interval);
+    }
+
+    void splashThenTips_data()
+    {
+        QTest::addColumn<int>("splash");
+        QTest::addColumn<int>("tips");
+        QTest::addColumn<bool>("splashShown");
+        QTest::addColumn<bool>("tipsShown");
+        QTest::newRow("both") << 1 << 1 << true << true;
+        QTest::newRow("splash only") << 1 << 0 << true << false;
+        QTest::newRow("tips only") << 0 << 1 << false << true;
+        QTest::newRow("only the value 1 counts") << 2 << 2 << false << false;
+    }
+    void splashThenTips()
+    {
+        QFETCH(int, splash);
+        QFETCH(int, tips);
+        QFETCH(bool, splashShown);
+        QFETCH(bool, tipsShown);
+        OptionsRecord options;
+        options.show_splash = std::int16_t(splash);
+        options.show_tips = std::int16_t(tips);
+        WriteOptions(options);
+        MainFixture f;
+        bool tipsBeforeSplashClosed = false;
+        if (splashShown)
+            f.runner.On(QStringLiteral("start_up"), [&](FormWindow &w) {
+                tipsBeforeSplashClosed = f.window->Windows().Loaded(QStringLiteral("frmTipWizard")) != nullptr;
+                QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("Label2")), Qt::LeftButton);
+                return 0;
+            });
+        f.Start();
+        QCOMPARE(f.runner.shown.contains(QStringLiteral("start_up")), splashShown);
+        QVERIFY(!tipsBeforeSplashClosed);
+        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("start_up"))); // a click unloads it
+        auto *tip = f.window->Windows().Loaded<frmTipWizard>(QStringLiteral("frmTipWizard"));
+        QCOMPARE(tip != nullptr && tip->isVisible(), tipsShown);
+        QVERIFY(f.runner.AllRun());
+    }
+
+    void optionsReachTheEditor()
+    {
+        OptionsRecord options;
+        options.text_color = RGB(255, 255, 255);
+        options.background_color = RGB(0, 0, 0);
+        options.bold_text = -1;
+        options.bold_tags = 1; // only -1 counts
+        options.editor_font = QStringLiteral("  Monospace  ");
+        WriteOptions(options);
+        MainFixture f;
+        f.Start();
+        QCOMPARE(f.Editor().BackColor(), RGB(0, 0, 0));
+        QCOMPARE(f.Editor().SelColor(), RGB(255, 255, 255));
+        QCOMPARE(f.Editor().SelFontName(), QStringLiteral("Monospace"));
+        QVERIFY(f.window->State().text_bold);
+        QVERIFY(!f.window->State().tag_bold);
+    }
+
+    void startupDocument_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a file in a folder") << "pages/index.htm" << true << "index.htm";
+        QTest::newRow("a missing file still names document 1") << "pages/gone.htm" << false << "gone.htm";
+        QTest::newRow("a name without a folder is its own title") << "plain.txt" << true << "plain.txt";
+        QTest::newRow("a folder that does not exist") << "/nonexistent/dir/x.htm" << false << "x.htm";
+    }
+    void startupDocument()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, exists);
+        QFETCH(QString, title);
+        QDir().mkpath(QStringLiteral("pages"));
+        QFile::remove(stored);
+        if (exists) {
+            QFile file(stored);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<HTML>\r\n<BODY>caf\xc3\xa9</BODY>\r\n</HTML>\r\n");
+        }
+        OptionsRecord options;
+        options.startup_document = stored;
+        WriteOptions(options);
+        MainFixture f;
+        f.Start();
+        const Document &doc = f.window->State().DocumentTable.doc(1);
+        QCOMPARE(doc.doc_title, title);
+        QCOMPARE(doc.doc_path, stored);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (") + stored + QLatin1Char(')'));
+        QVERIFY(doc.doc_save_path.isEmpty());
+        QCOMPARE(f.Editor().Text(),
+                 exists ? QStringLiteral("<HTML>\n<BODY>caf\u00e9</BODY>\n</HTML>\n") : QString());
+    }
+
+    void corruptDataFilesNeverStopTheProgram()
+    {
+        for (const QString &name : {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName}) {
+            QFile file(DataFilePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x02\x00\xff\x7f\xff\xff\x10", 7));
+        }
+        MainFixture f;
+        f.Start();
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
+    }
+
+    void tipWindow()
+    {
+        MainFixture f;
+        f.random = FixedRandom({0.99}); // opens with tip 9
+        f.Start();
+        f.window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
+        auto *tip = f.window->Windows().Loaded<frmTipWizard>(QStringLiteral("frmTipWizard"));
+        QVERIFY(tip && tip->isVisible());
+        QCOMPARE(tip->ShownTip(), 9);
+        QVERIFY(tip->Label2->text().startsWith(QStringLiteral("If you are using more than one web browser")));
+        QStringList seen;
+        for (int i = 0; i < 10; ++i) {
+            tip->Command1->click();
+            seen << QString::number(tip->ShownTip());
+        }
+        QCOMPARE(seen.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,5,6,7,8,9,1"));
+        tip->Command2->click();
+        QVERIFY(!tip->isVisible());
+        f.window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
+        QCOMPARE(f.window->Windows().Loaded<frmTipWizard>(QStringLiteral("frmTipWizard")), tip);
+        QCOMPARE(tip->ShownTip(), 1);
+        QVERIFY(tip->isVisible());
+    }
+
+    void pageList()
+    {
+        MainFixture f;
+        f.Start();
+        QTest::keyClicks(&f.Editor(), QStringLiteral("one"));
+        f.window->Docs().AppendNewDocument(true);
+        QTest::keyClicks(&f.Editor(), QStringLiteral("two"));
+        QStringList items;
+        f.runner.On(QStringLiteral("view_pages_window"), [&](FormWindow &w) {
+            auto *list = static_cast<view_pages_window &>(w).List1;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->item(i)->text();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            return 0;
+        });
+        f.window->Cmds().Run(QStringLiteral("viewpages"));
+        QCOMPARE(items, QStringList({QStringLiteral(" 1 - Untitled1"), QStringLiteral(" 2 - Untitled2")}));
+        QCOMPARE(f.window->State().DocumentTable.current_doc, 1);
+        QCOMPARE(f.Editor().Text(), QStringLiteral("one"));
+        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("view_pages_window")));
+        QVERIFY(f.window->MenuItem(QStringLiteral("undo"))->isEnabled());
+    }
+
+    void exitAnsweredNoKeepsEverything()
+    {
+        MainFixture f;
+        f.Start();
+        QFile page(f.window->State().DocumentTable.doc(1).doc_temp_path);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        f.window->show();
+        f.messages.Answer(MsgAnswer::No);
+        f.window->Cmds().Run(QStringLiteral("exit"));
+        QCOMPARE(f.messages.boxes.last().text, QStringLiteral("Are you sure you want to exit Quorvane?"));
+        QCOMPARE(f.messages.boxes.last().title, QStringLiteral("Exit Quorvane"));
+        QCOMPARE(f.messages.boxes.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(f.messages.boxes.last().icon, MsgIcon::Exclamation);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(page.exists());
+        QCOMPARE(f.ended, 0);
+    }
+
+    void exitAnsweredYesCleansUpAndWritesTheBrowserList()
+    {
+        MainFixture f;
+        f.Start();
+        f.window->show();
+        f.window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
+        QFile page(f.window->State().DocumentTable.doc(1).doc_temp_path);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        BrowserTable &browsers = f.window->State().BrowserTable;
+        browsers.browser_names << QStringLiteral("firefox");
+        browsers.browser_paths << QStringLiteral("/usr/bin/firefox");
+        f.messages.Answer(MsgAnswer::Yes);
+        f.window->Cmds().Run(QStringLiteral("exit"));
+        QCOMPARE(f.ended, 1);
+        QVERIFY(!page.exists());
+        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("frmTipWizard")));
+        QFile list(DataFilePath(kBrowserListFileName));
+        QCOMPARE(list.size(), qint64(kBrowserRecordSize));
+    }
+
+    void clockTexts_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("just after midnight") << QTime(0, 5) << "0:05 AM";
+        QTest::newRow("morning") << QTime(9, 7) << "9:07 AM";
+        QTest::newRow("noon") << QTime(12, 30) << "12:30 PM";
+        QTest::newRow("afternoon") << QTime(13, 5) << "1:05 PM";
+        QTest::newRow("last minute") << QTime(23, 59) << "11:59 PM";
+    }
+    void clockTexts()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(ClockTimeText(time), text);
+    }
+
+    void clockDate()
+    {
+        QCOMPARE(ClockDateText(QDate(2026, 12, 13)), QStringLiteral("Sun 12-13-2026"));
+        QCOMPARE(ClockDateText(QDate(2027, 1, 2)), QStringLiteral("Sat 01-02-2027"));
+    }
+};
+
+QV_REGISTER_TEST(TstStartup)
+#include "tst_startup.moc"

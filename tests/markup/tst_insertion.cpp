@@ -1,0 +1,343 @@
+#include "fixture.h"
+#include "markup/insertion.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+
+namespace
+{
+using F = MarkupFixture;
+}
+
+class TestInsertion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fx = std::make_unique<MarkupFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void categoryColours_data();
+    void categoryColours();
+    void pairOptions_data();
+    void pairOptions();
+    void tagText_data();
+    void tagText();
+    void lowercaseNames_data();
+    void lowercaseNames();
+
+private:
+    std::unique_ptr<MarkupFixture> fx;
+};
+
+void TestInsertion::categoryColours_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<VbColor>("colour");
+
+    const struct {
+        const char *open;
+        VbColor colour;
+    } rows[] = {
+        // Every prefix of the table, in its order.
+        {"<H1>", F::kStructure},
+        {"<h2>", F::kStructure},
+        {"<H3>", F::kStructure},
+        {"<H4>", F::kStructure},
+        {"<H5>", F::kStructure},
+        {"<H6>", F::kStructure},
+        {"<P>", F::kStructure},
+        {"<BR>", F::kStructure},
+        {"<HTML>", F::kStructure},
+        {"<HEAD>", F::kStructure},
+        {"<TITLE>", F::kStructure},
+        {"<META NAME=x>", F::kStructure},
+        {"<BODY BGCOLOR=#FFFFFF>", F::kStructure},
+        {"<HR>", F::kStructure},
+        {"<DIV ALIGN=left>", F::kStructure},
+        {"<CENTER>", F::kStructure},
+        {"<BLOCKQUOTE>", F::kStructure},
+        {"<TABLE BORDER=1>", F::kTable},
+        {"<TR>", F::kTable},
+        {"<TD>", F::kTable},
+        {"<B>", F::kFontStyle},
+        {"<I>", F::kFontStyle},
+        {"<U>", F::kFontStyle},
+        {"<STRIKE>", F::kFontStyle},
+        {"<FONT SIZE=2>", F::kFontStyle},
+        {"<PRE>", F::kFontStyle},
+        {"<SUB>", F::kFontStyle},
+        {"<SUP>", F::kFontStyle},
+        {"<BLINK>", F::kFontStyle},
+        {"<TT>", F::kFontStyle},
+        {"<BASEFONT SIZE=3>", F::kFontStyle},
+        {"<UL>", F::kList},
+        {"<OL>", F::kList},
+        {"<MENU>", F::kList},
+        {"<DIR>", F::kList},
+        {"<DL>", F::kList},
+        {"<DD>", F::kList},
+        {"<LI>", F::kList},
+        {"<DT>", F::kList},
+        {"<FORM>", F::kStructure},
+        {"<INPUT TYPE=text>", F::kStructure},
+        {"<SELECT>", F::kStructure},
+        {"<TEXTAREA>", F::kStructure},
+        {"<A HREF=\"x.htm\">", F::kLink},
+        {"<IMG SRC=x.gif>", F::kMedia},
+        {"<EMBED SRC=x.mid>", F::kMedia},
+        {"<!--", F::kComment},
+        // Order and exceptions: the first matching row wins.
+        {"<pre>", F::kFontStyle},
+        {"<Pre>", F::kFontStyle},
+        {"<PARAM NAME=x>", F::kStructure},
+        {"<LINK REL=x>", F::kTag},
+        {"<li>", F::kList},
+        {"<DIV>", F::kStructure},
+        // Everything else is other.
+        {"<BIG>", F::kTag},
+        {"<BASE HREF=x>", F::kTag},
+        {"<A>", F::kTag},
+        {"<AHREF=x>", F::kTag},
+        {"<TH>", F::kTag},
+        {"<CAPTION>", F::kTag},
+        {"<EM>", F::kTag},
+        {"<STRONG>", F::kTag},
+        {"<SCRIPT>", F::kTag},
+        {"<!DOCTYPE HTML>", F::kTag},
+        {"</TABLE>", F::kTag},
+        {"<", F::kTag},
+        {"<h", F::kTag},
+        {" <B>", F::kTag},
+        {"\n<H1>", F::kTag},
+        {"ALIGN=left", F::kTag},
+        {"", F::kTag},
+    };
+    for (const auto &row : rows) {
+        const QString open = QString::fromUtf8(row.open);
+        const QString name = open.isEmpty() ? QStringLiteral("empty") : QString(open).replace(u'\n', u'/');
+        QTest::newRow(qPrintable(name)) << open << row.colour;
+    }
+}
+
+// Both tag runs take the opening text's colour and the tag bold state; the wrapped word the text
+// colour and text bold state; the neighbours keep theirs.
+void TestInsertion::categoryColours()
+{
+    QFETCH(QString, open);
+    QFETCH(VbColor, colour);
+    const QString close = QStringLiteral("</X>");
+    fx->SetDocument(QStringLiteral("xwordy"), 1, 4);
+
+    InsertTagPair(fx->ctx, open, close);
+
+    QCOMPARE(fx->editor.Text(), u'x' + open + QStringLiteral("word") + close + u'y');
+    const int openEnd = 1 + int(open.size());
+    const int closeStart = openEnd + 4;
+    const int end = closeStart + int(close.size());
+    QCOMPARE(fx->FirstMismatch(0, 1, F::kOld, true), -1);
+    QCOMPARE(fx->FirstMismatch(1, openEnd, colour, true), -1);
+    QCOMPARE(fx->FirstMismatch(openEnd, closeStart, F::kText, false), -1);
+    QCOMPARE(fx->FirstMismatch(closeStart, end, colour, true), -1);
+    QCOMPARE(fx->FirstMismatch(end, end + 1, F::kOld, true), -1);
+}
+
+void TestInsertion::pairOptions_data()
+{
+    QTest::addColumn<int>("lowercase");
+    QTest::addColumn<int>("lineBreaks");
+    QTest::addColumn<int>("center");
+    QTest::addColumn<QString>("selection"); // the document is "x" + selection + "y"
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+
+    const QString b = QStringLiteral("<B>"), eb = QStringLiteral("</B>");
+    QTest::newRow("no options, no selection") << 0 << 0 << 0 << "" << b << eb << "x<B></B>y" << 8;
+    QTest::newRow("centre caret, no selection") << 0 << 0 << 1 << "" << b << eb << "x<B></B>y" << 4;
+    QTest::newRow("no options, selection") << 0 << 0 << 0 << "word" << b << eb << "x<B>word</B>y" << 12;
+    QTest::newRow("centre caret, selection") << 0 << 0 << 1 << "word" << b << eb << "x<B>word</B>y" << 8;
+    QTest::newRow("centre caret, empty closing text") << 0 << 0 << 1 << "word"
+                                                      << "<P>"
+                                                      << ""
+                                                      << "x<P>wordy" << 8;
+    QTest::newRow("line breaks, no selection") << 0 << 1 << 0 << "" << b << eb << "x<B>\n\n</B>\ny" << 11;
+    QTest::newRow("line breaks and centre caret") << 0 << 1 << 1 << "word" << b << eb << "x<B>\n\nword</B>\ny" << 10;
+    QTest::newRow("line breaks, attribute alone") << 0 << 1 << 0 << "word"
+                                                  << "ALIGN=left"
+                                                  << ""
+                                                  << "xALIGN=left\n\nword\ny" << 18;
+    QTest::newRow("line breaks, empty request") << 0 << 1 << 1 << "word"
+                                                << ""
+                                                << ""
+                                                << "x\n\nword\ny" << 7;
+    QTest::newRow("lower case, no selection") << 1 << 0 << 0 << ""
+                                              << "<H1>"
+                                              << "</H1>"
+                                              << "x<h1></h1>y" << 10;
+    QTest::newRow("lower case, line breaks, centre caret, selection") << 1 << 1 << 1 << "word"
+                                                                      << "<H1>"
+                                                                      << "</H1>"
+                                                                      << "x<h1>\n\nword</h1>\ny" << 11;
+    QTest::newRow("lower case keeps values") << 1 << 0 << 1 << "Word"
+                                             << "<A HREF=\"Page.HTM\" TITLE='Big Cat'>"
+                                             << "</A>"
+                                             << "x<a href=\"Page.HTM\" title='Big Cat'>Word</a>y" << 40;
+    QTest::newRow("lower case, attribute alone keeps its value") << 1 << 0 << 0 << ""
+                                                                 << "TYPE=A"
+                                                                 << ""
+                                                                 << "xtype=Ay" << 7;
+    QTest::newRow("lower case leaves pasted text") << 1 << 0 << 1 << ""
+                                                   << "&Agrave; Hello World"
+                                                   << ""
+                                                   << "x&Agrave; Hello Worldy" << 21;
+}
+
+void TestInsertion::pairOptions()
+{
+    QFETCH(int, lowercase);
+    QFETCH(int, lineBreaks);
+    QFETCH(int, center);
+    QFETCH(QString, selection);
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    OptionsRecord &o = fx->state.options_record;
+    o.lowercase_tags = std::int16_t(lowercase);
+    o.add_line_breaks = std::int16_t(lineBreaks);
+    o.center_caret = std::int16_t(center);
+    const QString before = u'x' + selection + u'y';
+    fx->SetDocument(before, 1, int(selection.size()));
+    const int depth = fx->UndoDepth();
+
+    InsertTagPair(fx->ctx, open, close);
+
+    QCOMPARE(fx->editor.Text(), expected);
+    QCOMPARE(fx->editor.SelStart(), caret);
+    QCOMPARE(fx->editor.SelLength(), 0);
+    // The request strings hold the texts as inserted.
+    QCOMPARE(u'x' + fx->state.tag_open_text + selection + fx->state.tag_close_text + u'y', expected);
+    // A caret moved back is stored with the document, as a key release would store it.
+    if (center == 1 && !fx->state.tag_close_text.isEmpty()) {
+        QCOMPARE(fx->state.DocumentTable.current().doc_caret, caret);
+        QCOMPARE(fx->state.DocumentTable.current().doc_text.text, expected);
+    }
+
+    QCOMPARE(fx->UndoDepth(), depth + 1);
+    fx->docs.UndoFromMenu();
+    QCOMPARE(fx->editor.Text(), before);
+}
+
+void TestInsertion::tagText_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<VbColor>("colour");
+
+    QTest::newRow("replaces a selected tag") << "x<IMG SRC=old.gif>y" << 1 << 17 << "<IMG SRC=new.gif>"
+                                             << ""
+                                             << "x<IMG SRC=new.gif>y" << 18 << F::kMedia;
+    QTest::newRow("caret before the closing text") << "xwordy" << 1 << 4 << "<A HREF=\"a.htm\">"
+                                                   << "</A>"
+                                                   << "x<A HREF=\"a.htm\"></A>y" << 17 << F::kLink;
+    QTest::newRow("no selection") << "xy" << 1 << 0 << "<B>"
+                                  << "</B>"
+                                  << "x<B></B>y" << 4 << F::kFontStyle;
+    QTest::newRow("closing text with a line break") << "xy" << 1 << 0 << "<TABLE>\n"
+                                                    << "\n</TABLE>\n"
+                                                    << "x<TABLE>\n\n</TABLE>\ny" << 9 << F::kTable;
+}
+
+// One run in the opening text's colour, the caret before the closing text, and no option applies.
+void TestInsertion::tagText()
+{
+    QFETCH(QString, document);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    QFETCH(VbColor, colour);
+    OptionsRecord &o = fx->state.options_record;
+    o.lowercase_tags = o.add_line_breaks = 1;
+    o.center_caret = 0;
+    fx->SetDocument(document, start, length);
+    const int depth = fx->UndoDepth();
+    fx->state.tag_open_text = open;
+    fx->state.tag_close_text = close;
+
+    InsertTagText(fx->ctx);
+
+    QCOMPARE(fx->editor.Text(), expected);
+    QCOMPARE(fx->editor.SelStart(), caret);
+    QCOMPARE(fx->state.tag_open_text, open);
+    QCOMPARE(fx->state.tag_close_text, close);
+    const int end = 1 + int(open.size() + close.size());
+    QCOMPARE(fx->FirstMismatch(1, end, colour, true), -1);
+    QCOMPARE(fx->FirstMismatch(end, end + 1, F::kOld, true), -1);
+    QCOMPARE(fx->state.DocumentTable.current().doc_caret, close.isEmpty() ? start : caret);
+    QCOMPARE(fx->UndoDepth(), depth + 1);
+    fx->docs.UndoFromMenu();
+    QCOMPARE(fx->editor.Text(), document);
+}
+
+void TestInsertion::lowercaseNames_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char *name, *request, *expected;
+    } rows[] = {
+        {"tag and attribute names", "<TABLE BORDER=1 WIDTH=\"100%\">", "<table border=1 width=\"100%\">"},
+        {"closing tag", "</H1>", "</h1>"},
+        {"unquoted value kept", "<DIV ALIGN=Left>", "<div align=Left>"},
+        {"quoted values kept", "<A HREF=\"Http://X.COM/Page.HTM\" TITLE = 'A B'>",
+         "<a href=\"Http://X.COM/Page.HTM\" title = 'A B'>"},
+        {"value with an entity kept", "<IMG ALT=&Agrave;Z SRC=\"A.GIF\">", "<img alt=&Agrave;Z src=\"A.GIF\">"},
+        {"tag over several lines", "<IMG\nSRC=A.GIF\nALT=\"X Y\">", "<img\nsrc=A.GIF\nalt=\"X Y\">"},
+        {"empty element", "<BR/>", "<br/>"},
+        {"unfinished tag", "<FONT SIZE=", "<font size="},
+        {"text and entities between tags", "&Agrave;<P>Hello World</P>&Eacute;", "&Agrave;<p>Hello World</p>&Eacute;"},
+        {"credit line", "Made with <A HREF=\"http://Q.ORG/\">Quorvane Pro.</A>",
+         "Made with <a href=\"http://Q.ORG/\">Quorvane Pro.</a>"},
+        {"comment kept", "<!-- KEEP <B>This</B> -->", "<!-- KEEP <B>This</B> -->"},
+        {"declaration kept", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
+         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">"},
+        {"script body kept", "<SCRIPT LANGUAGE=\"JavaScript\">if (A<B) X = Y;</SCRIPT>",
+         "<script language=\"JavaScript\">if (A<B) X = Y;</script>"},
+        {"style body kept", "<STYLE>P {Color: Red}</STYLE><B>", "<style>P {Color: Red}</style><b>"},
+        {"less-than sign in text", "A < B", "A < B"},
+        {"attribute alone", "ALIGN=left", "align=left"},
+        {"attribute alone keeps its value", "TYPE=A", "type=A"},
+        {"bare attribute", "CHECKED", "checked"},
+        {"attribute without a value", "COLS=", "cols="},
+        {"attribute with a quoted value", "TITLE=\"Big Cat\"", "title=\"Big Cat\""},
+        {"plain text", "Hello World", "Hello World"},
+        {"entity alone", "&Agrave;", "&Agrave;"},
+        {"date", "03-01-1998", "03-01-1998"},
+        {"comment end", "-->", "-->"},
+        {"empty", "", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.request) << QString::fromUtf8(row.expected);
+}
+
+void TestInsertion::lowercaseNames()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, expected);
+    QCOMPARE(LowercaseTagNames(request), expected);
+}
+
+QV_REGISTER_TEST(TestInsertion)
+#include "tst_insertion.moc"

@@ -1,0 +1,657 @@
+#include "platform/richtextbox.h"
+#include "support/testregistry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr VbColor kRed = RGB(255, 0, 0);
+constexpr VbColor kGreen = RGB(0, 128, 0);
+constexpr VbColor kBlue = RGB(0, 0, 255);
+constexpr VbColor kGrey = RGB(128, 128, 128);
+const QChar kNbsp(0x00A0);
+
+struct Piece {
+    QString text;
+    VbColor color;
+    bool bold;
+};
+
+// A stored formatted value built from pieces; adjacent pieces must differ in format.
+RichText Formatted(std::initializer_list<Piece> pieces, const QString &font = QStringLiteral("MS Sans Serif"))
+{
+    RichText value;
+    value.plain = false;
+    value.fontName = font;
+    for (const Piece &p : pieces) {
+        value.runs.append(TextRun{int(value.text.size()), int(p.text.size()), p.color, p.bold});
+        value.text += p.text;
+    }
+    return value;
+}
+
+RichText ManyRuns(int count)
+{
+    RichText value;
+    value.plain = false;
+    value.fontName = QStringLiteral("Serif");
+    for (int i = 0; i < count; ++i) {
+        const QString piece = i % 3 == 0 ? QStringLiteral("<td>\n") : QStringLiteral("cell %1%2").arg(i).arg(kNbsp);
+        value.runs.append(TextRun{int(value.text.size()), int(piece.size()), RGB(i % 256, 7, 9), i % 2 == 0});
+        value.text += piece;
+    }
+    return value;
+}
+
+// Every character's decoded colour and bold, for comparing a whole editor at once.
+QList<std::pair<VbColor, bool>> Formats(const RichTextBox &editor)
+{
+    QList<std::pair<VbColor, bool>> formats;
+    for (int i = 0; i < editor.Length(); ++i)
+        formats.append({editor.ColorAt(i), editor.BoldAt(i)});
+    return formats;
+}
+
+QList<std::pair<VbColor, bool>> Uniform(int length, VbColor color, bool bold)
+{
+    return QList<std::pair<VbColor, bool>>(length, {color, bold});
+}
+
+} // namespace
+
+class TstRichTextBox : public QObject {
+    Q_OBJECT
+private slots:
+    void formattedValueRoundTripsExactly_data();
+    void formattedValueRoundTripsExactly();
+    void plainValueShowsLiterallyInTypingFormat_data();
+    void plainValueShowsLiterallyInTypingFormat();
+    void fontFallsBackButKeepsNameAndSize_data();
+    void fontFallsBackButKeepsNameAndSize();
+    void selTextInsertsInTypingFormatAndTypingGoesOn();
+    void formatWithSelectionFormatsItAndWhatReplacesIt();
+    void replacingSelectionKeepsItsFirstCharacterFormat();
+    void typingAfterCaretMoveTakesFormatOfCharacterBefore();
+    void positionsCountLineBreakAsOne();
+    void selectionSettersClamp_data();
+    void selectionSettersClamp();
+    void find_data();
+    void find();
+    void span_data();
+    void span();
+    void keyEventsReportCodesInOrder_data();
+    void keyEventsReportCodesInOrder();
+    void autoRepeatReportsNoKeyUp();
+    void shiftEnterIsALineBreak();
+    void insertTogglesOverwrite();
+    void lockedEditorReportsKeysButKeepsText();
+    void pasteInsertsPlainTextInTypingFormat();
+    void copyPutsPlainTextOnly();
+    void qtUndoIsOff();
+    void mouseDownReportsButtonShiftAndPosition_data();
+    void mouseDownReportsButtonShiftAndPosition();
+    void noContextMenuAndNoDrops();
+};
+
+void TstRichTextBox::formattedValueRoundTripsExactly_data()
+{
+    QTest::addColumn<RichText>("value");
+    QTest::newRow("empty") << Formatted({});
+    QTest::newRow("line breaks in and between runs")
+        << Formatted({{"<p>\n", kGrey, true}, {"one\ntwo\n", kRed, false}, {"\n", kBlue, false}, {"end", kRed, false}});
+    QTest::newRow("line break alone in its own colour")
+        << Formatted({{"a", kRed, false}, {"\n", kGreen, true}, {"b", kRed, false}});
+    QTest::newRow("text ends with line break") << Formatted({{"x\n\n", kBlue, false}});
+    QTest::newRow("non-breaking spaces kept")
+        << Formatted({{QStringLiteral("a%1b").arg(kNbsp), kRed, false}, {QString(kNbsp), kBlue, true}});
+    QTest::newRow("same colour, bold differs") << Formatted({{"<b>", kGrey, true}, {"bold", kGrey, false}});
+    QTest::newRow("black and white") << Formatted({{"k", RGB(0, 0, 0), false}, {"w", RGB(255, 255, 255), true}});
+    QTest::newRow("many runs") << ManyRuns(3000);
+    QTest::newRow("font not installed") << Formatted({{"t", kRed, false}}, QStringLiteral("No Such Font 12"));
+    QTest::newRow("empty font name") << Formatted({{"t", kRed, false}}, QString());
+}
+
+void TstRichTextBox::formattedValueRoundTripsExactly()
+{
+    QFETCH(RichText, value);
+    RichTextBox editor;
+    editor.SetSelColor(kGreen);
+    editor.SetTextRTF(value);
+    QCOMPARE(editor.TextRTF(), value);
+    QCOMPARE(editor.Text(), value.text);
+    QCOMPARE(editor.Length(), value.text.size());
+    QCOMPARE(editor.SelStart(), 0);
+    // Putting it again over other content changes nothing.
+    editor.SetTextRTF(Formatted({{"other\n", kBlue, true}}));
+    editor.SetTextRTF(value);
+    QCOMPARE(editor.TextRTF(), value);
+}
+
+void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
+{
+    QTest::addColumn<QString>("put");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>" << "<b>{\\rtf1 x}</b>";
+    QTest::newRow("CR LF is one break") << "a\r\nb\r\n" << "a\nb\n";
+    QTest::newRow("lone CR is a break") << "a\rb" << "a\nb";
+    QTest::newRow("paragraph separator is a break") << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator))
+                                                    << "a\nb";
+    QTest::newRow("non-breaking space kept") << QStringLiteral("a%1b").arg(kNbsp) << QStringLiteral("a%1b").arg(kNbsp);
+}
+
+void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
+{
+    QFETCH(QString, put);
+    QFETCH(QString, shown);
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"old", kBlue, false}}, QStringLiteral("Serif")));
+    editor.SetSelColor(kRed);
+    editor.SetSelBold(true);
+
+    editor.SetTextRTF(RichText::FromPlain(put));
+    QCOMPARE(editor.Text(), shown);
+    QCOMPARE(Formats(editor), Uniform(shown.size(), kRed, true));
+    const RichText back = editor.TextRTF();
+    QVERIFY(!back.plain);
+    QCOMPARE(back.runs, (QVector<TextRun>{{0, int(shown.size()), kRed, true}}));
+    QCOMPARE(back.fontName, QStringLiteral("Serif")); // a plain put keeps the font
+
+    editor.SetSelColor(kGreen);
+    editor.SetText(put);
+    QCOMPARE(editor.Text(), shown);
+    QCOMPARE(Formats(editor), Uniform(shown.size(), kGreen, true));
+}
+
+void TstRichTextBox::fontFallsBackButKeepsNameAndSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("design default") << "MS Sans Serif";
+    QTest::newRow("unknown") << "No Such Font";
+    QTest::newRow("empty") << "";
+}
+
+void TstRichTextBox::fontFallsBackButKeepsNameAndSize()
+{
+    QFETCH(QString, name);
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("abc"));
+    editor.SetSelStart(0);
+    editor.SetSelLength(editor.Length());
+    editor.SetSelFontName(name);
+    QCOMPARE(editor.SelFontName(), name);
+    QCOMPARE(editor.TextRTF().fontName, name);
+    QCOMPARE(editor.font().pointSizeF(), 9.75);
+    QVERIFY(!editor.font().family().isEmpty());
+}
+
+void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
+{
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"aaa", kGreen, false}}));
+    editor.SetSelStart(1);
+    editor.SetSelColor(kRed);
+    editor.SetSelBold(true);
+    QCOMPARE(editor.SelColor(), kRed);
+    QVERIFY(editor.SelBold());
+
+    editor.SetSelText(QStringLiteral("<p>\r\n"));
+    QCOMPARE(editor.Text(), QStringLiteral("a<p>\naa"));
+    QCOMPARE(editor.SelStart(), 5);
+    QCOMPARE(editor.SelLength(), 0);
+    // After a line break Qt would take the next character's format; typing goes on in the insertion's.
+    QTest::keyClick(&editor, Qt::Key_X);
+    QCOMPARE(editor.Text(), QStringLiteral("a<p>\nxaa"));
+    QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 1, kGreen, false}, {1, 5, kRed, true}, {6, 2, kGreen, false}}));
+}
+
+void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
+{
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"abcdef", kGreen, false}}));
+    editor.SetSelStart(1);
+    editor.SetSelLength(2);
+    editor.SetSelColor(kRed);
+    QCOMPARE(editor.SelStart(), 1);
+    QCOMPARE(editor.SelLength(), 2);
+    editor.SetSelBold(true);
+    QCOMPARE(editor.TextRTF().runs,
+             (QVector<TextRun>{{0, 1, kGreen, false}, {1, 2, kRed, true}, {3, 3, kGreen, false}}));
+
+    // Typing over the selection, even selected backwards, takes the format just set.
+    QTextCursor backwards = editor.textCursor();
+    backwards.setPosition(4);
+    backwards.setPosition(1, QTextCursor::KeepAnchor);
+    editor.setTextCursor(backwards);
+    editor.SetSelColor(kBlue);
+    QTest::keyClick(&editor, Qt::Key_Q);
+    QCOMPARE(editor.Text(), QStringLiteral("aqef"));
+    QCOMPARE(editor.ColorAt(1), kBlue);
+    QVERIFY(editor.BoldAt(1));
+    QCOMPARE(editor.ColorAt(2), kGreen);
+
+    // So does SelText.
+    editor.SetSelStart(2);
+    editor.SetSelLength(2);
+    editor.SetSelColor(kGrey);
+    editor.SetSelText(QStringLiteral("Z"));
+    QCOMPARE(editor.Text(), QStringLiteral("aqZ"));
+    QCOMPARE(editor.ColorAt(2), kGrey);
+    QVERIFY(!editor.BoldAt(2));
+}
+
+void TstRichTextBox::replacingSelectionKeepsItsFirstCharacterFormat()
+{
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"ab", kRed, false}, {"cd", kBlue, true}}));
+    editor.SetSelStart(1);
+    editor.SetSelLength(2);
+    QCOMPARE(editor.SelText(), QStringLiteral("bc"));
+    QCOMPARE(editor.SelColor(), kRed);
+    editor.SetSelText(QStringLiteral("XY"));
+    QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 3, kRed, false}, {3, 1, kBlue, true}}));
+    // A selection made again after SetSelColor does not bring back that colour.
+    editor.SetSelStart(0);
+    editor.SetSelLength(1);
+    editor.SetSelColor(kGreen);
+    editor.SetSelStart(3);
+    editor.SetSelStart(0);
+    editor.SetSelLength(1);
+    QCOMPARE(editor.SelColor(), kGreen); // the character itself is green now
+    editor.SetSelStart(3);
+    editor.SetSelLength(1);
+    QCOMPARE(editor.SelColor(), kBlue);
+}
+
+void TstRichTextBox::typingAfterCaretMoveTakesFormatOfCharacterBefore()
+{
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"<b>", kGrey, true}, {"text", kRed, false}}));
+    editor.SetSelStart(3);
+    QCOMPARE(editor.SelColor(), kGrey);
+    QTest::keyClick(&editor, Qt::Key_Y);
+    QCOMPARE(editor.ColorAt(3), kGrey);
+    QVERIFY(editor.BoldAt(3));
+    QTest::keyClick(&editor, Qt::Key_Right);
+    QTest::keyClick(&editor, Qt::Key_Z);
+    QCOMPARE(editor.Text(), QStringLiteral("<b>ytzext"));
+    QCOMPARE(editor.ColorAt(5), kRed);
+    QVERIFY(!editor.BoldAt(5));
+}
+
+void TstRichTextBox::positionsCountLineBreakAsOne()
+{
+    RichTextBox editor;
+    const QString text = QStringLiteral("<p>\r\nx%1y\r\n\r\nz>").arg(kNbsp);
+    editor.SetText(text);
+    const QString shown = editor.Text();
+    QCOMPARE(shown, QStringLiteral("<p>\nx%1y\n\nz>").arg(kNbsp));
+    QCOMPARE(editor.Length(), shown.size());
+    for (int p = 1; p <= shown.size(); ++p) {
+        editor.SetSelStart(p);
+        QCOMPARE(editor.SelStart(), p);
+        QCOMPARE(editor.CharAt(p - 1), shown.at(p - 1));
+    }
+    editor.SetSelStart(0);
+    for (int p = 0; p < shown.size(); ++p) { // arrow keys step over a line break in one press
+        QCOMPARE(editor.SelStart(), p);
+        QTest::keyClick(&editor, Qt::Key_Right);
+    }
+    editor.SetSelStart(2);
+    editor.SetSelLength(7);
+    QCOMPARE(editor.SelText(), shown.mid(2, 7));
+    QCOMPARE(editor.CharAt(-1), QChar());
+    QCOMPARE(editor.CharAt(shown.size()), QChar());
+}
+
+void TstRichTextBox::selectionSettersClamp_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::newRow("inside") << 2 << 3 << 2 << 3;
+    QTest::newRow("length past the end") << 4 << 100 << 4 << 2;
+    QTest::newRow("start past the end") << 100 << 1 << 6 << 0;
+    QTest::newRow("negative start") << -5 << 2 << 0 << 2;
+    QTest::newRow("negative length") << 3 << -2 << 3 << 0;
+}
+
+void TstRichTextBox::selectionSettersClamp()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("ab\ncde"));
+    editor.SetSelStart(1);
+    editor.SetSelLength(3);
+    editor.SetSelStart(start);
+    QCOMPARE(editor.SelLength(), 0);
+    editor.SetSelLength(length);
+    QTEST(editor.SelStart(), "selStart");
+    QTEST(editor.SelLength(), "selLength");
+}
+
+void TstRichTextBox::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("found");
+    QTest::newRow("at start") << "abab" << "ab" << 0 << 0;
+    QTest::newRow("after start") << "abab" << "ab" << 1 << 2;
+    QTest::newRow("none after start") << "abab" << "ab" << 3 << -1;
+    QTest::newRow("case told apart") << "Abc abc" << "abc" << 0 << 4;
+    QTest::newRow("no match in other case") << "ABC" << "abc" << 0 << -1;
+    QTest::newRow("across a line break") << "x\r\nb\nc" << "b\nc" << 0 << 2;
+    QTest::newRow("blank does not match non-breaking space") << QStringLiteral("a%1b a b").arg(kNbsp) << "a b" << 0 << 4;
+    QTest::newRow("start beyond the end") << "abc" << "c" << 10 << -1;
+    QTest::newRow("negative start") << "abc" << "a" << -3 << 0;
+    QTest::newRow("empty text is found at start") << "abc" << "" << 1 << 1;
+}
+
+void TstRichTextBox::find()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, what);
+    QFETCH(int, start);
+    RichTextBox editor;
+    editor.SetText(text);
+    editor.SetSelStart(1);
+    editor.SetSelLength(1);
+    QTEST(editor.Find(what, start), "found");
+    QCOMPARE(editor.SelStart(), 1);
+    QCOMPARE(editor.SelLength(), 1);
+}
+
+void TstRichTextBox::span_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("spanLength");
+    QTest::newRow("up to a blank") << "<a href=x>" << 0 << 0 << 2;
+    QTest::newRow("up to a greater-than sign") << "<hr>x" << 0 << 0 << 3;
+    QTest::newRow("caret on a stop character") << "<a href>" << 2 << 0 << 0;
+    QTest::newRow("no stop character: to the end") << "<a\nb" << 0 << 0 << 4;
+    QTest::newRow("selection is extended from its end") << "<td width=1>" << 0 << 4 << 11;
+}
+
+void TstRichTextBox::span()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    RichTextBox editor;
+    editor.SetText(text);
+    editor.SetSelStart(start);
+    editor.SetSelLength(length);
+    editor.Span(QStringLiteral(" >"));
+    QCOMPARE(editor.SelStart(), start);
+    QTEST(editor.SelLength(), "spanLength");
+}
+
+void TstRichTextBox::keyEventsReportCodesInOrder_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text"); // as the X11 keyboard sends it
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("charCode"); // 0: no key-press
+    QTest::addColumn<QString>("typed");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << 65 << 0 << 97 << "a";
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << shift << "A" << 65 << 1 << 65 << "A";
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << 55 << 0 << 55 << "7";
+    QTest::newRow("greater-than") << int(Qt::Key_Greater) << shift << ">" << 190 << 1 << 62 << ">";
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << 32 << 0 << 32 << " ";
+    QTest::newRow("non-ascii letter") << int(Qt::Key_Eacute) << none << "\u00e9" << 0 << 0 << 0xE9 << "\u00e9";
+    QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r" << 13 << 0 << 13 << "\n";
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r" << 13
+                                  << 0 << 13 << "\n";
+    QTest::newRow("tab") << int(Qt::Key_Tab) << none << "\t" << 9 << 0 << 9 << "\t";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << 8 << 0 << 8 << "";
+    QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << "\x03" << 67 << 2 << 3 << "";
+    QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << 88 << 2 << 24 << "";
+    QTest::newRow("ctrl+letter without control text") << int(Qt::Key_Q) << ctrl << "q" << 81 << 2 << 17 << "";
+    QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z) << (ctrl | shift) << "\x1a" << 90 << 3 << 26 << "";
+    QTest::newRow("alt+f types nothing") << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::AltModifier) << "f" << 70 << 4
+                                         << 0 << "";
+    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << 46 << 0 << 0 << "";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << 27 << 0 << 27 << "";
+    QTest::newRow("left") << int(Qt::Key_Left) << none << "" << 37 << 0 << 0 << "";
+    QTest::newRow("down") << int(Qt::Key_Down) << none << "" << 40 << 0 << 0 << "";
+    QTest::newRow("home") << int(Qt::Key_Home) << none << "" << 36 << 0 << 0 << "";
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << 34 << 0 << 0 << "";
+    QTest::newRow("f1") << int(Qt::Key_F1) << none << "" << 112 << 0 << 0 << "";
+    QTest::newRow("f12") << int(Qt::Key_F12) << none << "" << 123 << 0 << 0 << "";
+    QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << 45 << 0 << 0 << "";
+}
+
+void TstRichTextBox::keyEventsReportCodesInOrder()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, keyCode);
+    QFETCH(int, shift);
+    QFETCH(int, charCode);
+    QFETCH(QString, typed);
+    RichTextBox editor;
+    QStringList events;
+    // QTest presses and releases the modifier keys around the key itself.
+    auto isModifier = [](int code) { return code >= 16 && code <= 18; };
+    connect(&editor, &RichTextBox::KeyDown, this, [&](int code, int state) {
+        if (code == keyCode || !isModifier(code))
+            events << QStringLiteral("down %1 %2 [%3]").arg(code).arg(state).arg(editor.Text());
+    });
+    connect(&editor, &RichTextBox::KeyPress, this,
+            [&](int code) { events << QStringLiteral("press %1 [%2]").arg(code).arg(editor.Text()); });
+    connect(&editor, &RichTextBox::KeyUp, this, [&](int code, int state) {
+        if (code == keyCode || !isModifier(code))
+            events << QStringLiteral("up %1 %2 [%3]").arg(code).arg(state).arg(editor.Text());
+    });
+
+    QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key(key), text, modifiers);
+
+    // The events come before the key takes effect; the key-up after it.
+    QStringList expected{QStringLiteral("down %1 %2 []").arg(keyCode).arg(shift)};
+    if (charCode != 0)
+        expected << QStringLiteral("press %1 []").arg(charCode);
+    expected << QStringLiteral("up %1 %2 [%3]").arg(keyCode).arg(shift).arg(typed);
+    QCOMPARE(events, expected);
+    QCOMPARE(editor.Text(), typed);
+}
+
+void TstRichTextBox::autoRepeatReportsNoKeyUp()
+{
+    RichTextBox editor;
+    QSignalSpy downs(&editor, &RichTextBox::KeyDown);
+    QSignalSpy ups(&editor, &RichTextBox::KeyUp);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), i > 0);
+        QApplication::sendEvent(&editor, &press);
+        if (i < 2) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), true);
+            QApplication::sendEvent(&editor, &release);
+        }
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), false);
+    QApplication::sendEvent(&editor, &release);
+    QCOMPARE(editor.Text(), QStringLiteral("bbb"));
+    QCOMPARE(downs.count(), 3);
+    QCOMPARE(ups.count(), 1);
+}
+
+void TstRichTextBox::shiftEnterIsALineBreak()
+{
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("ab"));
+    editor.SetSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(editor.Text(), QStringLiteral("a\nb"));
+    QCOMPARE(editor.document()->blockCount(), 2);
+    QCOMPARE(editor.SelStart(), 2);
+}
+
+void TstRichTextBox::insertTogglesOverwrite()
+{
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("abc"));
+    QVERIFY(!editor.overwriteMode());
+    QTest::keyClick(&editor, Qt::Key_Insert);
+    QVERIFY(editor.overwriteMode());
+    QTest::keyClick(&editor, Qt::Key_X);
+    QCOMPARE(editor.Text(), QStringLiteral("xbc"));
+    // A selection is replaced once, not one character more.
+    editor.SetSelStart(1);
+    editor.SetSelLength(1);
+    QTest::keyClick(&editor, Qt::Key_Y);
+    QCOMPARE(editor.Text(), QStringLiteral("xyc"));
+    QVERIFY(editor.overwriteMode());
+    QTest::keyClick(&editor, Qt::Key_Insert);
+    QVERIFY(!editor.overwriteMode());
+    QTest::keyClick(&editor, Qt::Key_Z);
+    QCOMPARE(editor.Text(), QStringLiteral("xyzc"));
+}
+
+void TstRichTextBox::lockedEditorReportsKeysButKeepsText()
+{
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("abc"));
+    editor.SetLocked(true);
+    QVERIFY(editor.Locked());
+    QSignalSpy presses(&editor, &RichTextBox::KeyPress);
+    QTest::keyClicks(&editor, QStringLiteral("xy"));
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QCOMPARE(editor.Text(), QStringLiteral("abc"));
+    QCOMPARE(presses.count(), 3);
+    // The program's own edits still work.
+    editor.SetSelText(QStringLiteral("<"));
+    QCOMPARE(editor.Text(), QStringLiteral("<abc"));
+    editor.SetLocked(false);
+    QVERIFY(!editor.Locked());
+}
+
+void TstRichTextBox::pasteInsertsPlainTextInTypingFormat()
+{
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"<b>", kGrey, true}, {"[]", kBlue, false}}));
+    editor.SetSelStart(4);
+    editor.SetSelColor(kRed);
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<span style=\"color:#00ff00\"><b>RICH</b></span>"));
+    data->setText(QStringLiteral("one\r\ntwo"));
+    QApplication::clipboard()->setMimeData(data);
+
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.Text(), QStringLiteral("<b>[one\ntwo]"));
+    QCOMPARE(editor.SelStart(), 11);
+    QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 3, kGrey, true}, {3, 1, kBlue, false},
+                                                      {4, 7, kRed, false}, {11, 1, kBlue, false}}));
+
+    // A selection is replaced; data without plain text inserts nothing.
+    editor.SetSelStart(0);
+    editor.SetSelLength(3);
+    editor.paste();
+    QCOMPARE(editor.Text(), QStringLiteral("one\ntwo[one\ntwo]"));
+    auto *image = new QMimeData;
+    image->setHtml(QStringLiteral("<img src=x>"));
+    QApplication::clipboard()->setMimeData(image);
+    QVERIFY(!editor.canPaste());
+    editor.paste();
+    QCOMPARE(editor.Length(), 16);
+}
+
+void TstRichTextBox::copyPutsPlainTextOnly()
+{
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{QStringLiteral("<b>%1\n").arg(kNbsp), kGrey, true}, {"x", kRed, false}}));
+    editor.SetSelStart(1);
+    editor.SetSelLength(5);
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(copied->text(), QStringLiteral("b>%1\nx").arg(kNbsp));
+}
+
+void TstRichTextBox::qtUndoIsOff()
+{
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("start"));
+    editor.SetSelStart(5);
+    QTest::keyClicks(&editor, QStringLiteral("ab"));
+    editor.SetSelText(QStringLiteral("cd"));
+    QCOMPARE(editor.Text(), QStringLiteral("startabcd"));
+    QVERIFY(!editor.document()->isUndoAvailable());
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    editor.undo();
+    QCOMPARE(editor.Text(), QStringLiteral("startabcd"));
+}
+
+void TstRichTextBox::mouseDownReportsButtonShiftAndPosition_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << 0;
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << 2 << 0;
+    QTest::newRow("right with ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2 << 2;
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << 4 << 0;
+}
+
+void TstRichTextBox::mouseDownReportsButtonShiftAndPosition()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    RichTextBox editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetText(QStringLiteral("abcdef"));
+    editor.SetSelStart(1);
+    editor.SetSelLength(4);
+    QSignalSpy downs(&editor, &RichTextBox::MouseDown);
+
+    const QPoint at(150, 100);
+    QTest::mouseClick(editor.viewport(), button, modifiers, at);
+    QCOMPARE(downs.count(), 1);
+    const QPoint inEditor = editor.viewport()->mapTo(&editor, at);
+    QTEST(downs.at(0).at(0).toInt(), "code");
+    QTEST(downs.at(0).at(1).toInt(), "shift");
+    QCOMPARE(downs.at(0).at(2).toInt(), inEditor.x());
+    QCOMPARE(downs.at(0).at(3).toInt(), inEditor.y());
+    if (button != Qt::LeftButton) {
+        // The program's pop-up menu works on the selection, so other buttons keep it.
+        QCOMPARE(editor.SelStart(), 1);
+        QCOMPARE(editor.SelLength(), 4);
+    }
+}
+
+void TstRichTextBox::noContextMenuAndNoDrops()
+{
+    RichTextBox editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), editor.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(editor.viewport(), &menu);
+    QVERIFY(menu.isAccepted());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!editor.acceptDrops());
+    QVERIFY(!editor.viewport()->acceptDrops());
+}
+
+QV_REGISTER_TEST(TstRichTextBox)
+#include "tst_richtextbox.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// Every test class of a folder registers itself here; the folder's one executable runs them all,
+// each in a fresh temporary current directory.
+#include <QObject>
+#include <functional>
+#include <vector>
+
+namespace testing_support {
+using TestFactory = std::function<QObject *()>;
+std::vector<std::pair<const char *, TestFactory>> &Registry();
+struct Registrar {
+    Registrar(const char *name, TestFactory f) { Registry().emplace_back(name, std::move(f)); }
+};
+} // namespace testing_support
+
+#define QV_REGISTER_TEST(Class)                                                                    \
+    static testing_support::Registrar qv_registrar_##Class(#Class, [] { return new Class; });
