@@ -5,10 +5,12 @@
 #include "app/commands.h"
 #include "app/commandtoolbar.h"
 #include "app/documents.h"
+#include "app/editingarea.h"
 #include "app/editorkeys.h"
 #include "app/frmTipWizard.h"
 #include "app/install.h"
 #include "app/mainmenus.h"
+#include "app/mainviews.h"
 #include "app/start_up.h"
 #include "app/view_pages_window.h"
 #include "markup/tagsmenu.h"
@@ -30,36 +32,33 @@
 #include <QTimer>
 #include <QToolBar>
 
+namespace {
+// Uses the injected service, or makes the real one and keeps it.
+template <class Service, class Owned, class Make> void FillDefault(Service *&service, std::unique_ptr<Owned> &owned, Make make)
+{
+    if (!service) {
+        owned = make();
+        service = owned.get();
+    }
+}
+} // namespace
+
 Main_Window::Main_Window(PlatformServices services) : services_(std::move(services))
 {
     setObjectName(QStringLiteral("Main_Window"));
     setWindowTitle(QStringLiteral("Quorvane Pro"));
-    if (!services_.messages) {
-        ownMessages_ = std::make_unique<QtMessageService>(this);
-        services_.messages = ownMessages_.get();
-    }
-    if (!services_.modalRunner) {
-        ownRunner_ = std::make_unique<ExecModalRunner>();
-        services_.modalRunner = ownRunner_.get();
-    }
-    if (!services_.clock) {
-        ownClock_ = std::make_unique<SystemClock>();
-        services_.clock = ownClock_.get();
-    }
-    if (!services_.random) {
-        ownRandom_ = std::make_unique<SystemRandom>();
-        services_.random = ownRandom_.get();
-    }
-    if (!services_.dialogs) {
-        ownDialogs_ = std::make_unique<QtCommonDialogs>();
-        services_.dialogs = ownDialogs_.get();
-    }
+    FillDefault(services_.messages, ownMessages_, [this] { return std::make_unique<QtMessageService>(this); });
+    FillDefault(services_.modalRunner, ownRunner_, [] { return std::make_unique<ExecModalRunner>(); });
+    FillDefault(services_.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
+    FillDefault(services_.random, ownRandom_, [] { return std::make_unique<SystemRandom>(); });
+    FillDefault(services_.dialogs, ownDialogs_, [] { return std::make_unique<QtCommonDialogs>(); });
     if (!services_.endProgram)
         services_.endProgram = [] { QCoreApplication::quit(); };
 
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    setCentralWidget(RichTextBox1);
+    area_ = new EditingArea(*RichTextBox1, services_.realBrowser, this);
+    setCentralWidget(area_);
 
     windows_ = new WindowRegistry(*services_.modalRunner, this);
     docs_ = new Documents(state_, *RichTextBox1, *services_.messages, this);
@@ -80,9 +79,12 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     BuildMenus();
     BuildTagsMenu(menus_.value(QStringLiteral("inserttags")), *ctx_);
     BuildCommandToolbar();
+    views_ = new MainViews(*this, *area_);
     RegisterWindows();
     RegisterCommands();
     InstallFileCommands(*this);
+    InstallMarkupCommands(*this);
+    InstallElementWindows(*this);
 }
 
 Main_Window::~Main_Window()
@@ -120,22 +122,25 @@ void Main_Window::BuildMenus()
             action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
         if (row.kind == MenuRowKind::Check)
             action->setCheckable(true);
-        const QString window = QString::fromUtf8(row.window);
-        if (window.isEmpty()) {
-            commands_->Bind(action, action->objectName());
-        } else {
-            windows_->BindAction(action, window);
-            const bool modal = row.show == MenuShow::Modal;
-            connect(action, &QAction::triggered, this, [this, window, modal] {
-                if (modal)
-                    windows_->ShowModal(window);
-                else
-                    windows_->ShowModeless(window);
-            });
-        }
+        BindItem(action, action->objectName(), QString::fromUtf8(row.window), row.show);
     }
     MenuItem(QStringLiteral("commandtoolbar"))->setChecked(true);
     MenuItem(QStringLiteral("htmltoolbar"))->setChecked(true);
+}
+
+void Main_Window::BindItem(QAction *action, const QString &command, const QString &window, MenuShow show)
+{
+    if (window.isEmpty()) {
+        commands_->Bind(action, command);
+        return;
+    }
+    windows_->BindAction(action, window);
+    connect(action, &QAction::triggered, this, [this, window, show] {
+        if (show == MenuShow::Modal)
+            windows_->ShowModal(window);
+        else
+            windows_->ShowModeless(window);
+    });
 }
 
 void Main_Window::BuildCommandToolbar()
@@ -162,19 +167,7 @@ void Main_Window::BuildCommandToolbar()
         action->setObjectName(QStringLiteral("Toolbar1_%1").arg(position));
         action->setToolTip(QString::fromUtf8(row.tooltip));
         action->setCheckable(row.kind == ToolbarRowKind::Check);
-        const QString window = QString::fromUtf8(row.window);
-        if (window.isEmpty()) {
-            commands_->Bind(action, QString::fromUtf8(row.command));
-        } else {
-            windows_->BindAction(action, window);
-            const bool modal = row.show == MenuShow::Modal;
-            connect(action, &QAction::triggered, this, [this, window, modal] {
-                if (modal)
-                    windows_->ShowModal(window);
-                else
-                    windows_->ShowModeless(window);
-            });
-        }
+        BindItem(action, QString::fromUtf8(row.command), QString::fromUtf8(row.window), row.show);
     }
 }
 

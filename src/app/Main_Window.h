@@ -2,6 +2,7 @@
 // The main window: editor, menus, command toolbar, status bar and timers; owner of the shared
 // state. It connects menu items and buttons to commands and otherwise delegates.
 #include "app/appcontext.h"
+#include "app/mainmenus.h"
 #include "app/sharedstate.h"
 
 #include <QHash>
@@ -14,7 +15,9 @@ class Clock;
 class CommonDialogs;
 class Commands;
 class Documents;
+class EditingArea;
 class EditorKeys;
+class MainViews;
 class MessageService;
 class ModalRunner;
 class QLabel;
@@ -52,6 +55,8 @@ public:
     WindowRegistry &Windows() { return *windows_; }
     Commands &Cmds() { return *commands_; }
     AutosaveTimer &Timer2() { return *autosave_; }
+    MainViews &Views() { return *views_; }
+    EditingArea &Area() { return *area_; }
     QMenu *Menu(const QString &name) const { return menus_.value(name); }
     QAction *MenuItem(const QString &name) const;
     QToolBar *Toolbar1() const { return toolbar1_; }
@@ -68,6 +73,8 @@ protected:
 private:
     void BuildMenus();
     void BuildCommandToolbar();
+    // An item runs its command, or opens its window when it names one.
+    void BindItem(QAction *action, const QString &command, const QString &window, MenuShow show);
     void BuildStatusBar();
     void RegisterWindows();
     void RegisterCommands();
@@ -87,6 +94,8 @@ private:
     Commands *commands_ = nullptr;
     std::unique_ptr<AppContext> ctx_;
     EditorKeys *keys_ = nullptr;
+    EditingArea *area_ = nullptr;
+    MainViews *views_ = nullptr;
     AutosaveTimer *autosave_ = nullptr;
     QTimer *clockTimer_ = nullptr;
     QToolBar *toolbar1_ = nullptr;

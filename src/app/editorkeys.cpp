@@ -37,7 +37,7 @@ void EditorKeys::OnKeyDown(int keyCode, int shift)
     if (copyOrCut)
         return;
     const int caret = editor.SelStart();
-    if (caret == 0 || editor.Text().at(caret - 1) == QLatin1Char('>')) {
+    if (caret == 0 || editor.CharAt(caret - 1) == QLatin1Char('>')) {
         editor.SetSelColor(ctx_.state.options_record.text_color);
         editor.SetSelBold(ctx_.state.text_bold);
     }

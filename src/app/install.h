@@ -1,5 +1,7 @@
 #pragma once
-// Each part of the program installs its commands and windows into the main window here.
+// Each part of the program installs its commands and windows into the main window.
 class Main_Window;
 
-void InstallFileCommands(Main_Window &window);
+void InstallFileCommands(Main_Window &window);   // app: open, save, save as, autosave, print
+void InstallMarkupCommands(Main_Window &window); // markup: recolouring, conversions, tag hiding, pop-up menu
+void InstallElementWindows(Main_Window &window); // elements: element dialogs and pickers

@@ -10,30 +10,22 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-#include <utility>
 
-namespace {
+namespace
+{
 
 constexpr double kPointSize = 9.75;
 
-bool IsBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
-
-// Line breaks as the program counts them: "\r\n" is one break, a lone "\r" and Qt's separators are
-// breaks too. `afterCr` carries a "\r" that ended the previous piece, so a "\r\n" split between two
-// runs is still one break.
-QString Normalised(QStringView piece, bool &afterCr)
+bool IsBreak(QChar c)
 {
-    QString out;
-    out.reserve(piece.size());
-    for (const QChar c : piece) {
-        if (c == u'\n' && afterCr) {
-            afterCr = false;
-            continue;
-        }
-        afterCr = c == u'\r';
-        out += (afterCr || IsBreak(c)) ? QChar(u'\n') : c;
-    }
-    return out;
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// QTextCursor::insertText makes "\r\n", a lone "\r", "\n" and U+2029 one block break each; a line
+// separator (U+2028) would stay a character inside the block, so it becomes "\n" first.
+QString WithBlockBreaks(QString text)
+{
+    return text.replace(QChar::LineSeparator, u'\n');
 }
 
 QString WithNewlines(QString text)
@@ -51,20 +43,20 @@ struct KeyCode {
 // Keys whose platform code differs from the Qt key value (letters, digits and Space are equal).
 // Shifted punctuation keeps the code of its key on a US keyboard.
 constexpr KeyCode kKeyCodes[] = {
-    {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},     {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},      {Qt::Key_Shift, 16},      {Qt::Key_Control, 17},    {Qt::Key_Alt, 18},
-    {Qt::Key_AltGr, 18},      {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, 27},
-    {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},   {Qt::Key_End, 35},        {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},       {Qt::Key_Up, 38},         {Qt::Key_Right, 39},      {Qt::Key_Down, 40},
-    {Qt::Key_Print, 44},      {Qt::Key_Insert, 45},     {Qt::Key_Delete, 46},     {Qt::Key_Menu, 93},
-    {Qt::Key_NumLock, 144},   {Qt::Key_ScrollLock, 145}, {Qt::Key_Exclam, 49},    {Qt::Key_At, 50},
-    {Qt::Key_NumberSign, 51}, {Qt::Key_Dollar, 52},     {Qt::Key_Percent, 53},    {Qt::Key_AsciiCircum, 54},
-    {Qt::Key_Ampersand, 55},  {Qt::Key_Asterisk, 56},   {Qt::Key_ParenLeft, 57},  {Qt::Key_ParenRight, 48},
-    {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186},     {Qt::Key_Equal, 187},     {Qt::Key_Plus, 187},
-    {Qt::Key_Comma, 188},     {Qt::Key_Less, 188},      {Qt::Key_Minus, 189},     {Qt::Key_Underscore, 189},
-    {Qt::Key_Period, 190},    {Qt::Key_Greater, 190},   {Qt::Key_Slash, 191},     {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
-    {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},       {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
+    {Qt::Key_Backspace, 8},    {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},        {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},       {Qt::Key_Shift, 16},       {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},
+    {Qt::Key_AltGr, 18},       {Qt::Key_Pause, 19},       {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, 27},
+    {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},    {Qt::Key_End, 35},           {Qt::Key_Home, 36},
+    {Qt::Key_Left, 37},        {Qt::Key_Up, 38},          {Qt::Key_Right, 39},         {Qt::Key_Down, 40},
+    {Qt::Key_Print, 44},       {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},        {Qt::Key_Menu, 93},
+    {Qt::Key_NumLock, 144},    {Qt::Key_ScrollLock, 145}, {Qt::Key_Exclam, 49},        {Qt::Key_At, 50},
+    {Qt::Key_NumberSign, 51},  {Qt::Key_Dollar, 52},      {Qt::Key_Percent, 53},       {Qt::Key_AsciiCircum, 54},
+    {Qt::Key_Ampersand, 55},   {Qt::Key_Asterisk, 56},    {Qt::Key_ParenLeft, 57},     {Qt::Key_ParenRight, 48},
+    {Qt::Key_Semicolon, 186},  {Qt::Key_Colon, 186},      {Qt::Key_Equal, 187},        {Qt::Key_Plus, 187},
+    {Qt::Key_Comma, 188},      {Qt::Key_Less, 188},       {Qt::Key_Minus, 189},        {Qt::Key_Underscore, 189},
+    {Qt::Key_Period, 190},     {Qt::Key_Greater, 190},    {Qt::Key_Slash, 191},        {Qt::Key_Question, 191},
+    {Qt::Key_QuoteLeft, 192},  {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},  {Qt::Key_BraceLeft, 219},
+    {Qt::Key_Backslash, 220},  {Qt::Key_Bar, 220},        {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
     {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
 };
 
@@ -76,14 +68,17 @@ RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), fontName_(QS
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     ApplyFont();
-    // A stored selection format belongs to one selection; any caret or selection change ends it.
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionFormat_.reset(); });
-    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { selectionFormat_.reset(); });
 }
 
-QString RichTextBox::Text() const { return WithNewlines(document()->toRawText()); }
+QString RichTextBox::Text() const
+{
+    return WithNewlines(document()->toRawText());
+}
 
-void RichTextBox::SetText(const QString &text) { Load(RichText::FromPlain(text), TypingFormat()); }
+void RichTextBox::SetText(const QString &text)
+{
+    Load(RichText::FromPlain(text), TypingFormat());
+}
 
 RichText RichTextBox::TextRTF() const
 {
@@ -134,7 +129,10 @@ void RichTextBox::SetTextRTF(const RichText &value)
     Load(value, typing);
 }
 
-int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+int RichTextBox::SelStart() const
+{
+    return textCursor().selectionStart();
+}
 
 void RichTextBox::SetSelStart(int position)
 {
@@ -158,11 +156,20 @@ void RichTextBox::SetSelLength(int length)
     setTextCursor(c);
 }
 
-QString RichTextBox::SelText() const { return WithNewlines(textCursor().selectedText()); }
+QString RichTextBox::SelText() const
+{
+    return WithNewlines(textCursor().selectedText());
+}
 
-void RichTextBox::SetSelText(const QString &text) { InsertAtSelection(text); }
+void RichTextBox::SetSelText(const QString &text)
+{
+    InsertAtSelection(text);
+}
 
-VbColor RichTextBox::SelColor() const { return Decode(TypingFormat()).color; }
+VbColor RichTextBox::SelColor() const
+{
+    return Decode(TypingFormat()).color;
+}
 
 void RichTextBox::SetSelColor(VbColor color)
 {
@@ -171,7 +178,10 @@ void RichTextBox::SetSelColor(VbColor color)
     ChangeTypingFormat(change);
 }
 
-bool RichTextBox::SelBold() const { return Decode(TypingFormat()).bold; }
+bool RichTextBox::SelBold() const
+{
+    return Decode(TypingFormat()).bold;
+}
 
 void RichTextBox::SetSelBold(bool bold)
 {
@@ -180,7 +190,10 @@ void RichTextBox::SetSelBold(bool bold)
     ChangeTypingFormat(change);
 }
 
-QString RichTextBox::SelFontName() const { return fontName_; }
+QString RichTextBox::SelFontName() const
+{
+    return fontName_;
+}
 
 void RichTextBox::SetSelFontName(const QString &name)
 {
@@ -188,7 +201,10 @@ void RichTextBox::SetSelFontName(const QString &name)
     ApplyFont();
 }
 
-VbColor RichTextBox::BackColor() const { return FromQColor(palette().color(QPalette::Base)); }
+VbColor RichTextBox::BackColor() const
+{
+    return FromQColor(palette().color(QPalette::Base));
+}
 
 void RichTextBox::SetBackColor(VbColor color)
 {
@@ -197,7 +213,10 @@ void RichTextBox::SetBackColor(VbColor color)
     setPalette(p);
 }
 
-void RichTextBox::SetLocked(bool locked) { setReadOnly(locked); }
+void RichTextBox::SetLocked(bool locked)
+{
+    setReadOnly(locked);
+}
 
 int RichTextBox::Find(const QString &text, int start) const
 {
@@ -218,9 +237,15 @@ void RichTextBox::Span(const QString &chars)
     setTextCursor(c);
 }
 
-void RichTextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void RichTextBox::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
 
-int RichTextBox::Length() const { return document()->characterCount() - 1; }
+int RichTextBox::Length() const
+{
+    return document()->characterCount() - 1;
+}
 
 QChar RichTextBox::CharAt(int position) const
 {
@@ -230,9 +255,15 @@ QChar RichTextBox::CharAt(int position) const
     return IsBreak(c) ? QChar(u'\n') : c;
 }
 
-VbColor RichTextBox::ColorAt(int position) const { return Decode(FormatAt(position)).color; }
+VbColor RichTextBox::ColorAt(int position) const
+{
+    return Decode(FormatAt(position)).color;
+}
 
-bool RichTextBox::BoldAt(int position) const { return Decode(FormatAt(position)).bold; }
+bool RichTextBox::BoldAt(int position) const
+{
+    return Decode(FormatAt(position)).bold;
+}
 
 int RichTextBox::KeyCodeOf(int qtKey)
 {
@@ -275,7 +306,9 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool inserts = charCode >= 32 || charCode == 9 || charCode == 13;
+    // Ctrl+I and Ctrl+M report 9 and 13 but type nothing.
+    const bool inserts =
+        charCode >= 32 || (!modifiers.testFlag(Qt::ControlModifier) && (key == Qt::Key_Tab || isReturn));
     const bool overwriting = overwriteMode();
     QTextCursor c = textCursor();
     if (inserts && !isReadOnly() && c.hasSelection()) {
@@ -348,7 +381,10 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
     QPlainTextEdit::mouseReleaseEvent(event);
 }
 
-bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const { return source && source->hasText(); }
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText();
+}
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
@@ -382,18 +418,15 @@ QTextCharFormat RichTextBox::FormatOf(VbColor color, bool bold) const
 QTextCharFormat RichTextBox::TypingFormat() const
 {
     const QTextCursor c = textCursor();
-    if (!c.hasSelection())
-        return c.charFormat();
-    if (selectionFormat_ && selectionFormat_->anchor == c.anchor() && selectionFormat_->position == c.position())
-        return selectionFormat_->format;
-    return FormatAt(c.selectionStart());
+    // Formatting a selection formats its first character too, so text replacing it takes that format.
+    return c.hasSelection() ? FormatAt(c.selectionStart()) : c.charFormat();
 }
 
 QTextCharFormat RichTextBox::FormatAt(int position) const
 {
-    const QTextBlock block = document()->findBlock(position);
-    if (position < 0 || position >= Length() || !block.isValid())
+    if (position < 0 || position >= Length())
         return {};
+    const QTextBlock block = document()->findBlock(position);
     if (position == block.position() + block.length() - 1)
         return block.next().charFormat(); // the block's line break
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -413,23 +446,21 @@ RichTextBox::Decoded RichTextBox::Decode(const QTextCharFormat &format) const
 
 void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
 {
-    QTextCharFormat typing = TypingFormat();
-    typing.merge(change);
     QTextCursor c = textCursor();
-    if (!c.hasSelection()) {
-        setCurrentCharFormat(typing);
+    if (c.hasSelection()) {
+        c.mergeCharFormat(change);
         return;
     }
-    c.mergeCharFormat(change);
-    selectionFormat_ = SelectionFormat{c.anchor(), c.position(), typing};
+    QTextCharFormat typing = TypingFormat();
+    typing.merge(change);
+    setCurrentCharFormat(typing);
 }
 
 void RichTextBox::InsertAtSelection(const QString &text)
 {
     const QTextCharFormat format = TypingFormat();
-    bool afterCr = false;
     QTextCursor c = textCursor();
-    c.insertText(Normalised(text, afterCr), format);
+    c.insertText(WithBlockBreaks(text), format);
     // Typing goes on in the inserted format, also when the text ended with a line break.
     c.setCharFormat(format);
     setTextCursor(c);
@@ -437,17 +468,15 @@ void RichTextBox::InsertAtSelection(const QString &text)
 
 void RichTextBox::Load(const RichText &value, const QTextCharFormat &fallback)
 {
-    selectionFormat_.reset();
-    const QStringView text(value.text);
+    const QString text = WithBlockBreaks(value.text);
     const qsizetype length = text.size();
-    bool afterCr = false;
     QTextCursor c(document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     c.removeSelectedText();
     auto put = [&](qsizetype from, qsizetype to, const QTextCharFormat &format) {
         if (to > from)
-            c.insertText(Normalised(text.sliced(from, to - from), afterCr), format);
+            c.insertText(text.sliced(from, to - from), format);
     };
     // Runs are clamped to the text; text no run covers takes the fallback format.
     qsizetype done = 0;

@@ -4,15 +4,16 @@
 // Positions are 0-based offsets into Text(); a line break is one position ("\n"). The text is
 // read raw (non-breaking spaces kept, paragraph separators mapped to "\n"); carriage returns and
 // Qt's separators in put text become "\n". Every character carries an explicit colour and bold
-// state; the whole text has one font (SetSelFontName), at 9.75 pt.
+// state; the whole text has one font (SetSelFontName), at 9.75 pt. A put of Text or TextRTF
+// leaves the caret at 0.
 //
 // Typing format: the colour and bold that the next typed or inserted text takes (SelColor,
 // SelBold). With an empty selection it is Qt's current char format: set by SetSelColor/SetSelBold,
 // and once the caret moves, the format of the character before the caret (at the start of a line,
-// the first character of the line). With a selection, SetSelColor/SetSelBold format the selection
-// and also set the typing format for text that replaces that same selection; without them, text
-// replacing a selection takes the format of its first character. SetSelText and typed text use
-// the typing format and leave it set, so typing goes on in the format of what was inserted.
+// the first character of the line). With a selection it is the format of the selection's first
+// character, so SetSelColor/SetSelBold on a selection format it and also what replaces it.
+// SetSelText and typed text use the typing format and leave it set, so typing goes on in the
+// format of what was inserted.
 //
 // Every insertion passes its format explicitly, so inserted text never picks up its neighbour's
 // colour by accident. Qt's own undo, rich paste, drag and drop and middle-button paste are off:
@@ -22,15 +23,16 @@
 // Key and mouse events are reported with the platform's key codes (VK: 45 Insert, 46 Delete,
 // 67 C, 88 X, ...) and shift states (1 Shift, 2 Ctrl, 4 Alt) before the control applies the key:
 // KeyDown, then KeyPress when the key yields a character, then the key's own effect; KeyUp on
-// release (not for auto-repeat). Insert toggles overwrite mode. MouseDown reports the button
+// release (not for auto-repeat). Insert toggles overwrite mode; Shift+Enter is a plain line break;
+// Alt with a character key types nothing (KeyPress is reported for every key that types). MouseDown reports the button
 // (1 left, 2 right, 4 middle) and the position in the editor widget's own pixels; Qt's context
 // menu is never shown.
 #include "platform/richtext.h"
 
 #include <QPlainTextEdit>
-#include <optional>
 
-class RichTextBox : public QPlainTextEdit {
+class RichTextBox : public QPlainTextEdit
+{
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
@@ -99,12 +101,6 @@ private:
         VbColor color;
         bool bold;
     };
-    // Typing format set by SetSelColor/SetSelBold for the selection (anchor, position).
-    struct SelectionFormat {
-        int anchor;
-        int position;
-        QTextCharFormat format;
-    };
 
     QTextCharFormat FormatOf(VbColor color, bool bold) const;
     QTextCharFormat TypingFormat() const;
@@ -118,5 +114,4 @@ private:
     static int CharCodeOf(const QKeyEvent *event);
 
     QString fontName_;
-    std::optional<SelectionFormat> selectionFormat_;
 };

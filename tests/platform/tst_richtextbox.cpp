@@ -8,7 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kGreen = RGB(0, 128, 0);
@@ -64,7 +65,8 @@ QList<std::pair<VbColor, bool>> Uniform(int length, VbColor color, bool bold)
 
 } // namespace
 
-class TstRichTextBox : public QObject {
+class TstRichTextBox : public QObject
+{
     Q_OBJECT
 private slots:
     void formattedValueRoundTripsExactly_data();
@@ -95,6 +97,7 @@ private slots:
     void qtUndoIsOff();
     void mouseDownReportsButtonShiftAndPosition_data();
     void mouseDownReportsButtonShiftAndPosition();
+    void pressInsideSelectionSelectsInsteadOfDragging();
     void noContextMenuAndNoDrops();
 };
 
@@ -136,11 +139,15 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
 {
     QTest::addColumn<QString>("put");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>" << "<b>{\\rtf1 x}</b>";
-    QTest::newRow("CR LF is one break") << "a\r\nb\r\n" << "a\nb\n";
-    QTest::newRow("lone CR is a break") << "a\rb" << "a\nb";
-    QTest::newRow("paragraph separator is a break") << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator))
-                                                    << "a\nb";
+    QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>"
+                                       << "<b>{\\rtf1 x}</b>";
+    QTest::newRow("CR LF is one break") << "a\r\nb\r\n"
+                                        << "a\nb\n";
+    QTest::newRow("lone CR is a break") << "a\rb"
+                                        << "a\nb";
+    QTest::newRow("paragraph separator is a break")
+        << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator)) << "a\nb";
+    QTest::newRow("line separator is a break") << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator)) << "a\nb";
     QTest::newRow("non-breaking space kept") << QStringLiteral("a%1b").arg(kNbsp) << QStringLiteral("a%1b").arg(kNbsp);
 }
 
@@ -155,6 +162,7 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
 
     editor.SetTextRTF(RichText::FromPlain(put));
     QCOMPARE(editor.Text(), shown);
+    QCOMPARE(editor.document()->blockCount(), shown.count(u'\n') + 1);
     QCOMPARE(Formats(editor), Uniform(shown.size(), kRed, true));
     const RichText back = editor.TextRTF();
     QVERIFY(!back.plain);
@@ -206,7 +214,8 @@ void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
     // After a line break Qt would take the next character's format; typing goes on in the insertion's.
     QTest::keyClick(&editor, Qt::Key_X);
     QCOMPARE(editor.Text(), QStringLiteral("a<p>\nxaa"));
-    QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 1, kGreen, false}, {1, 5, kRed, true}, {6, 2, kGreen, false}}));
+    QCOMPARE(editor.TextRTF().runs,
+             (QVector<TextRun>{{0, 1, kGreen, false}, {1, 5, kRed, true}, {6, 2, kGreen, false}}));
 }
 
 void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
@@ -254,17 +263,6 @@ void TstRichTextBox::replacingSelectionKeepsItsFirstCharacterFormat()
     QCOMPARE(editor.SelColor(), kRed);
     editor.SetSelText(QStringLiteral("XY"));
     QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 3, kRed, false}, {3, 1, kBlue, true}}));
-    // A selection made again after SetSelColor does not bring back that colour.
-    editor.SetSelStart(0);
-    editor.SetSelLength(1);
-    editor.SetSelColor(kGreen);
-    editor.SetSelStart(3);
-    editor.SetSelStart(0);
-    editor.SetSelLength(1);
-    QCOMPARE(editor.SelColor(), kGreen); // the character itself is green now
-    editor.SetSelStart(3);
-    editor.SetSelLength(1);
-    QCOMPARE(editor.SelColor(), kBlue);
 }
 
 void TstRichTextBox::typingAfterCaretMoveTakesFormatOfCharacterBefore()
@@ -342,16 +340,26 @@ void TstRichTextBox::find_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("found");
-    QTest::newRow("at start") << "abab" << "ab" << 0 << 0;
-    QTest::newRow("after start") << "abab" << "ab" << 1 << 2;
-    QTest::newRow("none after start") << "abab" << "ab" << 3 << -1;
-    QTest::newRow("case told apart") << "Abc abc" << "abc" << 0 << 4;
-    QTest::newRow("no match in other case") << "ABC" << "abc" << 0 << -1;
-    QTest::newRow("across a line break") << "x\r\nb\nc" << "b\nc" << 0 << 2;
-    QTest::newRow("blank does not match non-breaking space") << QStringLiteral("a%1b a b").arg(kNbsp) << "a b" << 0 << 4;
-    QTest::newRow("start beyond the end") << "abc" << "c" << 10 << -1;
-    QTest::newRow("negative start") << "abc" << "a" << -3 << 0;
-    QTest::newRow("empty text is found at start") << "abc" << "" << 1 << 1;
+    QTest::newRow("at start") << "abab"
+                              << "ab" << 0 << 0;
+    QTest::newRow("after start") << "abab"
+                                 << "ab" << 1 << 2;
+    QTest::newRow("none after start") << "abab"
+                                      << "ab" << 3 << -1;
+    QTest::newRow("case told apart") << "Abc abc"
+                                     << "abc" << 0 << 4;
+    QTest::newRow("no match in other case") << "ABC"
+                                            << "abc" << 0 << -1;
+    QTest::newRow("across a line break") << "x\r\nb\nc"
+                                         << "b\nc" << 0 << 2;
+    QTest::newRow("blank does not match non-breaking space")
+        << QStringLiteral("a%1b a b").arg(kNbsp) << "a b" << 0 << 4;
+    QTest::newRow("start beyond the end") << "abc"
+                                          << "c" << 10 << -1;
+    QTest::newRow("negative start") << "abc"
+                                    << "a" << -3 << 0;
+    QTest::newRow("empty text is found at start") << "abc"
+                                                  << "" << 1 << 1;
 }
 
 void TstRichTextBox::find()
@@ -402,8 +410,8 @@ void TstRichTextBox::keyEventsReportCodesInOrder_data()
     QTest::addColumn<QString>("text"); // as the X11 keyboard sends it
     QTest::addColumn<int>("keyCode");
     QTest::addColumn<int>("shift");
-    QTest::addColumn<int>("charCode"); // 0: no key-press
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("charCode");  // 0: no key-press
+    QTest::addColumn<QString>("typed"); // the text after the key, typed over the selected "sel"
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
@@ -414,25 +422,27 @@ void TstRichTextBox::keyEventsReportCodesInOrder_data()
     QTest::newRow("space") << int(Qt::Key_Space) << none << " " << 32 << 0 << 32 << " ";
     QTest::newRow("non-ascii letter") << int(Qt::Key_Eacute) << none << "\u00e9" << 0 << 0 << 0xE9 << "\u00e9";
     QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r" << 13 << 0 << 13 << "\n";
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r" << 13
-                                  << 0 << 13 << "\n";
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r" << 13 << 0
+                                  << 13 << "\n";
     QTest::newRow("tab") << int(Qt::Key_Tab) << none << "\t" << 9 << 0 << 9 << "\t";
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << 8 << 0 << 8 << "";
-    QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << "\x03" << 67 << 2 << 3 << "";
-    QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << 88 << 2 << 24 << "";
-    QTest::newRow("ctrl+letter without control text") << int(Qt::Key_Q) << ctrl << "q" << 81 << 2 << 17 << "";
-    QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z) << (ctrl | shift) << "\x1a" << 90 << 3 << 26 << "";
-    QTest::newRow("alt+f types nothing") << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::AltModifier) << "f" << 70 << 4
-                                         << 0 << "";
     QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << 46 << 0 << 0 << "";
-    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << 27 << 0 << 27 << "";
-    QTest::newRow("left") << int(Qt::Key_Left) << none << "" << 37 << 0 << 0 << "";
-    QTest::newRow("down") << int(Qt::Key_Down) << none << "" << 40 << 0 << 0 << "";
-    QTest::newRow("home") << int(Qt::Key_Home) << none << "" << 36 << 0 << 0 << "";
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << 34 << 0 << 0 << "";
-    QTest::newRow("f1") << int(Qt::Key_F1) << none << "" << 112 << 0 << 0 << "";
-    QTest::newRow("f12") << int(Qt::Key_F12) << none << "" << 123 << 0 << 0 << "";
-    QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << 45 << 0 << 0 << "";
+    QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << "\x03" << 67 << 2 << 3 << "sel";
+    QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << 88 << 2 << 24 << "";
+    QTest::newRow("ctrl+letter without control text") << int(Qt::Key_Q) << ctrl << "q" << 81 << 2 << 17 << "sel";
+    QTest::newRow("ctrl+i types no tab") << int(Qt::Key_I) << ctrl << "\t" << 73 << 2 << 9 << "sel";
+    QTest::newRow("ctrl+m types no break") << int(Qt::Key_M) << ctrl << "\r" << 77 << 2 << 13 << "sel";
+    QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z) << (ctrl | shift) << "\x1a" << 90 << 3 << 26 << "sel";
+    QTest::newRow("alt+f types nothing") << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::AltModifier) << "f" << 70 << 4
+                                         << 0 << "sel";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << 27 << 0 << 27 << "sel";
+    QTest::newRow("left") << int(Qt::Key_Left) << none << "" << 37 << 0 << 0 << "sel";
+    QTest::newRow("down") << int(Qt::Key_Down) << none << "" << 40 << 0 << 0 << "sel";
+    QTest::newRow("home") << int(Qt::Key_Home) << none << "" << 36 << 0 << 0 << "sel";
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << 34 << 0 << 0 << "sel";
+    QTest::newRow("f1") << int(Qt::Key_F1) << none << "" << 112 << 0 << 0 << "sel";
+    QTest::newRow("f12") << int(Qt::Key_F12) << none << "" << 123 << 0 << 0 << "sel";
+    QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << 45 << 0 << 0 << "sel";
 }
 
 void TstRichTextBox::keyEventsReportCodesInOrder()
@@ -445,6 +455,8 @@ void TstRichTextBox::keyEventsReportCodesInOrder()
     QFETCH(int, charCode);
     QFETCH(QString, typed);
     RichTextBox editor;
+    editor.SetText(QStringLiteral("sel"));
+    editor.SetSelLength(3);
     QStringList events;
     // QTest presses and releases the modifier keys around the key itself.
     auto isModifier = [](int code) { return code >= 16 && code <= 18; };
@@ -462,9 +474,9 @@ void TstRichTextBox::keyEventsReportCodesInOrder()
     QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key(key), text, modifiers);
 
     // The events come before the key takes effect; the key-up after it.
-    QStringList expected{QStringLiteral("down %1 %2 []").arg(keyCode).arg(shift)};
+    QStringList expected{QStringLiteral("down %1 %2 [sel]").arg(keyCode).arg(shift)};
     if (charCode != 0)
-        expected << QStringLiteral("press %1 []").arg(charCode);
+        expected << QStringLiteral("press %1 [sel]").arg(charCode);
     expected << QStringLiteral("up %1 %2 [%3]").arg(keyCode).arg(shift).arg(typed);
     QCOMPARE(events, expected);
     QCOMPARE(editor.Text(), typed);
@@ -554,20 +566,24 @@ void TstRichTextBox::pasteInsertsPlainTextInTypingFormat()
     QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(editor.Text(), QStringLiteral("<b>[one\ntwo]"));
     QCOMPARE(editor.SelStart(), 11);
-    QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 3, kGrey, true}, {3, 1, kBlue, false},
-                                                      {4, 7, kRed, false}, {11, 1, kBlue, false}}));
+    QCOMPARE(editor.TextRTF().runs,
+             (QVector<TextRun>{{0, 3, kGrey, true}, {3, 1, kBlue, false}, {4, 7, kRed, false}, {11, 1, kBlue, false}}));
 
-    // A selection is replaced; data without plain text inserts nothing.
-    editor.SetSelStart(0);
-    editor.SetSelLength(3);
+    // A selection is replaced in the format of its first character; data without plain text
+    // inserts nothing.
+    editor.SetSelStart(3);
+    editor.SetSelLength(2);
     editor.paste();
-    QCOMPARE(editor.Text(), QStringLiteral("one\ntwo[one\ntwo]"));
+    QCOMPARE(editor.Text(), QStringLiteral("<b>one\ntwone\ntwo]"));
+    QCOMPARE(
+        editor.TextRTF().runs,
+        (QVector<TextRun>{{0, 3, kGrey, true}, {3, 7, kBlue, false}, {10, 6, kRed, false}, {16, 1, kBlue, false}}));
     auto *image = new QMimeData;
     image->setHtml(QStringLiteral("<img src=x>"));
     QApplication::clipboard()->setMimeData(image);
     QVERIFY(!editor.canPaste());
     editor.paste();
-    QCOMPARE(editor.Length(), 16);
+    QCOMPARE(editor.Length(), 17);
 }
 
 void TstRichTextBox::copyPutsPlainTextOnly()
@@ -637,6 +653,28 @@ void TstRichTextBox::mouseDownReportsButtonShiftAndPosition()
         QCOMPARE(editor.SelStart(), 1);
         QCOMPARE(editor.SelLength(), 4);
     }
+}
+
+void TstRichTextBox::pressInsideSelectionSelectsInsteadOfDragging()
+{
+    RichTextBox editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetText(QStringLiteral("abcdefghijklmnop"));
+    editor.SetSelStart(2);
+    editor.SetSelLength(10);
+    auto pointAt = [&](int position) {
+        QTextCursor c = editor.textCursor();
+        c.setPosition(position);
+        return editor.cursorRect(c).center();
+    };
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, pointAt(5));
+    QTest::mouseMove(editor.viewport(), pointAt(14));
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, pointAt(14));
+    QCOMPARE(editor.Text(), QStringLiteral("abcdefghijklmnop"));
+    QCOMPARE(editor.SelStart(), 5);
+    QCOMPARE(editor.SelLength(), 9);
 }
 
 void TstRichTextBox::noContextMenuAndNoDrops()

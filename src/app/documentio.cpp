@@ -1,0 +1,83 @@
+#include "app/documentio.h"
+
+#include "app/appcontext.h"
+#include "app/documents.h"
+#include "app/sharedstate.h"
+#include "platform/datafiles.h"
+#include "platform/filechooser.h"
+#include "platform/filewrite.h"
+#include "platform/messageservice.h"
+#include "platform/richtextbox.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <utility>
+
+QString PreviewPageOf(const QString &documentPath)
+{
+    return JoinPath(FolderOf(documentPath), QStringLiteral("qv~htmtemp.htm"));
+}
+
+std::optional<QString> ReadDocumentFile(const QString &path, TextFileFormat &format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return DecodeTextFile(bytes, &format);
+}
+
+OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QString &title)
+{
+    TextFileFormat format;
+    const std::optional<QString> text = ReadDocumentFile(path, format);
+    if (!text)
+        return OpenResult::Unreadable;
+    if (!ctx.docs.AppendNewDocument(false))
+        return OpenResult::TableFull;
+    Document &doc = ctx.docs.Table().current();
+    doc.doc_text = RichText::FromPlain(*text);
+    doc.format = format;
+    doc.doc_title = title;
+    doc.doc_path = path;
+    ctx.docs.ShowCurrentDocument();
+    // The document is named first, so a file of the preview page's name that is this very document
+    // is kept.
+    ctx.docs.DeletePreviewPage(std::exchange(doc.doc_temp_path, PreviewPageOf(path)));
+    return OpenResult::Opened;
+}
+
+bool WriteCurrentDocument(AppContext &ctx, const QString &path)
+{
+    Document &doc = ctx.docs.Table().current();
+    TextFileFormat written;
+    const QByteArray bytes = EncodeTextFile(ctx.RichTextBox1.Text(), doc.format, &written);
+    const WriteResult result = ReplaceFile(path, bytes);
+    if (!result.ok) {
+        ctx.messages.Error(QStringLiteral("The file %1 could not be saved: %2").arg(path, result.error));
+        return false;
+    }
+    doc.format = written;
+    return true;
+}
+
+bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &title)
+{
+    if (!WriteCurrentDocument(ctx, path))
+        return false;
+    Document &doc = ctx.docs.Table().current();
+    const QString oldPage = doc.doc_temp_path;
+    // The old page may be the document's old file (a document named like the page) or, after the
+    // renaming, its new one: neither is deleted.
+    const bool oldPageIsDocument = ctx.docs.IsDocumentFile(oldPage);
+    doc.doc_save_path = path;
+    doc.doc_path = path;
+    doc.doc_title = title;
+    doc.doc_temp_path = PreviewPageOf(path);
+    if (!oldPageIsDocument)
+        ctx.docs.DeletePreviewPage(oldPage);
+    ctx.mainWindow->setWindowTitle(ctx.docs.Caption());
+    return true;
+}

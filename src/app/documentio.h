@@ -1,0 +1,29 @@
+#pragma once
+// Documents on disk: reading a file into a new document, and writing the current document in the
+// format it was read in (see textfile.h). A write replaces the whole file through a temporary copy;
+// when it fails the old file is untouched, an "Error" box says why and nothing is reported done.
+#include <QString>
+#include <optional>
+
+struct AppContext;
+struct TextFileFormat;
+
+// "qv~htmtemp.htm" in the folder of the document file at path.
+QString PreviewPageOf(const QString &documentPath);
+
+// The text of an existing, readable file; nothing otherwise (a missing file is never created).
+std::optional<QString> ReadDocumentFile(const QString &path, TextFileFormat &format);
+
+enum class OpenResult { Opened, Unreadable, TableFull };
+
+// Reads the file and shows it as a new current document titled title, named by path, with its
+// preview page in the file's folder and no save path. A file that cannot be read changes nothing;
+// a full table refuses (with its message) and changes nothing.
+OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QString &title);
+
+// Writes the editor's text to path in the current document's format; false after the error box.
+bool WriteCurrentDocument(AppContext &ctx, const QString &path);
+
+// Writes the current document to path, then names it after the file (save path, title, caption)
+// and moves its preview page into the file's folder. When the write fails nothing changes.
+bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &title);

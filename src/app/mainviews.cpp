@@ -1,0 +1,182 @@
+#include "app/mainviews.h"
+
+#include "app/FloatPreviewer.h"
+#include "app/Main_Window.h"
+#include "app/commands.h"
+#include "app/documents.h"
+#include "app/editingarea.h"
+#include "app/sharedstate.h"
+#include "platform/browserview.h"
+#include "platform/datafiles.h"
+#include "platform/filewrite.h"
+#include "platform/richtextbox.h"
+#include "platform/textfile.h"
+#include "platform/windowregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+constexpr const char *kTabs[] = {"Document Structure", "Headings", "Font Styles", "Table", "Form", "List", "Miscellaneous"};
+constexpr const char *kTagBarNames[] = {"Toolbar3", "Toolbar4", "Toolbar5", "Toolbar6", "Toolbar7", "Toolbar8", "Toolbar10"};
+constexpr const char *kTopMenus[] = {"file", "edit", "view", "inserttags", "tools", "help4"};
+const QString kFloatPreviewer = QStringLiteral("FloatPreviewer");
+} // namespace
+
+MainViews::MainViews(Main_Window &window, EditingArea &area) : QObject(&window), window_(window), area_(area)
+{
+    window_.addToolBarBreak();
+    toolbar2_ = window_.addToolBar(QStringLiteral("HTML Toolbar"));
+    toolbar2_->setObjectName(QStringLiteral("Toolbar2"));
+    toolbar2_->setMovable(false);
+    tabStrip_ = new QTabBar(toolbar2_);
+    tabStrip_->setObjectName(QStringLiteral("TabStrip1"));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    tabStrip_->setFont(font);
+    tabStrip_->setDrawBase(false);
+    tabStrip_->setExpanding(false);
+    for (const char *tab : kTabs)
+        tabStrip_->addTab(QString::fromUtf8(tab));
+    toolbar2_->addWidget(tabStrip_);
+    connect(tabStrip_, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0)
+            TabClicked(i + 1);
+    });
+
+    window_.addToolBarBreak();
+    for (const char *name : kTagBarNames) {
+        QToolBar *bar = window_.addToolBar(QString::fromUtf8(name));
+        bar->setObjectName(QString::fromUtf8(name));
+        bar->setMovable(false);
+        bar->setIconSize(QSize(24, 24));
+        bar->setVisible(tagBars_.isEmpty());
+        tagBars_.append(bar);
+    }
+
+    Commands &c = window_.Cmds();
+    c.Register(QStringLiteral("commandtoolbar"), [this] { ToggleCommandToolbar(); });
+    c.Register(QStringLiteral("htmltoolbar"), [this] { ToggleHtmlToolbar(); });
+    c.Register(QStringLiteral("htmlreference"), [this] { ToggleReference(); });
+    c.Register(QStringLiteral("internalpreview"), [this] { ToggleInternalPreview(); });
+    c.Register(QStringLiteral("floatpreviewtag"), [this] { FloatPreview(); });
+    const bool realBrowser = window_.Context().realBrowser;
+    window_.Windows().Register(kFloatPreviewer, [realBrowser] { return new FloatPreviewer(realBrowser); });
+}
+
+void MainViews::TabClicked(int index)
+{
+    window_.State().tag_bar_index = index;
+    for (int i = 1; i <= kTagBarCount; ++i)
+        if (i != index)
+            TagBar(i)->hide();
+    TagBar(index)->show();
+    tabStrip_->setCurrentIndex(index - 1);
+    window_.RichTextBox1->SetFocus();
+}
+
+void MainViews::ShowTagBar(bool visible) { TagBar(window_.State().tag_bar_index)->setVisible(visible); }
+
+void MainViews::EnableTagBars()
+{
+    toolbar2_->setEnabled(true);
+    for (QToolBar *bar : tagBars_)
+        bar->setEnabled(true);
+}
+
+void MainViews::DisableVisibleTagBar()
+{
+    if (toolbar2_->isVisible())
+        toolbar2_->setEnabled(false);
+    for (QToolBar *bar : tagBars_) {
+        if (bar->isVisible()) {
+            bar->setEnabled(false);
+            break;
+        }
+    }
+}
+
+void MainViews::SetMenusEnabled(bool enabled)
+{
+    for (const char *name : kTopMenus)
+        window_.Menu(QString::fromUtf8(name))->menuAction()->setEnabled(enabled);
+}
+
+void MainViews::ToggleCommandToolbar()
+{
+    window_.Toolbar1()->setVisible(window_.MenuItem(QStringLiteral("commandtoolbar"))->isChecked());
+}
+
+void MainViews::ToggleHtmlToolbar()
+{
+    const bool shown = window_.MenuItem(QStringLiteral("htmltoolbar"))->isChecked();
+    toolbar2_->setVisible(shown);
+    ShowTagBar(shown);
+}
+
+void MainViews::ToggleReference()
+{
+    SharedState &state = window_.State();
+    const bool show = state.reference_pane_shown == 0;
+    state.reference_pane_shown = show ? -1 : 0;
+    for (QAction *action : window_.Cmds().ActionsOf(QStringLiteral("htmlreference")))
+        action->setChecked(show);
+    area_.SetReferenceShown(show);
+    if (show)
+        area_.WebBrowser2->ShowFile(DataFilePath(QStringLiteral("htmlref.htm")));
+}
+
+void MainViews::ToggleInternalPreview()
+{
+    SharedState &state = window_.State();
+    if (state.preview_pane_shown == 1) {
+        SetPreviewMode(false);
+        return;
+    }
+    SetPreviewMode(true);
+    // The preview shows what the editor holds now, saved or not, in the document's own encoding.
+    const Document &doc = state.DocumentTable.current();
+    ReplaceFile(doc.doc_temp_path, EncodeTextFile(window_.RichTextBox1->Text(), doc.format));
+    QApplication::processEvents();
+    area_.WebBrowser1->ShowFile(doc.doc_temp_path);
+}
+
+void MainViews::SetPreviewMode(bool on)
+{
+    window_.State().preview_pane_shown = on ? 1 : 0;
+    const QList<QAction *> previewActions = window_.Cmds().ActionsOf(QStringLiteral("internalpreview"));
+    for (QAction *action : window_.Toolbar1()->actions()) {
+        if (previewActions.contains(action) || action->isSeparator())
+            continue;
+        if (on) {
+            enabledBeforePreview_.insert(action, action->isEnabled());
+            action->setEnabled(false);
+        } else {
+            action->setEnabled(enabledBeforePreview_.value(action, action->isEnabled()));
+        }
+    }
+    for (QAction *action : previewActions)
+        action->setChecked(on);
+    if (on) {
+        DisableVisibleTagBar();
+    } else {
+        enabledBeforePreview_.clear();
+        EnableTagBars();
+    }
+    SetMenusEnabled(!on);
+    area_.SetPreviewShown(on);
+    if (!on)
+        window_.RichTextBox1->SetFocus();
+}
+
+void MainViews::FloatPreview()
+{
+    const QString page = DataFilePath(QStringLiteral("qv_media_temp.htm"));
+    ReplaceFile(page, EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
+    auto *previewer = static_cast<FloatPreviewer *>(window_.Windows().ShowModeless(kFloatPreviewer));
+    previewer->WebBrowser1->ShowFile(page);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The main window's views: the tag-toolbar tabs and bars, the View toggles, the HTML reference
+// pane, the internal preview mode and the floating preview.
+//
+// The internal preview is a mode: while it is on, the preview button is the only enabled button of
+// the command toolbar, the tag bar and the menu bar are disabled and the editor is hidden.
+#include <QHash>
+#include <QObject>
+#include <QVector>
+
+class EditingArea;
+class Main_Window;
+class QAction;
+class QTabBar;
+class QToolBar;
+
+class MainViews : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kTagBarCount = 7;
+
+    MainViews(Main_Window &window, EditingArea &area);
+
+    // Tag bar i (1 to 7): Toolbar3 to Toolbar8, then Toolbar10.
+    QToolBar *TagBar(int index) const { return tagBars_.value(index - 1); }
+    QToolBar *Toolbar2() const { return toolbar2_; }
+    QTabBar *TabStrip1() const { return tabStrip_; }
+
+    void TabClicked(int index);
+    void ShowTagBar(bool visible);
+    void EnableTagBars();
+    void DisableVisibleTagBar();
+    // Enables or disables the six top-level menus.
+    void SetMenusEnabled(bool enabled);
+
+    void ToggleCommandToolbar();
+    void ToggleHtmlToolbar();
+    void ToggleReference();
+    void ToggleInternalPreview();
+    void FloatPreview();
+
+private:
+    void SetPreviewMode(bool on);
+
+    Main_Window &window_;
+    EditingArea &area_;
+    QToolBar *toolbar2_ = nullptr;
+    QTabBar *tabStrip_ = nullptr;
+    QVector<QToolBar *> tagBars_;
+    QHash<QAction *, bool> enabledBeforePreview_;
+};

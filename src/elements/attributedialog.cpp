@@ -1,0 +1,67 @@
+#include "elements/attributedialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <tuple>
+
+namespace
+{
+constexpr auto Bare(const char *name)
+{
+    return AttributePart{"Text1", name, Quoting::Bare, IfEmpty::Write};
+}
+
+constexpr auto kRows = std::to_array<AttributeDialogRow>({
+    {"bordersize_tag", "Border Size", "Border Size", Bare("BORDER="), 3750, 1320},
+    {"cellpadding_tag", "Cell Padding", "Cell Padding", Bare("CELLPADDING="), 4260, 1515},
+    {"cellspacing_tag", "Cell Spacing", "Cell Spacing", Bare("CELLSPACING="), 4320, 1725},
+    {"colspan_tag", "Column Span", "Column Span", Bare("COLSPAN="), 4380, 1545},
+    {"rowspan_tag", "Row Span", "Row Span", Bare("ROWSPAN="), 4485, 1530},
+    {"hspace_tag", "HSPACE", "Horizontal Spacing From Surrounding Text", Bare(" HSPACE="), 5250, 1680},
+    {"vspace_tag", "VSPACE", "Vertical Spacing From Surrounding Text", Bare(" VSPACE="), 5055, 1680},
+    {"tablecols_tag", "Table Columns", "Number Of Columns", Bare(" COLS="), 2640, 1440},
+    {"tablewidth_tag", "Table Width", "Table Width", Bare(" WIDTH="), 3960, 1470},
+});
+
+constexpr int kMargin = 120;
+constexpr int kButtonWidth = 1215;
+} // namespace
+
+std::span<const AttributeDialogRow> AttributeDialogTable()
+{
+    return kRows;
+}
+
+const AttributeDialogRow &AttributeDialogRowOf(const char *window)
+{
+    const auto *row = std::find_if(kRows.begin(), kRows.end(), [window](const AttributeDialogRow &r) {
+        return std::strcmp(r.window, window) == 0;
+    });
+    Q_ASSERT(row != kRows.end());
+    return *row;
+}
+
+AttributeDialog::AttributeDialog(AppContext &ctx, QWidget *owner, const AttributeDialogRow &row)
+    : ElementDialog(ctx, owner, {QString::fromLatin1(row.caption), row.width, row.height}), row_(row)
+{
+    const int inner = row.width - 2 * kMargin;
+    Label1 = AddLabel("Label1", QString::fromLatin1(row.label), kMargin, kMargin, inner);
+    Text1 = AddField("Text1", kMargin, 390, inner);
+    const int buttonWidth = std::min(kButtonWidth, (inner - kMargin) / 2);
+    std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", row.width - kMargin - 2 * buttonWidth - kMargin,
+                                               row.height - kMargin - 375, buttonWidth, kMargin);
+}
+
+void AttributeDialog::OnActivate(bool)
+{
+    Text1->clear();
+    Text1->setFocus();
+}
+
+std::optional<TagRequest> AttributeDialog::BuildRequest()
+{
+    return TagRequest{BuildAttributes({&row_.part, 1}, Values()), QString(), Insertion::Text};
+}

@@ -1,0 +1,10 @@
+#pragma once
+// "Cell Spacing": inserts "CELLSPACING=" and the typed value.
+#include "elements/attributedialog.h"
+
+class cellspacing_tag final : public AttributeDialog
+{
+    Q_OBJECT
+public:
+    cellspacing_tag(AppContext &ctx, QWidget *owner);
+};

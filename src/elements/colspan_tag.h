@@ -1,0 +1,10 @@
+#pragma once
+// "Column Span": inserts "COLSPAN=" and the typed value.
+#include "elements/attributedialog.h"
+
+class colspan_tag final : public AttributeDialog
+{
+    Q_OBJECT
+public:
+    colspan_tag(AppContext &ctx, QWidget *owner);
+};

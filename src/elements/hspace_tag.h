@@ -1,0 +1,10 @@
+#pragma once
+// "HSPACE": inserts " HSPACE=" and the typed value.
+#include "elements/attributedialog.h"
+
+class hspace_tag final : public AttributeDialog
+{
+    Q_OBJECT
+public:
+    hspace_tag(AppContext &ctx, QWidget *owner);
+};

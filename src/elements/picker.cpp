@@ -1,0 +1,28 @@
+#include "elements/picker.h"
+
+#include "app/appcontext.h"
+#include "app/sharedstate.h"
+#include "platform/windowregistry.h"
+
+#include <utility>
+
+bool TakePickerResult(PickerResult &result)
+{
+    if (result.subdialog_done != 1)
+        return false;
+    result.subdialog_done = 0;
+    if (result.subdialog_cancelled == 1) {
+        result.subdialog_cancelled = 0;
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> PickUrl(AppContext &ctx)
+{
+    ctx.windows.ShowModal(QStringLiteral("url_tag"));
+    PickerResult &result = ctx.state.picker_result;
+    if (!TakePickerResult(result))
+        return std::nullopt;
+    return std::exchange(result.picked_url, QString());
+}

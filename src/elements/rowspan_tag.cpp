@@ -1,0 +1,6 @@
+#include "elements/rowspan_tag.h"
+
+rowspan_tag::rowspan_tag(AppContext &ctx, QWidget *owner)
+    : AttributeDialog(ctx, owner, AttributeDialogRowOf("rowspan_tag"))
+{
+}

@@ -1,0 +1,10 @@
+#pragma once
+// "Row Span": inserts "ROWSPAN=" and the typed value.
+#include "elements/attributedialog.h"
+
+class rowspan_tag final : public AttributeDialog
+{
+    Q_OBJECT
+public:
+    rowspan_tag(AppContext &ctx, QWidget *owner);
+};

@@ -1,0 +1,10 @@
+#pragma once
+// "Table Columns": inserts " COLS=" and the typed value.
+#include "elements/attributedialog.h"
+
+class tablecols_tag final : public AttributeDialog
+{
+    Q_OBJECT
+public:
+    tablecols_tag(AppContext &ctx, QWidget *owner);
+};

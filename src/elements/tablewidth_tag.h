@@ -1,0 +1,10 @@
+#pragma once
+// "Table Width": inserts " WIDTH=" and the typed value.
+#include "elements/attributedialog.h"
+
+class tablewidth_tag final : public AttributeDialog
+{
+    Q_OBJECT
+public:
+    tablewidth_tag(AppContext &ctx, QWidget *owner);
+};

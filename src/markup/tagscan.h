@@ -1,0 +1,23 @@
+#pragma once
+// The tags of a text as the markup tools see them: a run from a less-than sign to the first
+// greater-than sign after it. A greater-than sign with no less-than sign before it belongs to no
+// run, a second less-than sign inside a run starts none, and an unclosed less-than sign ends the
+// scan.
+#include <QStringView>
+#include <optional>
+
+struct TagSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype End() const { return start + length; }
+};
+
+// The first tag that begins at or after `from`, or nothing.
+std::optional<TagSpan> NextTag(QStringView text, qsizetype from);
+
+// Calls visit(span) for every tag from the start of the text, in order.
+template <class Visit> void ForEachTag(QStringView text, Visit visit)
+{
+    for (auto tag = NextTag(text, 0); tag; tag = NextTag(text, tag->End()))
+        visit(*tag);
+}

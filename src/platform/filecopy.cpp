@@ -1,0 +1,55 @@
+#include "platform/filecopy.h"
+
+#include "platform/messageservice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+
+bool CopyThroughTemporary(const QString &sourcePath, const QString &targetPath)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
+            target.cancelWriting();
+            return false;
+        }
+    }
+    return target.commit();
+}
+
+} // namespace
+
+QString DocumentFolder(const QString &docPath, const QString &docTitle)
+{
+    const QString folder = docPath.left(qMax(qsizetype(0), docPath.size() - docTitle.size()));
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
+CopyOutcome CopyIntoFolder(const QString &sourcePath, const QString &folder, MessageService &messages)
+{
+    const QFileInfo source(sourcePath);
+    if (sourcePath.isEmpty() || !source.isFile())
+        return CopyOutcome::Failed;
+    const QFileInfo target(QDir(folder).filePath(source.fileName()));
+    if (target.exists()) {
+        // Canonical paths see through links and "..": copying a file onto itself would empty it.
+        if (target.canonicalFilePath() == source.canonicalFilePath())
+            return CopyOutcome::SameFile;
+        if (!messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
+            return CopyOutcome::NotReplaced;
+    }
+    return CopyThroughTemporary(source.absoluteFilePath(), target.absoluteFilePath()) ? CopyOutcome::Copied
+                                                                                      : CopyOutcome::Failed;
+}

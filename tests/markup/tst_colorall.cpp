@@ -1,0 +1,158 @@
+#include "fixture.h"
+#include "markup/colorall.h"
+#include "support/testregistry.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+namespace
+{
+using F = MarkupFixture;
+
+// One letter per character: the colour recolouring must give it.
+VbColor ColourOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 't':
+        return F::kText;
+    case 'g':
+        return F::kTag;
+    case 'a':
+        return F::kLink;
+    case 'T':
+        return F::kTable;
+    case 'F':
+        return F::kFontStyle;
+    case 'S':
+        return F::kStructure;
+    case 'L':
+        return F::kList;
+    case 'M':
+        return F::kMedia;
+    case 'C':
+        return F::kComment;
+    default:
+        return 0xFFFFFFFF;
+    }
+}
+} // namespace
+
+class TestColorAll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fx = std::make_unique<MarkupFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void runColours_data();
+    void runColours();
+    void caretAndUndoKept();
+    void viewStaysScrolled();
+
+private:
+    std::unique_ptr<MarkupFixture> fx;
+};
+
+void TestColorAll::runColours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colours");
+
+    // Letters: t text, g tag colour, a link, T table, F font style, S structure, L list, M media, C comment.
+    QTest::newRow("empty document") << ""
+                                    << "";
+    QTest::newRow("no less-than sign") << "plain > text"
+                                       << "tttttttttttt";
+    QTest::newRow("unclosed less-than sign stays text") << "<B>x<I y"
+                                                        << "FFFttttt";
+    QTest::newRow("stray greater-than before the first tag") << "a>b<B>c</B>"
+                                                             << "tttFFFtFFFF";
+    QTest::newRow("comment ends at its first greater-than") << "<!-- a > b -->"
+                                                            << "CCCCCCCCtttttt";
+    QTest::newRow("definition term and its end tag differ") << "<dt>x</dt>"
+                                                            << "LLLLtFFFFF";
+    QTest::newRow("table header takes the tag colour") << "<TH>x</TH>"
+                                                       << "ggggtggggg";
+    QTest::newRow("rule, html and head in lower case") << "<hr><html><head x>"
+                                                       << "SSSSSSSSSSSSSSSSSS";
+    QTest::newRow("closing headings and body") << "</h1></HTML></body>"
+                                               << "SSSSSSSSSSSSSSSSSSS";
+    QTest::newRow("bracketed entries need the bracket") << "<BR><BR CLEAR=all>"
+                                                        << "SSSSgggggggggggggg";
+    QTest::newRow("centre and blockquote with attributes") << "<CENTER><CENTER X><BLOCKQUOTE>"
+                                                           << "SSSSSSSSggggggggggSSSSSSSSSSSS";
+    QTest::newRow("paragraph but not preformatted") << "<P><PRE></PRE></P>"
+                                                    << "SSSFFFFFFFFFFFSSSS";
+    QTest::newRow("list item but not link") << "<LI><LINK REL=x></LI>"
+                                            << "LLLLggggggggggggLLLLL";
+    QTest::newRow("anchor needs the blank") << "<A HREF=x></A><A>"
+                                            << "aaaaaaaaaaaaaaggg";
+    QTest::newRow("table tags") << "<TABLE><TR><TD></TD></TR></TABLE>"
+                                << "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT";
+    QTest::newRow("media") << "<IMG SRC=x><EMBED></EMBED>"
+                           << "MMMMMMMMMMMMMMMMMMMMMMMMMM";
+    QTest::newRow("font styles") << "<FONT><B><U><I><TT><SUB><SUP><STRIKE><BASEFONT>"
+                                 << "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF";
+    QTest::newRow("bold needs its bracket") << "<BIG><BLINK>"
+                                            << "gggggggggggg";
+    QTest::newRow("lists") << "<UL></UL><OL><MENU><DIR><DL><DD>"
+                           << "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL";
+    QTest::newRow("forms are structure") << "<FORM><INPUT X><SELECT><TEXTAREA>"
+                                         << "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS";
+    QTest::newRow("other tags") << "<EM><STRONG></CODE>"
+                                << "ggggggggggggggggggg";
+    QTest::newRow("second less-than inside a run") << "<a<b>x"
+                                                   << "gggggt";
+    QTest::newRow("tag across a line break") << "<TABLE\nBORDER=1>\nx"
+                                             << "TTTTTTTTTTTTTTTTtt";
+}
+
+void TestColorAll::runColours()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, colours);
+    QCOMPARE(colours.size(), text.size());
+    fx->SetDocument(text, 0);
+
+    ColorAllTags(fx->ctx);
+
+    QCOMPARE(fx->editor.Text(), text);
+    for (int i = 0; i < text.size(); ++i) {
+        const VbColor expected = ColourOf(colours[i]);
+        const bool bold = colours[i] != u't';
+        if (fx->editor.ColorAt(i) != expected || fx->editor.BoldAt(i) != bold)
+            QFAIL(qPrintable(
+                QStringLiteral("position %1 ('%2') is not in colour '%3'").arg(i).arg(text[i]).arg(colours[i])));
+    }
+}
+
+void TestColorAll::caretAndUndoKept()
+{
+    fx->SetDocument(QStringLiteral("<B>bold</B> text\n<I>x</I>"), 3);
+    fx->state.DocumentTable.current().doc_caret = 0;
+    const int depth = fx->UndoDepth();
+
+    ColorAllTags(fx->ctx);
+
+    QCOMPARE(fx->editor.SelStart(), 3);
+    QCOMPARE(fx->editor.SelLength(), 0);
+    QCOMPARE(fx->state.DocumentTable.current().doc_caret, 3);
+    QCOMPARE(fx->UndoDepth(), depth);
+    // Typing goes on in the user's text colour, not in black.
+    QCOMPARE(fx->editor.SelColor(), F::kText);
+    QCOMPARE(fx->editor.SelBold(), false);
+}
+
+void TestColorAll::viewStaysScrolled()
+{
+    fx->editor.resize(300, 200);
+    fx->SetDocument(QStringLiteral("<P>line</P>\n").repeated(300), 0);
+    fx->editor.verticalScrollBar()->setValue(120);
+    ColorAllTags(fx->ctx);
+    QCOMPARE(fx->editor.verticalScrollBar()->value(), 120);
+}
+
+QV_REGISTER_TEST(TestColorAll)
+#include "tst_colorall.moc"

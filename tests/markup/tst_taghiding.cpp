@@ -1,0 +1,194 @@
+#include "app/autosavetimer.h"
+#include "app/commands.h"
+#include "app/documents.h"
+#include "app/mainviews.h"
+#include "markup/insertion.h"
+#include "markup/taghiding.h"
+#include "platform/richtextbox.h"
+#include "support/mainfixture.h"
+#include "support/testregistry.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+
+namespace
+{
+
+const QString kPage = QStringLiteral("<HTML>\n<B>bold</B> and <A HREF=\"x\"\nTARGET=y>link</A>\n<!-- c -->end");
+// Every tag's characters blank, line breaks kept.
+const QString kBlanked = QStringLiteral("      \n   bold     and            \n         link    \n          end");
+
+QHash<QString, bool> EnabledStates(Main_Window &window)
+{
+    QHash<QString, bool> states;
+    for (QAction *action : window.Toolbar1()->actions())
+        if (!action->objectName().isEmpty())
+            states.insert(action->objectName(), action->isEnabled());
+    for (const char *menu : {"file", "edit", "view", "inserttags", "tools", "help4"})
+        states.insert(QString::fromUtf8(menu), window.Menu(QString::fromUtf8(menu))->menuAction()->isEnabled());
+    states.insert(QStringLiteral("tagbar"), window.Views().TagBar(1)->isEnabled());
+    return states;
+}
+
+} // namespace
+
+class TestTagHiding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<MainFixture>();
+        f->Start();
+        f->window->show();
+        f->window->State().options_record.tag_color = RGB(0, 0, 255);
+        f->window->State().options_record.text_color = RGB(0, 128, 0);
+        f->Editor().SetText(kPage);
+        f->window->Cmds().Run(QStringLiteral("colorall"));
+        f->Editor().SetSelStart(9);
+    }
+    void cleanup()
+    {
+        QVERIFY(f->messages.AllAnswered());
+        f.reset();
+    }
+
+    void hideThenShowRestoresEverything();
+    void hiddenViewShowsBlanks();
+    void commandsDisabledWhileHidden();
+    void documentKeepsTheRealText();
+    void autosaveWritesTheRealText();
+    void insertionWhileHiddenIsKept();
+    void manyTags();
+
+private:
+    RichTextBox &View() { return *f->window->findChild<RichTextBox *>(QStringLiteral("HiddenTagsView")); }
+    void Toggle() { QVERIFY(f->window->Cmds().Run(QStringLiteral("hidetags"))); }
+    std::unique_ptr<MainFixture> f;
+};
+
+void TestTagHiding::hideThenShowRestoresEverything()
+{
+    RichTextBox &editor = f->Editor();
+    const RichText before = editor.TextRTF();
+    const QHash<QString, bool> enabled = EnabledStates(*f->window);
+
+    Toggle();
+    QVERIFY(f->window->State().tags_hidden);
+    Toggle();
+
+    QVERIFY(!f->window->State().tags_hidden);
+    QCOMPARE(editor.TextRTF(), before);
+    QCOMPARE(editor.SelStart(), 9);
+    QCOMPARE(f->window->State().DocumentTable.current().doc_caret, 9);
+    QVERIFY(!editor.Locked());
+    QVERIFY(View().isHidden());
+    QCOMPARE(EnabledStates(*f->window), enabled);
+    QVERIFY(!f->window->findChild<QAction *>(QStringLiteral("Toolbar1_19"))->isChecked());
+}
+
+void TestTagHiding::hiddenViewShowsBlanks()
+{
+    const RichText real = f->Editor().TextRTF();
+    Toggle();
+
+    RichTextBox &view = View();
+    QVERIFY(view.isVisible());
+    QCOMPARE(view.geometry(), f->Editor().geometry());
+    QVERIFY(view.Locked());
+    QCOMPARE(view.Text(), kBlanked);
+    QCOMPARE(view.TextRTF().runs, real.runs);
+    QCOMPARE(view.SelStart(), 9);
+    QCOMPARE(f->Editor().TextRTF(), real);
+
+    // The caret moved in the view is the caret after showing.
+    view.SetSelStart(20);
+    Toggle();
+    QCOMPARE(f->Editor().SelStart(), 20);
+    QCOMPARE(f->window->State().DocumentTable.current().doc_caret, 20);
+}
+
+void TestTagHiding::commandsDisabledWhileHidden()
+{
+    Toggle();
+    QAction *hide = f->window->findChild<QAction *>(QStringLiteral("Toolbar1_19"));
+    QVERIFY(hide->isEnabled());
+    QVERIFY(hide->isChecked());
+    for (QAction *action : f->window->Toolbar1()->actions())
+        if (action != hide && !action->isSeparator())
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    for (const char *menu : {"file", "edit", "view", "inserttags", "tools", "help4"})
+        QVERIFY(!f->window->Menu(QString::fromUtf8(menu))->menuAction()->isEnabled());
+    QVERIFY(!f->window->Views().TagBar(1)->isEnabled());
+    QVERIFY(f->Editor().Locked());
+
+    // Right clicks land on the view: no pop-up menu.
+    QTest::mouseClick(View().viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::qWait(20);
+    QVERIFY(!f->window->findChild<QMenu *>(QStringLiteral("floatingmenu"))->isVisible());
+}
+
+void TestTagHiding::documentKeepsTheRealText()
+{
+    Documents &docs = f->window->Docs();
+    Document &doc = f->window->State().DocumentTable.current();
+    const int depth = doc.undo.Depth();
+    Toggle();
+
+    // Typing into the view changes nothing and takes no undo snapshot.
+    QTest::keyClicks(&View(), QStringLiteral("xyz"));
+    QTest::keyClick(&View(), Qt::Key_Delete);
+    QCOMPARE(View().Text(), kBlanked);
+    QCOMPARE(doc.undo.Depth(), depth);
+
+    docs.SaveCurrentDocumentState();
+    QCOMPARE(doc.doc_text.text, kPage);
+    docs.PushUndoSnapshot(f->window->State().DocumentTable.current_doc);
+    QCOMPARE(doc.undo.Top().text.text, kPage);
+    QCOMPARE(f->Editor().Text(), kPage);
+}
+
+void TestTagHiding::autosaveWritesTheRealText()
+{
+    const QString path = QStringLiteral("page.htm");
+    f->window->State().DocumentTable.current().doc_save_path = path;
+    Toggle();
+
+    emit f->window->Timer2().Elapsed();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), kPage);
+}
+
+void TestTagHiding::insertionWhileHiddenIsKept()
+{
+    // A tool window inserting while tags are hidden: the real text gets it and the view shows it.
+    Toggle();
+    f->Editor().SetSelStart(0);
+    InsertTagPair(f->Ctx(), QStringLiteral("<P>new"), QString());
+    QVERIFY(View().Text().startsWith(QStringLiteral("   new      \n")));
+    Toggle();
+    QVERIFY(f->Editor().Text().startsWith(QStringLiteral("<P>new<HTML>")));
+}
+
+void TestTagHiding::manyTags()
+{
+    QString page;
+    for (int i = 0; i < 6000; ++i)
+        page += QStringLiteral("<B>%1</B>\n").arg(i % 10);
+    f->Editor().SetText(page);
+    const RichText before = f->Editor().TextRTF();
+    Toggle();
+    QVERIFY(!View().Text().contains(u'<'));
+    QCOMPARE(View().Text().size(), page.size());
+    Toggle();
+    QCOMPARE(f->Editor().TextRTF(), before);
+}
+
+QV_REGISTER_TEST(TestTagHiding)
+#include "tst_taghiding.moc"
