@@ -147,30 +147,41 @@ void MainViews::ToggleInternalPreview()
 
 void MainViews::SetPreviewMode(bool on)
 {
+    const QString command = QStringLiteral("internalpreview");
     window_.State().preview_pane_shown = on ? 1 : 0;
-    const QList<QAction *> previewActions = window_.Cmds().ActionsOf(QStringLiteral("internalpreview"));
-    for (QAction *action : window_.Toolbar1()->actions()) {
-        if (previewActions.contains(action) || action->isSeparator())
-            continue;
-        if (on) {
-            enabledBeforePreview_.insert(action, action->isEnabled());
-            action->setEnabled(false);
-        } else {
-            action->setEnabled(enabledBeforePreview_.value(action, action->isEnabled()));
-        }
-    }
-    for (QAction *action : previewActions)
-        action->setChecked(on);
-    if (on) {
-        DisableVisibleTagBar();
-    } else {
-        enabledBeforePreview_.clear();
-        EnableTagBars();
-    }
-    SetMenusEnabled(!on);
+    if (on)
+        EnterCommandMode(command);
+    else
+        LeaveCommandMode(command);
     area_.SetPreviewShown(on);
     if (!on)
         window_.RichTextBox1->SetFocus();
+}
+
+void MainViews::EnterCommandMode(const QString &command)
+{
+    const QList<QAction *> kept = window_.Cmds().ActionsOf(command);
+    for (QAction *action : window_.Toolbar1()->actions()) {
+        if (action->isSeparator() || kept.contains(action))
+            continue;
+        enabledBeforeMode_.insert(action, action->isEnabled());
+        action->setEnabled(false);
+    }
+    for (QAction *action : kept)
+        action->setChecked(true);
+    DisableVisibleTagBar();
+    SetMenusEnabled(false);
+}
+
+void MainViews::LeaveCommandMode(const QString &command)
+{
+    for (auto it = enabledBeforeMode_.constBegin(); it != enabledBeforeMode_.constEnd(); ++it)
+        it.key()->setEnabled(it.value());
+    enabledBeforeMode_.clear();
+    for (QAction *action : window_.Cmds().ActionsOf(command))
+        action->setChecked(false);
+    EnableTagBars();
+    SetMenusEnabled(true);
 }
 
 void MainViews::FloatPreview()

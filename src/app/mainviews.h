@@ -32,6 +32,10 @@ public:
     void DisableVisibleTagBar();
     // Enables or disables the six top-level menus.
     void SetMenusEnabled(bool enabled);
+    // A mode that leaves only the given command's buttons enabled (checked), with the visible tag
+    // bar and the menu bar disabled; leaving it puts every enabled state back as it was.
+    void EnterCommandMode(const QString &command);
+    void LeaveCommandMode(const QString &command);
 
     void ToggleCommandToolbar();
     void ToggleHtmlToolbar();
@@ -47,5 +51,5 @@ private:
     QToolBar *toolbar2_ = nullptr;
     QTabBar *tabStrip_ = nullptr;
     QVector<QToolBar *> tagBars_;
-    QHash<QAction *, bool> enabledBeforePreview_;
+    QHash<QAction *, bool> enabledBeforeMode_;
 };

@@ -57,7 +57,7 @@ void TagHiding::Hide()
     SharedState &state = window_.State();
     state.tags_hidden = true;
     editor_.SetLocked(true);
-    DisableCommands();
+    window_.Views().EnterCommandMode(kHideCommand);
     Document &doc = state.DocumentTable.current();
     doc.doc_caret = editor_.SelStart();
 
@@ -85,43 +85,13 @@ void TagHiding::Show()
     editor_.SetFocus();
     editor_.SetSelStart(doc.doc_caret);
     editor_.verticalScrollBar()->setValue(scroll);
-    RestoreCommands();
+    window_.Views().LeaveCommandMode(kHideCommand);
 }
 
 void TagHiding::RefreshView()
 {
     const int caret = view_->SelStart();
     PutWholeText(*view_, BlankTags(editor_.TextRTF()), caret);
-}
-
-void TagHiding::DisableCommands()
-{
-    const QList<QAction *> own = window_.Cmds().ActionsOf(kHideCommand);
-    for (QAction *action : window_.Toolbar1()->actions()) {
-        if (action->isSeparator() || own.contains(action))
-            continue;
-        enabledBefore_.insert(action, action->isEnabled());
-        action->setEnabled(false);
-    }
-    SetButtonChecked(true);
-    window_.Views().DisableVisibleTagBar();
-    window_.Views().SetMenusEnabled(false);
-}
-
-void TagHiding::RestoreCommands()
-{
-    for (auto it = enabledBefore_.constBegin(); it != enabledBefore_.constEnd(); ++it)
-        it.key()->setEnabled(it.value());
-    enabledBefore_.clear();
-    SetButtonChecked(false);
-    window_.Views().EnableTagBars();
-    window_.Views().SetMenusEnabled(true);
-}
-
-void TagHiding::SetButtonChecked(bool checked)
-{
-    for (QAction *action : window_.Cmds().ActionsOf(kHideCommand))
-        action->setChecked(checked);
 }
 
 bool TagHiding::eventFilter(QObject *watched, QEvent *event)

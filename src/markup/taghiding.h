@@ -37,12 +37,8 @@ private:
     void Hide();
     void Show();
     void RefreshView();
-    void DisableCommands();
-    void RestoreCommands();
-    void SetButtonChecked(bool checked);
 
     Main_Window &window_;
     RichTextBox &editor_;
     RichTextBox *view_ = nullptr; // "HiddenTagsView": the blanked copy, shown while tags are hidden
-    QHash<QAction *, bool> enabledBefore_;
 };
