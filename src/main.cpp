@@ -1,6 +1,7 @@
 #include "app/Main_Window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane Pro"));
+    // Outside a desktop session Qt only knows the bare hicolor theme; the toolbar icons need a full one.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     Main_Window window;
     window.Load();
     // Without a window manager a maximise request is ignored; the screen's area is the same.

@@ -85,6 +85,8 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     InstallFileCommands(*this);
     InstallMarkupCommands(*this);
     InstallElementWindows(*this);
+    InstallTagBars(*this);
+    InstallEditCommands(*this);
 }
 
 Main_Window::~Main_Window()

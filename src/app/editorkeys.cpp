@@ -7,12 +7,29 @@
 
 #include <QLabel>
 
-namespace {
+namespace
+{
 constexpr int kVkInsert = 45;
 constexpr int kVkDelete = 46;
+constexpr int kVkShift = 16;
+constexpr int kVkAlt = 18;
 constexpr int kVkC = 67;
 constexpr int kVkX = 88;
+constexpr int kShiftShift = 1;
 constexpr int kShiftCtrl = 2;
+constexpr int kCharTab = 9;
+constexpr int kCharEnter = 13;
+constexpr int kCharCtrlV = 22;
+
+// Keys that put text in place of a selection: characters, Enter, Tab and Ctrl+V.
+bool TypesOverSelection(int charCode, int shift)
+{
+    if (charCode >= 32)
+        return true;
+    if (shift & kShiftCtrl)
+        return charCode == kCharCtrlV;
+    return charCode == kCharEnter || charCode == kCharTab;
+}
 } // namespace
 
 EditorKeys::EditorKeys(AppContext &ctx, QLabel &overwritePanel, QObject *parent)
@@ -24,23 +41,57 @@ EditorKeys::EditorKeys(AppContext &ctx, QLabel &overwritePanel, QObject *parent)
     connect(&editor, &RichTextBox::KeyUp, this, &EditorKeys::OnKeyUp);
 }
 
-void EditorKeys::OnKeyPress(int) { ctx_.docs.PushUndoSnapshot(ctx_.state.DocumentTable.current_doc); }
+void EditorKeys::PushSnapshot()
+{
+    ctx_.docs.PushUndoSnapshot(ctx_.state.DocumentTable.current_doc);
+}
+
+bool EditorKeys::AfterTag() const
+{
+    const RichTextBox &editor = ctx_.RichTextBox1;
+    const int caret = editor.SelStart();
+    return caret == 0 || editor.CharAt(caret - 1) == QLatin1Char('>');
+}
+
+void EditorKeys::UseTextFormat()
+{
+    RichTextBox &editor = ctx_.RichTextBox1;
+    editor.SetSelColor(ctx_.state.options_record.text_color);
+    editor.SetSelBold(ctx_.state.text_bold);
+}
+
+void EditorKeys::OnKeyPress(int charCode)
+{
+    PushSnapshot();
+    if (textFormatOnType_ && TypesOverSelection(charCode, shift_))
+        UseTextFormat();
+    textFormatOnType_ = false;
+}
 
 void EditorKeys::OnKeyDown(int keyCode, int shift)
 {
-    RichTextBox &editor = ctx_.RichTextBox1;
-    if (keyCode == kVkDelete)
-        ctx_.docs.PushUndoSnapshot(ctx_.state.DocumentTable.current_doc);
-    if (keyCode == kVkInsert)
-        overwritePanel_.setEnabled(!overwritePanel_.isEnabled());
+    shift_ = shift;
+    textFormatOnType_ = false;
+    // Shift+Insert pastes without a key press: it changes the text like a typed Ctrl+V.
+    const bool pastes = keyCode == kVkInsert && shift == kShiftShift;
+    if (keyCode == kVkDelete || pastes)
+        PushSnapshot();
+    // The editor switches between inserting and overwriting on a plain Insert only.
+    if (keyCode == kVkInsert && shift == 0)
+        overwritePanel_.setEnabled(!ctx_.RichTextBox1.overwriteMode());
     const bool copyOrCut = shift == kShiftCtrl && (keyCode == kVkC || keyCode == kVkX);
-    if (copyOrCut)
+    // A modifier key alone goes down before the key it modifies (Ctrl before the C of Ctrl+C);
+    // the key it modifies decides.
+    const bool modifierAlone = keyCode >= kVkShift && keyCode <= kVkAlt;
+    if (copyOrCut || modifierAlone || !AfterTag())
         return;
-    const int caret = editor.SelStart();
-    if (caret == 0 || editor.CharAt(caret - 1) == QLatin1Char('>')) {
-        editor.SetSelColor(ctx_.state.options_record.text_color);
-        editor.SetSelBold(ctx_.state.text_bold);
-    }
+    if (ctx_.RichTextBox1.SelLength() == 0 || pastes)
+        UseTextFormat();
+    else
+        textFormatOnType_ = true;
 }
 
-void EditorKeys::OnKeyUp(int, int) { ctx_.docs.SaveCurrentDocumentState(); }
+void EditorKeys::OnKeyUp(int, int)
+{
+    ctx_.docs.SaveCurrentDocumentState();
+}

@@ -1,12 +1,18 @@
 #pragma once
-// The editor's key handlers: an undo snapshot before every typed character and every Delete, the
-// overwrite indicator, the text colour after a tag, and storing the document at each key release.
+// The editor's key handlers: an undo snapshot before every typed character, every Delete and every
+// Shift+Insert paste; the overwrite indicator; the text colour after a tag; and storing the document
+// at each key release.
+//
+// Text typed right after a ">" (or at the very start) takes the text colour and bold state rather
+// than the tag's. With a selection only text that replaces it takes them: a key that merely moves,
+// selects, copies or cuts leaves the selected text's colours alone.
 #include <QObject>
 
 struct AppContext;
 class QLabel;
 
-class EditorKeys : public QObject {
+class EditorKeys : public QObject
+{
     Q_OBJECT
 public:
     EditorKeys(AppContext &ctx, QLabel &overwritePanel, QObject *parent = nullptr);
@@ -16,6 +22,14 @@ public:
     void OnKeyUp(int keyCode, int shift);
 
 private:
+    bool AfterTag() const;
+    void UseTextFormat();
+    void PushSnapshot();
+
     AppContext &ctx_;
     QLabel &overwritePanel_;
+    // Set by a key down over a selection that starts after a tag; the key press that follows
+    // decides whether the key types over it.
+    bool textFormatOnType_ = false;
+    int shift_ = 0;
 };

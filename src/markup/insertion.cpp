@@ -141,10 +141,12 @@ private:
 
 } // namespace
 
-QString LowercaseTagNames(const QString &text)
+QString LowercaseTagNames(const QString &text, RequestText kind)
 {
     if (text.contains(u'<'))
         return TagNameLowercaser(text).Run();
+    if (kind == RequestText::Pasted)
+        return text;
     // An attribute handed over on its own, for the user to place inside a tag.
     static const QRegularExpression attribute(
         QStringLiteral(R"(^([A-Za-z][A-Za-z0-9_:.-]*)(=("[^"]*"|'[^']*'|\S*))?$)"));
@@ -154,13 +156,13 @@ QString LowercaseTagNames(const QString &text)
     return m.captured(1).toLower() + m.captured(2);
 }
 
-void InsertTagPair(AppContext &ctx)
+void InsertTagPair(AppContext &ctx, RequestText kind)
 {
     SharedState &s = ctx.state;
     const OptionsRecord &options = s.options_record;
     if (options.lowercase_tags == 1) {
-        s.tag_open_text = LowercaseTagNames(s.tag_open_text);
-        s.tag_close_text = LowercaseTagNames(s.tag_close_text);
+        s.tag_open_text = LowercaseTagNames(s.tag_open_text, kind);
+        s.tag_close_text = LowercaseTagNames(s.tag_close_text, kind);
     }
     if (options.add_line_breaks == 1) {
         s.tag_open_text += s.crlf + s.crlf;

@@ -6,10 +6,15 @@
 
 struct AppContext;
 
+// What a request holds, as the lower-case option reads it: markup from a command, where a request
+// without tags may be a lone attribute ("ALIGN=left", "CHECKED") whose name is lowered; or text the
+// user pasted, where only names inside tags are lowered and a word without tags keeps its case.
+enum class RequestText { Markup, Pasted };
+
 // Wraps the editor's selection: the opening text, the former selection in the text colour, the
 // closing text. Applies the lower-case and line-break options to the request strings (which keep
 // the rewritten texts) and, with the centre-caret option, puts the caret before the closing text.
-void InsertTagPair(AppContext &ctx);
+void InsertTagPair(AppContext &ctx, RequestText kind = RequestText::Markup);
 // Sets the request strings to the given texts, then does the above.
 void InsertTagPair(AppContext &ctx, const QString &openText, const QString &closeText);
 
@@ -19,6 +24,6 @@ void InsertTagText(AppContext &ctx);
 
 // Lower-cases the tag names and attribute names of an insertion request and nothing else:
 // attribute values (quoted or not), entity references, comments, script and style contents and
-// text between tags keep their case. A request without "<" that is a single attribute ("ALIGN=left",
-// "CHECKED") has its name lower-cased; any other text without tags is left as it is.
-QString LowercaseTagNames(const QString &text);
+// text between tags keep their case. A markup request without "<" that is a single attribute
+// ("ALIGN=left", "CHECKED") has its name lower-cased; any other text without tags is left as it is.
+QString LowercaseTagNames(const QString &text, RequestText kind = RequestText::Markup);

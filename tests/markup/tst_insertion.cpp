@@ -26,6 +26,8 @@ private slots:
     void tagText();
     void lowercaseNames_data();
     void lowercaseNames();
+    void lowercasePastedText_data();
+    void lowercasePastedText();
 
 private:
     std::unique_ptr<MarkupFixture> fx;
@@ -337,6 +339,23 @@ void TestInsertion::lowercaseNames()
     QFETCH(QString, request);
     QFETCH(QString, expected);
     QCOMPARE(LowercaseTagNames(request), expected);
+}
+
+void TestInsertion::lowercasePastedText_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO" << "HELLO";
+    QTest::newRow("NAME=value text keeps its case") << "ALIGN=left" << "ALIGN=left";
+    QTest::newRow("names inside tags are lowered, the text around them is not")
+        << "SAY <B CLASS=Big>HI</B>" << "SAY <b class=Big>HI</b>";
+}
+
+void TestInsertion::lowercasePastedText()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QCOMPARE(LowercaseTagNames(pasted, RequestText::Pasted), expected);
 }
 
 QV_REGISTER_TEST(TestInsertion)

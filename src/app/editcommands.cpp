@@ -1,0 +1,111 @@
+#include "app/editcommands.h"
+
+#include "app/Main_Window.h"
+#include "app/commands.h"
+#include "app/documents.h"
+#include "app/install.h"
+#include "app/sharedstate.h"
+#include "markup/insertion.h"
+#include "platform/richtextbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
+
+namespace
+{
+
+QClipboard &Clipboard()
+{
+    return *QGuiApplication::clipboard();
+}
+
+// Text from other programs may end its lines in CR LF; inside the program a line break is "\n".
+QString ClipboardText()
+{
+    QString text = Clipboard().text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+void SetRequest(AppContext &ctx, const QString &open)
+{
+    ctx.state.tag_open_text = open;
+    ctx.state.tag_close_text.clear();
+}
+
+// The help topics are the bundled HTML reference: the help key opens its pane unless it is shown.
+void ShowHelpTopics(Main_Window &window)
+{
+    if (window.State().reference_pane_shown == 0)
+        window.Cmds().Run(QStringLiteral("htmlreference"));
+}
+
+} // namespace
+
+void CutSelection(AppContext &ctx)
+{
+    RichTextBox &editor = ctx.RichTextBox1;
+    const QString selected = editor.SelText();
+    Clipboard().setText(selected);
+    if (selected.isEmpty())
+        return;
+    // Removing text without an undo level would let Undo skip back past the cut.
+    ctx.docs.PushUndoSnapshot(ctx.state.DocumentTable.current_doc);
+    editor.SetSelText(QString());
+}
+
+void CopySelection(AppContext &ctx)
+{
+    Clipboard().setText(ctx.RichTextBox1.SelText());
+}
+
+void AppendSelectionToClipboard(AppContext &ctx)
+{
+    Clipboard().setText(Clipboard().text() + ctx.RichTextBox1.SelText());
+}
+
+void PasteFromClipboard(AppContext &ctx)
+{
+    SetRequest(ctx, ClipboardText());
+    InsertTagPair(ctx, RequestText::Pasted);
+}
+
+void PasteClipboardText(AppContext &ctx)
+{
+    SetRequest(ctx, ClipboardText());
+    InsertTagText(ctx);
+}
+
+void SelectAllText(AppContext &ctx)
+{
+    RichTextBox &editor = ctx.RichTextBox1;
+    editor.SetSelStart(0);
+    editor.SetSelLength(editor.Length());
+}
+
+void InstallEditCommands(Main_Window &window)
+{
+    AppContext &ctx = window.Context();
+    Commands &commands = window.Cmds();
+    const struct {
+        const char *name;
+        void (*run)(AppContext &);
+    } kCommands[] = {
+        {"cut", CutSelection},         {"copy", CopySelection},           {"append", AppendSelectionToClipboard},
+        {"paste", PasteFromClipboard}, {"pastetext", PasteClipboardText}, {"selectall", SelectAllText},
+    };
+    for (const auto &command : kCommands)
+        commands.Register(QString::fromUtf8(command.name), [&ctx, run = command.run] { run(ctx); });
+    commands.Register(QStringLiteral("helptopics"), [&window] { ShowHelpTopics(window); });
+
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    helpKey->setObjectName(QStringLiteral("helpkey"));
+    QObject::connect(helpKey, &QShortcut::activated, &window, [&window] {
+        // The key follows the Help menu, which the internal preview and tag hiding disable.
+        if (window.Menu(QStringLiteral("help4"))->menuAction()->isEnabled())
+            ShowHelpTopics(window);
+    });
+}
