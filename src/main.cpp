@@ -1,25 +1,14 @@
 #include "app/Main_Window.h"
+#include "app/programstart.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QScreen>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    // The embedded browser's sandbox cannot run as root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareApplication();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane Pro"));
-    // Outside a desktop session Qt only knows the bare hicolor theme; the toolbar icons need a full one.
-    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    SetUpApplication();
     Main_Window window;
-    window.Load();
-    // Without a window manager a maximise request is ignored; the screen's area is the same.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    StartMainWindow(window);
     return QApplication::exec();
 }

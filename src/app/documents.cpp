@@ -5,10 +5,14 @@
 #include "platform/richtextbox.h"
 
 #include <QFile>
+#include <utility>
 
 static const QString kPreviewPageName = QStringLiteral("qv~htmtemp.htm");
 
-QString MainCaption(const QString &path) { return QStringLiteral("Quorvane Pro - (") + path + QLatin1Char(')'); }
+QString MainCaption(const QString &path)
+{
+    return QStringLiteral("Quorvane Pro - (") + path + QLatin1Char(')');
+}
 
 Documents::Documents(SharedState &state, RichTextBox &editor, MessageService &messages, QObject *parent)
     : QObject(parent), state_(state), editor_(editor), messages_(messages)
@@ -25,12 +29,19 @@ void Documents::CreateFirstDocument()
     first.undo.ResetToBase();
     table.Append(std::move(first));
     table.current_doc = 1;
+    shown_ = table.doc(1).serial;
     emit CaptionChanged(Caption());
 }
 
-QString Documents::Caption() const { return MainCaption(state_.DocumentTable.doc(state_.DocumentTable.current_doc).doc_path); }
+QString Documents::Caption() const
+{
+    return MainCaption(state_.DocumentTable.doc(state_.DocumentTable.current_doc).doc_path);
+}
 
-UndoLevel Documents::EditorLevel() const { return UndoLevel{editor_.TextRTF(), SnapshotCaret(editor_.SelStart())}; }
+UndoLevel Documents::EditorLevel() const
+{
+    return UndoLevel{editor_.TextRTF(), SnapshotCaret(editor_.SelStart())};
+}
 
 void Documents::Restore(const UndoLevel &level)
 {
@@ -50,10 +61,28 @@ void Documents::SaveCurrentDocumentState()
 
 void Documents::ShowCurrentDocument()
 {
-    const Document &doc = Table().current();
+    Document &doc = Table().current();
     emit CaptionChanged(Caption());
-    editor_.SetTextRTF(doc.doc_text);
+    Present(doc);
     editor_.SetSelStart(doc.doc_caret);
+}
+
+void Documents::Present(Document &doc)
+{
+    if (doc.serial != shown_) {
+        parkedOrder_.removeOne(doc.serial);
+        std::shared_ptr<ParkedDocument> page = editor_.SwapDocument(std::exchange(doc.page, nullptr));
+        if (Document *previous = Table().BySerial(shown_)) {
+            previous->page = std::move(page);
+            parkedOrder_.append(previous->serial);
+        }
+        shown_ = doc.serial;
+        while (parkedOrder_.size() > kParkedPages) {
+            if (Document *oldest = Table().BySerial(parkedOrder_.takeFirst()))
+                oldest->page.reset();
+        }
+    }
+    editor_.SetTextRTF(doc.doc_text);
 }
 
 void Documents::PushUndoSnapshot(int doc)
@@ -92,7 +121,7 @@ bool Documents::AppendNewDocument(bool numbered)
     doc.doc_temp_path = DataFilePath(kPreviewPageName);
     table.Append(std::move(doc));
     table.current_doc = table.doc_count();
-    editor_.SetText(QString());
+    Present(table.current());
     emit CaptionChanged(Caption());
     return true;
 }
@@ -103,7 +132,10 @@ bool Documents::UndoAvailable() const
     return table.doc(table.current_doc).undo.Depth() > 1;
 }
 
-void Documents::SetUndoEnabled(bool enabled) { emit UndoEnabledChanged(enabled); }
+void Documents::SetUndoEnabled(bool enabled)
+{
+    emit UndoEnabledChanged(enabled);
+}
 
 void Documents::UndoFromMenu()
 {

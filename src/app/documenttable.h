@@ -8,6 +8,13 @@
 // Each stack holds at most 20 levels; pushing onto a full stack drops the oldest level. A new
 // document's undo stack starts at depth 1 with an empty level that is never restored; its redo
 // stack at depth 0. Snapshot carets are 16-bit (0..32767; larger carets are stored as 32767).
+//
+// Storage: only a stack's top level is kept whole, and it shares its text and runs with the
+// editor's value it was taken from, so a snapshot copies nothing. Every level below the top is
+// kept as its difference from the level above it: the span where the two differ, with this
+// level's text and runs there. A push turns the old top into such a difference; a pop rebuilds the
+// level below from the top. Every level gives back exactly the text, runs, font name and caret it
+// was pushed with.
 #include "platform/richtext.h"
 #include "platform/textfile.h"
 
@@ -15,29 +22,47 @@
 #include <QVector>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 struct UndoLevel {
     RichText text;
     std::int16_t caret = 0;
 };
 
-class SnapshotStack {
+class SnapshotStack
+{
 public:
     static constexpr int kLevels = 20;
 
-    int Depth() const { return int(levels_.size()); }
+    int Depth() const { return int(below_.size()) + (hasTop_ ? 1 : 0); }
     void Push(UndoLevel level);
-    const UndoLevel &Top() const { return levels_.back(); }
+    const UndoLevel &Top() const { return top_; }
     UndoLevel Pop();
     // A new document's undo stack: depth 1 with nothing to restore.
     void ResetToBase();
-    void Clear() { levels_.clear(); }
+    void Clear();
+    // Characters kept for the levels below the top.
+    qsizetype CharactersBelowTop() const;
 
 private:
-    std::deque<UndoLevel> levels_;
+    // A level as the level above it with [start, start + length) replaced by `piece`.
+    struct Difference {
+        int start = 0;
+        int length = 0;
+        RichText piece; // also carries the level's font name and plain mark
+        std::int16_t caret = 0;
+    };
+    static Difference DifferenceOf(const UndoLevel &level, const RichText &above);
+    static UndoLevel Apply(const Difference &difference, const RichText &above);
+
+    UndoLevel top_;
+    bool hasTop_ = false;
+    std::deque<Difference> below_; // oldest first
 };
 
 std::int16_t SnapshotCaret(int caret);
+
+class ParkedDocument;
 
 struct Document {
     RichText doc_text;
@@ -49,9 +74,13 @@ struct Document {
     SnapshotStack undo;
     SnapshotStack redo;
     TextFileFormat format; // how Save writes the document's bytes
+    int serial = 0;        // names the document for as long as it is open
+    // The editor's document for this one while another is shown: coming back reuses its layout.
+    std::shared_ptr<ParkedDocument> page;
 };
 
-class DocumentTable {
+class DocumentTable
+{
 public:
     static constexpr int kCapacity = 50;
 
@@ -69,6 +98,10 @@ public:
     // Removes document i; later documents move down by one slot.
     void Remove(int i);
 
+    // The open document with that serial, or nullptr.
+    Document *BySerial(int serial);
+
 private:
     QVector<Document> docs_;
+    int serials_ = 0;
 };

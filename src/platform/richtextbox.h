@@ -15,6 +15,11 @@
 // SetSelText and typed text use the typing format and leave it set, so typing goes on in the
 // format of what was inserted.
 //
+// The formatted value (TextRTF) is kept up to date as the document changes, so reading it, or the
+// text, costs nothing: a change re-reads only the characters it touched, and a put compares the
+// new value with the kept one and replaces only the span between their common beginning and end.
+// Invariant: the kept value equals what reading the whole document gives (ReadTextRTF).
+//
 // Every insertion passes its format explicitly, so inserted text never picks up its neighbour's
 // colour by accident. Qt's own undo, rich paste, drag and drop and middle-button paste are off:
 // every change goes through the program's own paths, which take undo snapshots. Pasted and copied
@@ -30,6 +35,20 @@
 #include "platform/richtext.h"
 
 #include <QPlainTextEdit>
+#include <memory>
+
+// A document the editor has set aside, with its layout and kept value, while it shows another.
+class ParkedDocument
+{
+public:
+    ~ParkedDocument();
+    const RichText &Value() const { return value_; }
+
+private:
+    friend class RichTextBox;
+    QTextDocument *document_ = nullptr; // owned
+    RichText value_;
+};
 
 class RichTextBox : public QPlainTextEdit
 {
@@ -42,6 +61,13 @@ public:
 
     RichText TextRTF() const;
     void SetTextRTF(const RichText &value);
+    // The formatted value read from the whole document, bypassing the kept one (for checks).
+    RichText ReadTextRTF() const;
+    // Sets the shown document aside, with its layout, and shows the document parked in `next` (a
+    // new empty one when there is none) with the caret at 0; the font and typing format stay. A put
+    // that follows changes only what differs from next's text, so going back to a parked document
+    // costs no reloading.
+    std::shared_ptr<ParkedDocument> SwapDocument(std::shared_ptr<ParkedDocument> next);
 
     int SelStart() const;
     void SetSelStart(int position);
@@ -109,9 +135,34 @@ private:
     void ChangeTypingFormat(const QTextCharFormat &change);
     void InsertAtSelection(const QString &text);
     void Load(const RichText &value, const QTextCharFormat &fallback);
+    void LoadWhole(const RichText &value, const QTextCharFormat &fallback);
+    void CaretToStart(const QTextCharFormat &fallback);
+    // The document's characters and formats in [from, to) as a value.
+    RichText Read(int from, int to) const;
+    void OnContentsChange(int position, int removed, int added);
+    QTextDocument *NewDocument() const;
+    // Shows the document in the editor and hands back the one shown before.
+    QTextDocument *ShowDocument(QTextDocument *incoming);
     void ApplyFont();
     void EmitMouseDown(const QMouseEvent *event);
     static int CharCodeOf(const QKeyEvent *event);
 
     QString fontName_;
+    RichText kept_;        // the formatted value of the whole document
+    bool putting_ = false; // a put updates kept_ itself
 };
+
+// Pieces of formatted values, as the editor's kept value and the undo levels change them. The
+// runs of a value cover its text, in order, and adjacent runs differ in format.
+//
+// The characters [from, to) with their runs, counted from 0; the font name and plain mark stay.
+RichText SliceRichText(const RichText &value, int from, int to);
+// Replaces [from, to) of the value with the piece (whose runs cover it).
+void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
+// How many characters two values share, text and format, at their beginning and at their end;
+// prefix + suffix never exceeds the shorter length.
+struct CommonEnds {
+    int prefix = 0;
+    int suffix = 0;
+};
+CommonEnds CompareRichText(const RichText &a, const RichText &b);

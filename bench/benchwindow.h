@@ -1,0 +1,30 @@
+#pragma once
+// The editor's main window as the benchmark drives it: real services, but every message box
+// answered Yes without showing, shown offscreen at a fixed size.
+#include "app/Main_Window.h"
+#include "platform/messageservice.h"
+
+#include <memory>
+
+class AnswerYes final : public MessageService
+{
+public:
+    MsgAnswer Show(const QString &, MsgButtons buttons, MsgIcon, const QString &) override
+    {
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+};
+
+// Opens the file through the program's own open path as a new document and recolours it, then
+// lets the window repaint; false when the file cannot be opened.
+bool OpenAndColor(Main_Window &window, const QString &path);
+
+struct BenchWindow {
+    BenchWindow();
+    void OpenAndColor(const QString &path) { ::OpenAndColor(*window, path); }
+    // Lets the window process what the last command posted, the repaint included.
+    static void Settle();
+
+    AnswerYes messages;
+    std::unique_ptr<Main_Window> window;
+};

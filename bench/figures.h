@@ -1,0 +1,30 @@
+#pragma once
+// The rows of the benchmark's table and how they are measured.
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct Figure {
+    QString name;
+    QString value;
+    QString target; // empty: no target for this page
+    std::optional<bool> met;
+};
+
+// Limits of one page size; a limit of 0 means no target at that size.
+struct Targets {
+    double startupCpuMs = 250, startupMb = 90;
+    double openCpuMs = 0, openMb = 0;
+    double insertMs = 0, typeMs = 0, levelsMb = 0, switchMs = 0, hideShowMs = 0, replaceAllMs = 0;
+};
+// The targets of the nearest page size measured for them (1.9 MB or 8.4 MB).
+Targets TargetsFor(double pageMb);
+
+// Start-up to the first idle event, or start-up, opening and recolouring the page, in fresh
+// processes (this program run again); medians of CPU time and peak memory.
+QList<Figure> MeasureProcesses(const QString &pagePath, int runs, const Targets &targets);
+// The child's own work for MeasureProcesses; prints its figures and ends the process.
+int RunChild(int argc, char **argv, const QString &pagePath);
+
+// Editing figures measured in this process on two open copies of the page.
+QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets &targets);
