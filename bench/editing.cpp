@@ -7,10 +7,17 @@
 #include "app/documents.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"
+#include "platform/windowregistry.h"
+#include "wizards/find_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <malloc.h>
 
@@ -79,6 +86,32 @@ std::size_t TrimmedHeap()
 {
     malloc_trim(0);
     return HeapInUse();
+}
+
+// A copy of the page with `word` and a blank put at the start of `times` lines spread over it (a
+// line taking two when the page has fewer lines); the page itself never holds the word.
+QString PlantWord(const QString &pagePath, const QString &word, int times, const QString &folder)
+{
+    QFile in(pagePath);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QString page = QString::fromUtf8(in.readAll());
+    QString out;
+    out.reserve(page.size() + times * (word.size() + 1));
+    qsizetype copied = 0;
+    for (int i = 0; i < times; ++i) {
+        const qsizetype lineBreak = page.indexOf(u'\n', page.size() * i / times);
+        const qsizetype at = lineBreak < 0 ? page.size() : std::max(copied, lineBreak + 1);
+        out += QStringView(page).sliced(copied, at - copied);
+        out += word + u' ';
+        copied = at;
+    }
+    out += QStringView(page).sliced(copied);
+    const QString path = folder + QStringLiteral("/replace-all.html");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0)
+        return QString();
+    return path;
 }
 
 } // namespace
@@ -154,8 +187,31 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
     }
     figures.append(Duration(QStringLiteral("decoding all entities"), decoding, 0));
     figures.append(Duration(QStringLiteral("encoding all entities"), encoding, 0));
-    figures.append(Figure{QStringLiteral("Replace All, a word found 10,000 times"), QStringLiteral("not built yet"),
-                          targets.replaceAllMs > 0 ? QStringLiteral("<= %1 ms").arg(targets.replaceAllMs) : QString(),
-                          std::nullopt});
+
+    // Replace All through the find window, from a fresh window (search at 1); each run after the
+    // first starts from the page as it was, restored by Undo.
+    const QString word = QStringLiteral("zephyr");
+    QTemporaryDir folder;
+    const QString planted = PlantWord(pagePath, word, 10000, folder.path());
+    const QString name = QStringLiteral("Replace All, a word found 10,000 times");
+    if (planted.isEmpty() || !::OpenAndColor(window, planted)) { // document 4
+        figures.append(Figure{name, QStringLiteral("page not written"), QString(), std::nullopt});
+        return figures;
+    }
+    QList<double> replacing;
+    for (int i = 0; i < runs; ++i) {
+        if (i > 0)
+            run("undo");
+        window.MenuItem(QStringLiteral("find"))->trigger();
+        auto *find = window.Windows().Loaded<find_dialog>(QStringLiteral("find_dialog"));
+        find->Text1->setText(word);
+        find->Text2->setText(QStringLiteral("mistral"));
+        BenchWindow::Settle();
+        replacing.append(TimeMs([&] { find->Command3->click(); }));
+    }
+    Figure replaced = Duration(name, replacing, targets.replaceAllMs);
+    if (const qsizetype found = editor.Text().count(QStringLiteral("mistral")); found != 10000)
+        replaced.value += QStringLiteral(" (%1 replaced)").arg(found);
+    figures.append(replaced);
     return figures;
 }

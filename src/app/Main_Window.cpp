@@ -87,6 +87,7 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     InstallElementWindows(*this);
     InstallTagBars(*this);
     InstallEditCommands(*this);
+    InstallWizardWindows(*this);
 }
 
 Main_Window::~Main_Window()

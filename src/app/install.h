@@ -7,3 +7,4 @@ void InstallMarkupCommands(Main_Window &window); // markup: recolouring, convers
 void InstallElementWindows(Main_Window &window); // elements: element dialogs and pickers
 void InstallEditCommands(Main_Window &window);   // app: clipboard, Select All, help topics and the help key
 void InstallTagBars(Main_Window &window);        // markup: the seven tag toolbars
+void InstallWizardWindows(Main_Window &window);  // wizards: find and replace

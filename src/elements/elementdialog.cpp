@@ -129,27 +129,21 @@ void ElementDialog::PickUrlInto(QLineEdit *field)
 
 namespace
 {
-template <class W> W *Placed(W *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(TwipsRect(left, top, width, height));
-    return widget;
-}
 } // namespace
 
 QLabel *ElementDialog::AddLabel(const char *name, const QString &text, int left, int top, int width, int height)
 {
-    return Placed(new QLabel(text, this), name, left, top, width, height);
+    return Place(new QLabel(text, this), name, left, top, width, height);
 }
 
 QLineEdit *ElementDialog::AddField(const char *name, int left, int top, int width, int height)
 {
-    return Placed(new QLineEdit(this), name, left, top, width, height);
+    return Place(new QLineEdit(this), name, left, top, width, height);
 }
 
 QComboBox *ElementDialog::AddCombo(const char *name, const QStringList &items, int left, int top, int width, int height)
 {
-    auto *combo = Placed(new QComboBox(this), name, left, top, width, height);
+    auto *combo = Place(new QComboBox(this), name, left, top, width, height);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
@@ -158,7 +152,7 @@ QComboBox *ElementDialog::AddCombo(const char *name, const QStringList &items, i
 
 QPushButton *ElementDialog::AddButton(const char *name, const QString &text, int left, int top, int width, int height)
 {
-    auto *button = Placed(new QPushButton(text, this), name, left, top, width, height);
+    auto *button = Place(new QPushButton(text, this), name, left, top, width, height);
     // No button takes Enter: Enter that opens a folder in a file chooser would also press it.
     button->setAutoDefault(false);
     return button;
@@ -166,12 +160,12 @@ QPushButton *ElementDialog::AddButton(const char *name, const QString &text, int
 
 QCheckBox *ElementDialog::AddCheck(const char *name, const QString &text, int left, int top, int width, int height)
 {
-    return Placed(new QCheckBox(text, this), name, left, top, width, height);
+    return Place(new QCheckBox(text, this), name, left, top, width, height);
 }
 
 QRadioButton *ElementDialog::AddOption(const char *name, const QString &text, int left, int top, int width, int height)
 {
-    return Placed(new QRadioButton(text, this), name, left, top, width, height);
+    return Place(new QRadioButton(text, this), name, left, top, width, height);
 }
 
 std::pair<QPushButton *, QPushButton *> ElementDialog::AddOkCancel(const char *okName, const char *cancelName, int left,

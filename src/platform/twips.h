@@ -1,6 +1,7 @@
 #pragma once
 // Window geometry is given in twips; 15 twips make one pixel at 96 dpi.
 #include <QRect>
+#include <QString>
 #include <cstdint>
 
 constexpr int kTwipsPerPixel = 15;
@@ -18,3 +19,11 @@ std::int16_t CenterOffset(int screenTwips, int windowTwips);
 // Left and top that centre a window of the given size (twips) on the primary screen.
 std::int16_t CenterLeft(int widthTwips);
 std::int16_t CenterTop(int heightTwips);
+
+// Names a control and puts it at its designed place (twips); returns it for chaining.
+template <class W> W *Place(W *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(TwipsRect(left, top, width, height));
+    return widget;
+}

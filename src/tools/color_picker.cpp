@@ -14,13 +14,6 @@
 namespace
 {
 
-template <class W> W *Place(W *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(TwipsRect(left, top, width, height));
-    return widget;
-}
-
 QLabel *Caption(QWidget *parent, const char *name, const char *text, int left, int top)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
