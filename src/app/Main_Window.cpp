@@ -88,6 +88,12 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     InstallTagBars(*this);
     InstallEditCommands(*this);
     InstallWizardWindows(*this);
+    InstallOptionsDialog(*this);
+    InstallNewAndAbout(*this);
+    InstallProjects(*this);
+    InstallBrowserWindows(*this);
+    InstallCharacterWindow(*this);
+    InstallCustomTagWindows(*this);
 }
 
 Main_Window::~Main_Window()

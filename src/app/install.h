@@ -8,3 +8,9 @@ void InstallElementWindows(Main_Window &window); // elements: element dialogs an
 void InstallEditCommands(Main_Window &window);   // app: clipboard, Select All, help topics and the help key
 void InstallTagBars(Main_Window &window);        // markup: the seven tag toolbars
 void InstallWizardWindows(Main_Window &window);  // wizards: find and replace
+void InstallOptionsDialog(Main_Window &window);   // app: the options dialog
+void InstallNewAndAbout(Main_Window &window);     // app: the New dialog and the about box
+void InstallProjects(Main_Window &window);        // app: opening and saving projects
+void InstallBrowserWindows(Main_Window &window);  // web: the browser list and external preview
+void InstallCharacterWindow(Main_Window &window); // tools: special characters
+void InstallCustomTagWindows(Main_Window &window); // tools: custom tags

@@ -1,0 +1,82 @@
+#include "app/project_documents.h"
+
+#include "app/appcontext.h"
+#include "app/documentio.h"
+#include "app/documents.h"
+#include "platform/richtextbox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <utility>
+
+namespace
+{
+// The text of the document file; a missing file in an existing folder is created empty.
+std::optional<QString> ReadListedFile(const QString &path, TextFileFormat &format)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isDir() ? std::nullopt : ReadDocumentFile(path, format);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return std::nullopt;
+    QFile created(path);
+    if (!created.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    return QString();
+}
+} // namespace
+
+std::optional<Document> ReadProjectDocument(const ProjectRecord &record)
+{
+    Document doc;
+    const std::optional<QString> text = ReadListedFile(record.save_path, doc.format);
+    if (!text)
+        return std::nullopt;
+    doc.doc_text = RichText::FromPlain(*text);
+    doc.doc_title = record.title;
+    doc.doc_path = record.save_path;
+    doc.doc_temp_path = PreviewPageOf(record.save_path);
+    doc.undo.ResetToBase();
+    return doc;
+}
+
+std::optional<std::vector<Document>> ReadProjectDocuments(const QList<ProjectRecord> &records)
+{
+    std::vector<Document> documents;
+    documents.reserve(records.size());
+    for (const ProjectRecord &record : records) {
+        std::optional<Document> doc = ReadProjectDocument(record);
+        if (!doc)
+            return std::nullopt;
+        documents.push_back(std::move(*doc));
+    }
+    return documents;
+}
+
+void ReplaceOpenDocuments(AppContext &ctx, std::vector<Document> documents)
+{
+    Q_ASSERT(!documents.empty() && documents.size() <= std::size_t(DocumentTable::kCapacity));
+    DocumentTable &table = ctx.docs.Table();
+    QStringList oldPages;
+    while (table.doc_count() > 0) {
+        oldPages.append(table.doc(table.doc_count()).doc_temp_path);
+        table.Remove(table.doc_count());
+    }
+    for (Document &doc : documents)
+        table.Append(std::move(doc));
+    table.current_doc = 1;
+    ctx.docs.ShowCurrentDocument();
+    ctx.docs.RefreshUndoEnabled();
+    // The dropped documents' preview pages are scratch, unless a reopened document uses the same one.
+    oldPages.removeDuplicates();
+    for (const QString &page : std::as_const(oldPages)) {
+        bool inUse = false;
+        for (int i = 1; i <= table.doc_count() && !inUse; ++i)
+            inUse = table.doc(i).doc_temp_path == page;
+        if (!inUse)
+            ctx.docs.DeletePreviewPage(page);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The documents of a project: reading every document a project lists, and putting them in place of
+// all open documents. Reading is done whole before anything changes, so a project that cannot be
+// read leaves the open documents as they were.
+#include "app/documenttable.h"
+#include "app/projectfile.h"
+
+#include <optional>
+#include <vector>
+
+struct AppContext;
+
+// A listed document as newly opened: its file's text, named by its title and path, its preview
+// page in the file's folder, no save path and nothing to undo. A file that is missing from a folder
+// that exists is created empty and reads as an empty document; nothing when the folder is missing or
+// the file cannot be read.
+std::optional<Document> ReadProjectDocument(const ProjectRecord &record);
+// Every listed document, or nothing when any of them cannot be read.
+std::optional<std::vector<Document>> ReadProjectDocuments(const QList<ProjectRecord> &records);
+
+// Drops every open document, unsaved changes included, and shows the first of documents.
+// documents holds 1 to DocumentTable::kCapacity documents.
+void ReplaceOpenDocuments(AppContext &ctx, std::vector<Document> documents);

@@ -1,0 +1,42 @@
+#include "app/project_namebox.h"
+
+#include <QKeyEvent>
+
+namespace
+{
+constexpr int kSuffixLength = 4;
+}
+
+ProjectNameBox::ProjectNameBox(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::cursorPositionChanged, this, &ProjectNameBox::LockFromCaret);
+    connect(this, &QLineEdit::selectionChanged, this, &ProjectNameBox::LockFromCaret);
+}
+
+void ProjectNameBox::SetName(const QString &text)
+{
+    setText(text);
+    setCursorPosition(0);
+    LockFromCaret();
+}
+
+int ProjectNameBox::Caret() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void ProjectNameBox::LockFromCaret()
+{
+    setReadOnly(Caret() >= int(text().size()) - kSuffixLength);
+}
+
+void ProjectNameBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool typesCharacter =
+        event->key() == Qt::Key_Backspace || (event->key() != Qt::Key_Delete && !event->text().isEmpty());
+    if (typesCharacter)
+        setReadOnly(Caret() > int(text().size()) - kSuffixLength);
+    else
+        LockFromCaret();
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,84 @@
+#include "app/project_open_dialog.h"
+
+#include "app/appcontext.h"
+#include "app/project_documents.h"
+#include "app/projectfile.h"
+#include "platform/messageservice.h"
+
+#include <QFile>
+
+namespace
+{
+const QList<FileType> kTypes = {{QStringLiteral("Quorvane Pro Project Files (*.qvj)"), QString()}};
+
+constexpr FileWindow::LabelPlace kLabels[] = {
+    {1, "Please locate the project file you want to open.", 120, 120},
+    {2, "File", 180, 480},
+    {3, "Directory", 3900, 480},
+    {5, "Filter", 240, 3120},
+    {4, "Drive", 4080, 3120},
+};
+
+constexpr FileWindow::ControlPlace kPlaces[] = {
+    {"File1", 120, 720, 3615, 2205},   {"Dir1", 3840, 720, 3615, 2055},     {"Combo1", 840, 3120, 2895, 315},
+    {"Drive1", 4680, 3120, 2775, 315}, {"Command1", 2160, 3720, 1575, 375}, {"Command2", 3840, 3720, 1575, 375},
+};
+
+std::optional<QByteArray> ReadProjectFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+} // namespace
+
+project_open_dialog::project_open_dialog(AppContext &ctx, QWidget *owner)
+    : FileWindow(ctx, owner, QStringLiteral("*.qvj"), kTypes, QString())
+{
+    setWindowTitle(QStringLiteral("Open Project"));
+    SetClientTwips(7545, 4305);
+    AddLabels(kLabels);
+    PlaceControls(kPlaces);
+}
+
+void project_open_dialog::Ok()
+{
+    const QString path = Chooser().SelectedPath();
+    if (path.isEmpty()) {
+        AskForFile(QStringLiteral("Please select a project file to open."));
+        return;
+    }
+    ctx_.statusText(QStringLiteral("Opening project file..."));
+    QList<ProjectRecord> records;
+    std::optional<std::vector<Document>> documents;
+    {
+        const BusyPointer busy(this);
+        if (const std::optional<QByteArray> bytes = ReadProjectFile(path))
+            records = DecodeProject(*bytes);
+        // Nothing is read past what the table can hold.
+        if (records.size() <= DocumentTable::kCapacity)
+            documents = ReadProjectDocuments(records);
+    }
+    if (records.size() > DocumentTable::kCapacity) {
+        ctx_.messages.Show(QStringLiteral("This project lists %1 pages. You cannot open more than %2 pages at once.")
+                               .arg(records.size())
+                               .arg(DocumentTable::kCapacity),
+                           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Too Many Pages"));
+        return;
+    }
+    // An unreadable or empty project file, or a listed document that cannot be read, changes nothing.
+    if (!documents || documents->empty()) {
+        ctx_.messages.Error(QStringLiteral("There was an error loading the file. The file may not be an Quorvane "
+                                           "project file, it may have been corrupted,  or directory names may have "
+                                           "changed."));
+        Unload();
+        return;
+    }
+    ReplaceOpenDocuments(ctx_, std::move(*documents));
+    ctx_.statusText(QStringLiteral("Finished opening project file"));
+    Hide();
+}

@@ -1,0 +1,82 @@
+#include "app/project_saveas_dialog.h"
+
+#include "app/appcontext.h"
+#include "app/documents.h"
+#include "app/project_namebox.h"
+#include "app/projectfile.h"
+#include "app/sharedstate.h"
+#include "platform/filewrite.h"
+#include "platform/messageservice.h"
+
+#include <QFileInfo>
+
+namespace
+{
+const QList<FileType> kTypes = {{QStringLiteral("Quorvane Pro Project Files (*.qvj)"), QString()}};
+
+constexpr FileWindow::LabelPlace kLabels[] = {
+    {2, "File", 120, 120},    {3, "Directory", 3840, 120}, {1, "Filter", 120, 3240},
+    {4, "Drive", 4080, 3240}, {5, "File Name", 120, 3720},
+};
+
+constexpr FileWindow::ControlPlace kPlaces[] = {
+    {"File1", 120, 360, 3615, 2595},     {"Dir1", 3780, 360, 3615, 2730},  {"Combo1", 720, 3240, 3015, 315},
+    {"Drive1", 4680, 3240, 2775, 315},   {"Text1", 1200, 3720, 6255, 285}, {"Command1", 2160, 4320, 1575, 375},
+    {"Command2", 3840, 4320, 1575, 375},
+};
+
+QList<ProjectRecord> OpenDocumentRecords(DocumentTable &table)
+{
+    QList<ProjectRecord> records;
+    for (int i = 1; i <= table.doc_count(); ++i)
+        records.append({table.doc(i).doc_title, table.doc(i).doc_save_path});
+    return records;
+}
+} // namespace
+
+project_saveas_dialog::project_saveas_dialog(AppContext &ctx, QWidget *owner)
+    : FileWindow(ctx, owner, QStringLiteral("*.qvj"), kTypes, QString())
+{
+    setWindowTitle(QStringLiteral("Save Project As"));
+    SetClientTwips(7575, 4965);
+    Text1 = new ProjectNameBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->SetName(QStringLiteral(".qvj"));
+    AddLabels(kLabels);
+    PlaceControls(kPlaces);
+}
+
+void project_saveas_dialog::FileClicked(const QString &name)
+{
+    Text1->SetName(name);
+}
+
+void project_saveas_dialog::Ok()
+{
+    const QString name = Text1->text();
+    if (name.isEmpty()) {
+        AskForFile(QStringLiteral("Please select a project file to save in or enter a new filename."));
+        return;
+    }
+    // The bare suffix is a hidden file the list never shows, so it is refused before any question.
+    if (name == QLatin1String(".qvj")) {
+        ctx_.messages.Show(QStringLiteral("Please enter a filename for your project."), MsgButtons::Ok,
+                           MsgIcon::Exclamation);
+        return;
+    }
+    const QString path = PathInFolder(name);
+    // Any file of that name is asked about, whether the "*.qvj" list shows it or not.
+    if (QFileInfo::exists(path) &&
+        !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
+        return;
+    const BusyPointer busy(this);
+    ctx_.statusText(QStringLiteral("Saving project file..."));
+    const WriteResult result = ReplaceFile(path, EncodeProject(OpenDocumentRecords(ctx_.docs.Table())));
+    if (!result.ok) {
+        // The window stays open for another name or Cancel; the old file is untouched.
+        ctx_.messages.Error(QStringLiteral("The project file %1 could not be saved: %2").arg(path, result.error));
+        return;
+    }
+    ctx_.statusText(QStringLiteral("Finished saving project file"));
+    Hide();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// "Save Project As": writes the list of open documents (title and save path of each) to a project
+// file in a chosen folder. The name is typed in front of the ".qvj" the name box starts with; a
+// name typed without it is written as typed.
+#include "app/filewindow.h"
+
+class ProjectNameBox;
+
+class project_saveas_dialog : public FileWindow
+{
+    Q_OBJECT
+public:
+    project_saveas_dialog(AppContext &ctx, QWidget *owner);
+
+    ProjectNameBox *Text1 = nullptr;
+
+protected:
+    void Ok() override;
+    void Cancel() override { Hide(); }
+    void FileClicked(const QString &name) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Project files (".qvj"): one 700-byte record per document, one after the other from the first
+// byte, with no header, count or separator. A record holds the document's title (150 bytes) and
+// its save path (550 bytes), each blank-padded and cut to its field. The documents of a file are
+// its whole records; a trailing part of a record is ignored.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct ProjectRecord {
+    QString title;
+    QString save_path;
+};
+
+inline constexpr int kProjectTitleWidth = 150;
+inline constexpr int kProjectPathWidth = 550;
+inline constexpr int kProjectRecordSize = kProjectTitleWidth + kProjectPathWidth;
+
+QByteArray EncodeProject(const QList<ProjectRecord> &records);
+// The whole records of the file, each field without its leading and trailing blanks.
+QList<ProjectRecord> DecodeProject(const QByteArray &bytes);

@@ -1,0 +1,44 @@
+// The File menu's project commands: the two project windows and Save Project As, which takes every
+// open document through the Save As window before the project file is written.
+#include "app/Main_Window.h"
+#include "app/commands.h"
+#include "app/documents.h"
+#include "app/install.h"
+#include "app/project_open_dialog.h"
+#include "app/project_saveas_dialog.h"
+#include "platform/messageservice.h"
+#include "platform/windowregistry.h"
+
+namespace
+{
+void SaveProjectAs(AppContext &ctx)
+{
+    ctx.docs.SaveCurrentDocumentState();
+    DocumentTable &table = ctx.docs.Table();
+    for (int i = 1; i <= table.doc_count(); ++i) {
+        if (i == 1)
+            ctx.messages.Show(
+                QStringLiteral("You will have to save the individual web pages before saving the project file."),
+                MsgButtons::Ok, MsgIcon::Information);
+        table.current_doc = i;
+        ctx.docs.ShowCurrentDocument();
+        ctx.docs.RefreshUndoEnabled();
+        ctx.windows.ShowModal(QStringLiteral("saveas_dialog"));
+        if (ctx.state.saveas_cancelled == 1) {
+            ctx.state.saveas_cancelled = 0;
+            return;
+        }
+    }
+    ctx.windows.ShowModal(QStringLiteral("project_saveas_dialog"));
+}
+} // namespace
+
+void InstallProjects(Main_Window &window)
+{
+    AppContext &ctx = window.Context();
+    window.Windows().Register(QStringLiteral("project_open_dialog"),
+                              [&ctx, &window] { return new project_open_dialog(ctx, &window); });
+    window.Windows().Register(QStringLiteral("project_saveas_dialog"),
+                              [&ctx, &window] { return new project_saveas_dialog(ctx, &window); });
+    window.Cmds().Register(QStringLiteral("saveprojectas"), [&ctx] { SaveProjectAs(ctx); });
+}

@@ -1,0 +1,208 @@
+#include "tools/customised_tags.h"
+
+#include "app/appcontext.h"
+#include "app/sharedstate.h"
+#include "markup/insertion.h"
+#include "platform/datafiles.h"
+#include "platform/messageservice.h"
+#include "platform/richtextbox.h"
+#include "platform/twips.h"
+#include "platform/windowregistry.h"
+#include "tools/custom_tags_add.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kClientWidth = 2205;
+constexpr int kClientHeight = 3420;
+constexpr int kText1Top = 60;
+constexpr int kText1Height = 285;
+constexpr int kListTop = 360;
+constexpr int kButtonHeight = 375;
+
+struct ButtonColumn {
+    int left;
+    int width;
+};
+constexpr ButtonColumn kAddColumn{0, 675};
+constexpr ButtonColumn kDeleteColumn{720, 735};
+constexpr ButtonColumn kEditColumn{1500, 675};
+
+} // namespace
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool SaveCustomTags(AppContext &ctx)
+{
+    const WriteResult result = WriteCustomTagFile(DataFilePath(kCustomTagFileName), ctx.state.CustomTagTable);
+    if (!result.ok)
+        ctx.messages.Error(
+            QStringLiteral("The custom tags could not be saved to %1: %2").arg(kCustomTagFileName, result.error));
+    return result.ok;
+}
+
+bool RefuseWhenCustomTagsFull(AppContext &ctx)
+{
+    if (ctx.state.CustomTagTable.custom_tag_count() < kCustomTagCapacity)
+        return false;
+    ctx.messages.Show(QStringLiteral("The custom tag list is full: it holds %1 tags. Delete a tag before adding "
+                                     "another.")
+                          .arg(kCustomTagCapacity),
+                      MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Custom Tags"));
+    return true;
+}
+
+CustomTagsLayout LayoutCustomTags(int outerWidth, int outerHeight)
+{
+    const int listHeight = outerHeight >= kCustomTagsMinHeight ? outerHeight - 1150 : kCustomTagsMinHeight - 1150;
+    return {std::max(0, outerWidth - 150), listHeight, listHeight + 405};
+}
+
+customised_tags::customised_tags(AppContext &ctx, QWidget *owner)
+    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx)
+{
+    setWindowTitle(QStringLiteral("Custom Tags"));
+    setSizeGripEnabled(true);
+    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setMinimumHeight(TwipsToPixels(kCustomTagsMinHeight - kCustomTagsFrameHeight));
+
+    Text1 = Place(new QLineEdit(this), "Text1", 0, kText1Top, 2175, kText1Height);
+    List1 = Place(new QListWidget(this), "List1", 0, kListTop, 2175, 2595);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Command1 = Place(new QPushButton(QStringLiteral("Add"), this), "Command1", kAddColumn.left, 3000, kAddColumn.width,
+                     kButtonHeight);
+    Command2 = Place(new QPushButton(QStringLiteral("Delete"), this), "Command2", kDeleteColumn.left, 3000,
+                     kDeleteColumn.width, kButtonHeight);
+    Command3 = Place(new QPushButton(QStringLiteral("Edit"), this), "Command3", kEditColumn.left, 3000,
+                     kEditColumn.width, kButtonHeight);
+    for (QPushButton *button : {Command1, Command2, Command3})
+        button->setAutoDefault(false);
+
+    connect(List1, &QListWidget::currentRowChanged, this, &customised_tags::ShowTagTexts);
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { InsertTag(List1->row(item)); });
+    connect(Command1, &QPushButton::clicked, this, &customised_tags::Add);
+    connect(Command2, &QPushButton::clicked, this, &customised_tags::Delete);
+    connect(Command3, &QPushButton::clicked, this, &customised_tags::Edit);
+}
+
+void customised_tags::Load()
+{
+    CenterOnScreen();
+    RefillList();
+}
+
+void customised_tags::RefillList()
+{
+    {
+        const QSignalBlocker blocker(List1);
+        List1->clear();
+        for (const CustomTagRecord &record : ctx_.state.CustomTagTable.records)
+            List1->addItem(record.tag_name);
+    }
+    Text1->clear();
+}
+
+void customised_tags::AppendLastTag()
+{
+    const auto &records = ctx_.state.CustomTagTable.records;
+    if (!records.isEmpty())
+        List1->addItem(records.last().tag_name);
+}
+
+void customised_tags::ClearSelection()
+{
+    const QSignalBlocker blocker(List1);
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+}
+
+int customised_tags::SelectedRow() const
+{
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    return selected.isEmpty() ? -1 : List1->row(selected.first());
+}
+
+const CustomTagRecord *customised_tags::Slot(int row) const
+{
+    const auto &records = ctx_.state.CustomTagTable.records;
+    return row >= 0 && row < records.size() ? &records.at(row) : nullptr;
+}
+
+void customised_tags::ShowTagTexts(int row)
+{
+    if (const CustomTagRecord *record = Slot(row))
+        Text1->setText(TrimBlanks(record->start_tag) + TrimBlanks(record->end_tag));
+}
+
+void customised_tags::InsertTag(int row)
+{
+    const CustomTagRecord *record = Slot(row);
+    if (!record)
+        return;
+    InsertTagPair(ctx_, TrimBlanks(record->start_tag), TrimBlanks(record->end_tag));
+    ctx_.RichTextBox1.SetFocus();
+}
+
+void customised_tags::Add()
+{
+    ctx_.state.custom_tag_edit_index = 0;
+    ShowAddDialog();
+}
+
+void customised_tags::Edit()
+{
+    ctx_.state.custom_tag_edit_index = SelectedRow() + 1;
+    ShowAddDialog();
+}
+
+void customised_tags::ShowAddDialog()
+{
+    if (ctx_.state.custom_tag_edit_index == 0 && RefuseWhenCustomTagsFull(ctx_))
+        return;
+    ctx_.windows.ShowModal(kCustomTagsAddWindow);
+}
+
+void customised_tags::Delete()
+{
+    const int row = SelectedRow();
+    auto &records = ctx_.state.CustomTagTable.records;
+    if (row < 0 || row >= records.size() || List1->count() == 0)
+        return;
+    // Removing the selected row leaves nothing selected, so no neighbour's texts are shown.
+    {
+        const QSignalBlocker blocker(List1);
+        records.removeAt(row);
+        Text1->clear();
+        delete List1->takeItem(row);
+    }
+    ClearSelection();
+    SaveCustomTags(ctx_);
+}
+
+void customised_tags::resizeEvent(QResizeEvent *event)
+{
+    FormWindow::resizeEvent(event);
+    const CustomTagsLayout layout = LayoutCustomTags(PixelsToTwips(width()) + kCustomTagsFrameWidth,
+                                                     PixelsToTwips(height()) + kCustomTagsFrameHeight);
+    Text1->setGeometry(TwipsRect(0, kText1Top, layout.listWidth, kText1Height));
+    List1->setGeometry(TwipsRect(0, kListTop, layout.listWidth, layout.listHeight));
+    for (auto [button, column] :
+         {std::pair{Command1, kAddColumn}, std::pair{Command2, kDeleteColumn}, std::pair{Command3, kEditColumn}})
+        button->setGeometry(TwipsRect(column.left, layout.buttonTop, column.width, kButtonHeight));
+}

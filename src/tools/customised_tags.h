@@ -1,0 +1,70 @@
+#pragma once
+// "Custom Tags": the modeless tool window that lists the user's custom tags, inserts one around the
+// selection on a double click, and adds, edits and deletes them. While it is open, row k of List1
+// shows slot k + 1 of CustomTagTable and the list has one row per tag. Every change is written to
+// the custom-tag file at once.
+#include "platform/formwindow.h"
+
+struct AppContext;
+struct CustomTagRecord;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Removes blanks (and only blanks) at both ends: line breaks inside and at the ends of a tag's
+// texts belong to the tag.
+QString TrimBlanks(const QString &text);
+
+// Writes the custom-tag table to its file; a failed write shows an "Error" box. Returns success.
+bool SaveCustomTags(AppContext &ctx);
+// Shows a message and returns true when the table holds as many tags as it can.
+bool RefuseWhenCustomTagsFull(AppContext &ctx);
+
+// The controls' places for an outer window size, in twips. The outer size is the client size plus
+// the window frame the layout was designed with; below the minimum height the list keeps the
+// minimum's height (the window itself is never made lower than that).
+struct CustomTagsLayout {
+    int listWidth; // also Text1's width
+    int listHeight;
+    int buttonTop;
+};
+constexpr int kCustomTagsFrameWidth = 120;
+constexpr int kCustomTagsFrameHeight = 325;
+constexpr int kCustomTagsMinHeight = 1410;
+CustomTagsLayout LayoutCustomTags(int outerWidth, int outerHeight);
+
+class customised_tags : public FormWindow
+{
+    Q_OBJECT
+public:
+    customised_tags(AppContext &ctx, QWidget *owner);
+    void Load() override;
+
+    // Refills List1 from the table and empties Text1.
+    void RefillList();
+    // Appends the name of the table's last slot to List1.
+    void AppendLastTag();
+    void ClearSelection();
+    // The selected row, or -1.
+    int SelectedRow() const;
+
+    QLineEdit *Text1 = nullptr;
+    QListWidget *List1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ShowTagTexts(int row);
+    void InsertTag(int row);
+    void Add();
+    void Delete();
+    void Edit();
+    void ShowAddDialog();
+    const CustomTagRecord *Slot(int row) const;
+
+    AppContext &ctx_;
+};

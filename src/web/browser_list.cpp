@@ -1,0 +1,134 @@
+#include "web/browser_list.h"
+
+#include "app/appcontext.h"
+#include "app/filewindow.h"
+#include "app/sharedstate.h"
+#include "platform/messageservice.h"
+#include "platform/twips.h"
+#include "platform/windowregistry.h"
+#include "web/browserpreview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace
+{
+QPushButton *AddButton(QWidget *parent, const char *name, const char *caption, int left)
+{
+    return Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, 2040, left == 120 ? 1575 : 1200,
+                 375);
+}
+} // namespace
+
+browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *owner)
+    : FormWindow(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ctx_(ctx), preview_(preview)
+{
+    setWindowTitle(QStringLiteral("Web Browsers"));
+    SetClientTwips(5790, 3105);
+    List1 = Place(new QListWidget(this), "List1", 120, 120, 5550, 1380);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label1 = Place(new QLabel(QStringLiteral("Default Browser"), this), "Label1", 120, 1635, 1380, 255);
+    Text1 = Place(new QLineEdit(this), "Text1", 1560, 1590, 4110, 285);
+    Command1 = AddButton(this, "Command1", "Select As Default", 120);
+    Command3 = AddButton(this, "Command3", "Add", 1815);
+    Command4 = AddButton(this, "Command4", "Delete", 3142);
+    Command2 = AddButton(this, "Command2", "Done", 4470);
+    Label2 = Place(new QLabel(QStringLiteral("Tip: Double-clicking on a browser launches it."), this), "Label2", 120,
+                   2640, 5550, 255);
+
+    connect(Command1, &QPushButton::clicked, this, &browser_list::SelectAsDefault);
+    connect(Command3, &QPushButton::clicked, this, &browser_list::Add);
+    connect(Command4, &QPushButton::clicked, this, &browser_list::Delete);
+    connect(Command2, &QPushButton::clicked, this, &browser_list::Hide);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &browser_list::Launch);
+}
+
+void browser_list::Activate()
+{
+    const BrowserTable &table = ctx_.state.BrowserTable;
+    List1->clear();
+    List1->addItems(table.browser_names);
+    Text1->setText(table.default_browser_name);
+}
+
+int browser_list::SelectedRow() const
+{
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    return selected.isEmpty() ? -1 : List1->row(selected.first());
+}
+
+void browser_list::SetDefault(int slot, const QString &name)
+{
+    BrowserTable &table = ctx_.state.BrowserTable;
+    table.default_browser_name = name;
+    table.default_browser_path = table.browser_paths.value(slot - 1);
+    Text1->setText(name);
+}
+
+void browser_list::SelectAsDefault()
+{
+    const int k = SelectedRow();
+    if (k < 0) {
+        ctx_.messages.Show(QStringLiteral("Please select a browser you want to be the the default browser."),
+                           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Select A Browser"));
+        return;
+    }
+    SetDefault(k + 1, List1->item(k)->text());
+    const WriteResult written = WriteDefaultBrowser(ctx_.state.BrowserTable);
+    if (!written.ok)
+        ctx_.messages.Error(written.error);
+}
+
+void browser_list::Add()
+{
+    ctx_.windows.ShowModal(QStringLiteral("browser_dialog"));
+    Activate();
+}
+
+void browser_list::Delete()
+{
+    const int k = SelectedRow();
+    if (k < 0) {
+        ctx_.messages.Show(QStringLiteral("Please select the browser you want to discard."), MsgButtons::Ok,
+                           MsgIcon::Exclamation, QStringLiteral("Select Browser To Discard"));
+        return;
+    }
+    BrowserTable &table = ctx_.state.BrowserTable;
+    const int slot = k + 1;
+    const int count = table.browser_count();
+    // The default moves to the next browser, or to the previous one from the last slot, whether or
+    // not the deleted browser was the default.
+    if (slot < count) {
+        table.default_browser_name = table.browser_names.at(slot);
+        table.default_browser_path = table.browser_paths.value(slot);
+    } else if (k != 0) {
+        table.default_browser_name = table.browser_names.at(slot - 2);
+        table.default_browser_path = table.browser_paths.value(slot - 2);
+    } else {
+        table.default_browser_name.clear();
+        table.default_browser_path.clear();
+    }
+    table.browser_names.removeAt(k);
+    if (k < table.browser_paths.size())
+        table.browser_paths.removeAt(k);
+    delete List1->takeItem(k);
+    {
+        const BusyPointer busy(this);
+        WriteDefaultBrowser(table);
+    }
+    Text1->setText(table.default_browser_name);
+}
+
+void browser_list::Launch(QListWidgetItem *item)
+{
+    const int k = List1->row(item);
+    if (k < 0)
+        return;
+    SetDefault(k + 1, item->text());
+    WriteDefaultBrowser(ctx_.state.BrowserTable);
+    preview_.LaunchDefaultBrowser([this] { Hide(); });
+    // When a browser had to be located first, the list shows it; after a cancel the list stays open.
+    Activate();
+}

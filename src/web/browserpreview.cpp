@@ -1,0 +1,94 @@
+#include "web/browserpreview.h"
+
+#include "app/appcontext.h"
+#include "app/sharedstate.h"
+#include "platform/filewrite.h"
+#include "platform/launcher.h"
+#include "platform/richtextbox.h"
+#include "platform/textfile.h"
+#include "platform/windowregistry.h"
+
+namespace
+{
+const QString kBrowserDialog = QStringLiteral("browser_dialog");
+const QString kBrowserList = QStringLiteral("browser_list");
+
+// True once, when the last "Locate Your Browser" was cancelled; clears the flag.
+bool TakeCancel(BrowserTable &table)
+{
+    if (table.browser_dialog_cancelled != 1)
+        return false;
+    table.browser_dialog_cancelled = 0;
+    return true;
+}
+} // namespace
+
+QString WithoutPadding(const QString &field)
+{
+    qsizetype end = field.size();
+    while (end > 0 && field.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return field.left(end);
+}
+
+BrowserPreview::BrowserPreview(AppContext &ctx, QObject *mainWindow)
+    : QObject(mainWindow), ctx_(ctx), launcher_(std::make_unique<ProcessLauncher>())
+{
+    setObjectName(QStringLiteral("BrowserPreview"));
+}
+
+BrowserPreview::~BrowserPreview() = default;
+
+BrowserPreview *BrowserPreview::Of(QObject *mainWindow)
+{
+    return mainWindow->findChild<BrowserPreview *>(QStringLiteral("BrowserPreview"), Qt::FindDirectChildrenOnly);
+}
+
+void BrowserPreview::SetLauncher(std::unique_ptr<Launcher> launcher)
+{
+    launcher_ = std::move(launcher);
+}
+
+void BrowserPreview::ShowBrowserList()
+{
+    BrowserTable &table = ctx_.state.BrowserTable;
+    if (table.browser_count() == 0)
+        ctx_.windows.ShowModal(kBrowserDialog);
+    if (TakeCancel(table))
+        return;
+    ctx_.windows.ShowModal(kBrowserList);
+}
+
+void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeStart)
+{
+    QString path = RecordedDefaultPath();
+    if (path.trimmed().isEmpty()) {
+        ctx_.windows.ShowModal(kBrowserDialog);
+        if (TakeCancel(ctx_.state.BrowserTable))
+            return;
+        path = RecordedDefaultPath();
+    }
+    WritePreviewPage();
+    if (beforeStart)
+        beforeStart();
+    // The program is the path without its padding and the page is its one argument, so blanks or
+    // other characters in either can never be read as further arguments or commands.
+    const QString program = WithoutPadding(path);
+    if (!program.trimmed().isEmpty())
+        launcher_->Start(program, {ctx_.state.DocumentTable.current().doc_temp_path});
+}
+
+QString BrowserPreview::RecordedDefaultPath() const
+{
+    QString name;
+    QString path;
+    DecodeDefaultBrowser(ReadDataFile(ctx_.state.BrowserTable.default_browser_file), name, path);
+    return path;
+}
+
+void BrowserPreview::WritePreviewPage()
+{
+    const Document &doc = ctx_.state.DocumentTable.current();
+    // A page that cannot be written is not reported: the browser then shows what the page held.
+    ReplaceFile(doc.doc_temp_path, EncodeTextFile(ctx_.RichTextBox1.Text(), doc.format));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The two browser commands of the main window: "Web Browsers" (ShowBrowserList) and "View current
+// document with external browser" (LaunchDefaultBrowser). One instance lives as a child of the main
+// window for the whole run and owns the launcher that starts the browser programs; tests replace
+// the launcher through SetLauncher.
+#include <QObject>
+#include <functional>
+#include <memory>
+
+struct AppContext;
+class Launcher;
+
+// A field read from a browser file without its padding blanks on the right.
+QString WithoutPadding(const QString &field);
+
+class BrowserPreview final : public QObject
+{
+    Q_OBJECT
+public:
+    BrowserPreview(AppContext &ctx, QObject *mainWindow);
+    ~BrowserPreview() override;
+
+    // The instance installed into that main window, or nullptr.
+    static BrowserPreview *Of(QObject *mainWindow);
+
+    // Opens the browser list, asking for a browser first when the list is empty. A cancelled
+    // "Locate Your Browser" (now or after an earlier "Add") only clears the flag.
+    void ShowBrowserList();
+    // Writes the editor's text to the current document's preview page and starts the default
+    // browser (as recorded in the default-browser file) with that page; asks for a browser first
+    // when none is recorded. Every failure ends the command silently. beforeStart runs after the
+    // page is written, just before the program starts.
+    void LaunchDefaultBrowser(const std::function<void()> &beforeStart = {});
+
+    Launcher &ProgramLauncher() { return *launcher_; }
+    void SetLauncher(std::unique_ptr<Launcher> launcher);
+
+private:
+    QString RecordedDefaultPath() const;
+    void WritePreviewPage();
+
+    AppContext &ctx_;
+    std::unique_ptr<Launcher> launcher_;
+};

@@ -1,0 +1,489 @@
+#include "app/documents.h"
+#include "platform/launcher.h"
+#include "platform/richtextbox.h"
+#include "platform/windowregistry.h"
+#include "support/mainfixture.h"
+#include "support/tempcwd.h"
+#include "support/testregistry.h"
+#include "web/browser_dialog.h"
+#include "web/browser_list.h"
+#include "web/browserpreview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace
+{
+const QString kDialog = QStringLiteral("browser_dialog");
+const QString kList = QStringLiteral("browser_list");
+
+QByteArray Padded(const QByteArray &bytes, int width)
+{
+    return bytes.left(width) + QByteArray(std::max<qsizetype>(0, width - bytes.size()), ' ');
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes, QFile::Permissions extra = {})
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | extra));
+}
+} // namespace
+
+class TestBrowserWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartCreatesEmptyFiles();
+    void dialogListsProgramsOnly();
+    void webBrowsersWithEmptyList_data();
+    void webBrowsersWithEmptyList();
+    void cancelledAddIsClearedByNextCommand();
+    void fullListRegistersNothing();
+    void selectAsDefault();
+    void missingSelection_data();
+    void missingSelection();
+    void deleteMovesDefault_data();
+    void deleteMovesDefault();
+    void launchStartsPaddedDefaultWithPage();
+    void launchWithoutDefaultAsksFirst_data();
+    void launchWithoutDefaultAsksFirst();
+    void doubleClickLaunchesAndHides();
+    void listFileWrittenOnlyAtExit();
+
+private:
+    // A started main window over the browser files already in the directory.
+    void Start();
+    BrowserTable &Table() { return f->window->State().BrowserTable; }
+    QString Bin() const { return cwd->File(QStringLiteral("bin")); }
+    QString Program(const QString &name) const { return Bin() + QLatin1Char('/') + name; }
+    void SetBrowsers(const QStringList &names);
+    QAction *Item(const QString &name) { return f->window->findChild<QAction *>(name); }
+    // Queues a showing of the dialog that picks bin/<name> with OK (answering the notice), or
+    // presses Cancel when name is empty.
+    void OnDialog(const QString &name);
+    void OnDialogWith(std::function<void(browser_dialog &)> handler);
+    void OnList(std::function<void(browser_list &)> handler);
+
+    std::unique_ptr<TempCwd> cwd;
+    std::unique_ptr<MainFixture> f;
+    RecordingLauncher *launcher = nullptr;
+};
+
+void TestBrowserWindows::init()
+{
+    cwd = std::make_unique<TempCwd>();
+    QVERIFY(QDir().mkdir(QStringLiteral("bin")));
+    for (const char *name : {"firefox", "chromium", "lynx"})
+        WriteBytes(Program(QString::fromLatin1(name)), "#!/bin/sh\n", QFile::ExeOwner);
+    WriteBytes(Program(QStringLiteral("readme.txt")), "text");
+    WriteBytes(Program(QStringLiteral("viewer.exe")), "MZ");
+}
+
+void TestBrowserWindows::Start()
+{
+    f = std::make_unique<MainFixture>();
+    f->Start();
+    auto recording = std::make_unique<RecordingLauncher>();
+    launcher = recording.get();
+    BrowserPreview::Of(f->window.get())->SetLauncher(std::move(recording));
+}
+
+void TestBrowserWindows::cleanup()
+{
+    // Everything goes first, so that a failed test leaves no window or directory to the next.
+    const bool answered = !f || f->messages.AllAnswered();
+    const bool run = !f || f->runner.AllRun();
+    f.reset();
+    cwd.reset();
+    QVERIFY(answered);
+    QVERIFY(run);
+}
+
+void TestBrowserWindows::SetBrowsers(const QStringList &names)
+{
+    Table().browser_names = names;
+    Table().browser_paths.clear();
+    for (const QString &name : names)
+        Table().browser_paths.append(Program(name));
+}
+
+void TestBrowserWindows::OnDialog(const QString &name)
+{
+    if (!name.isEmpty())
+        f->messages.Answer(MsgAnswer::Ok);
+    OnDialogWith([this, name](browser_dialog &dialog) {
+        if (name.isEmpty()) {
+            dialog.Command2->click();
+            return;
+        }
+        QVERIFY(dialog.Chooser().SetFolder(Bin()));
+        QVERIFY(dialog.Chooser().SelectFile(name));
+        dialog.Command1->click();
+    });
+}
+
+void TestBrowserWindows::OnDialogWith(std::function<void(browser_dialog &)> handler)
+{
+    f->runner.On(kDialog, [handler](FormWindow &w) {
+        handler(static_cast<browser_dialog &>(w));
+        return 0;
+    });
+}
+
+void TestBrowserWindows::OnList(std::function<void(browser_list &)> handler)
+{
+    f->runner.On(kList, [handler](FormWindow &w) {
+        handler(static_cast<browser_list &>(w));
+        return 0;
+    });
+}
+
+void TestBrowserWindows::firstStartCreatesEmptyFiles()
+{
+    Start();
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray());
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
+    QCOMPARE(Table().browser_count(), 0);
+    QVERIFY(Table().default_browser_path.trimmed().isEmpty());
+    QVERIFY(Item(QStringLiteral("changebrowser"))->isEnabled());
+    QVERIFY(Item(QStringLiteral("Toolbar1_23"))->isEnabled());
+    QVERIFY(Item(QStringLiteral("Toolbar1_24"))->isEnabled());
+}
+
+void TestBrowserWindows::dialogListsProgramsOnly()
+{
+    Start();
+    f->messages.Answer(MsgAnswer::Ok); // the missing-file message
+    f->messages.Answer(MsgAnswer::Ok); // the notice
+    OnDialogWith([this](browser_dialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Locate Your Browser"));
+        QVERIFY(dialog.Text1->isReadOnly());
+        QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("Combo1")) == nullptr);
+        QVERIFY(dialog.Chooser().SetFolder(Bin()));
+        QStringList listed;
+        for (int i = 0; i < dialog.Chooser().FileCount(); ++i)
+            listed << dialog.Chooser().FileAt(i);
+        QCOMPARE(listed, QStringList({"chromium", "firefox", "lynx"}));
+
+        // OK with nothing chosen asks for a file and stays.
+        dialog.Command1->click();
+        QCOMPARE(f->messages.boxes.last().text, QStringLiteral("Please locate the browser file."));
+        QCOMPARE(f->messages.boxes.last().title, QStringLiteral("Locate Browser File"));
+        QCOMPARE(f->messages.boxes.last().icon, MsgIcon::Exclamation);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(Table().browser_count(), 0);
+
+        // A click shows the full path; a double click does what OK does.
+        QVERIFY(dialog.Chooser().SelectFile(QStringLiteral("firefox")));
+        QCOMPARE(dialog.Text1->text(), Program(QStringLiteral("firefox")));
+        emit dialog.File1->itemDoubleClicked(dialog.File1->currentItem());
+        QVERIFY(!dialog.isVisible());
+    });
+    f->Ctx().windows.ShowModal(kDialog);
+    QCOMPARE(Table().browser_names, QStringList({"firefox"}));
+
+    // The next showing starts with an empty path in the same folder.
+    OnDialogWith([this](browser_dialog &dialog) {
+        QCOMPARE(dialog.Text1->text(), QString());
+        QCOMPARE(dialog.Chooser().Folder(), Bin());
+        QCOMPARE(dialog.Chooser().FileCount(), 3);
+        dialog.Command2->click();
+    });
+    f->Ctx().windows.ShowModal(kDialog);
+    QCOMPARE(Table().browser_dialog_cancelled, 1);
+}
+
+void TestBrowserWindows::webBrowsersWithEmptyList_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("chosen"); // "" cancels
+    QTest::newRow("menu, cancel") << "changebrowser"
+                                  << "";
+    QTest::newRow("button, cancel") << "Toolbar1_23"
+                                    << "";
+    QTest::newRow("menu, OK") << "changebrowser"
+                              << "chromium";
+}
+
+void TestBrowserWindows::webBrowsersWithEmptyList()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, chosen);
+    Start();
+    OnDialog(chosen);
+    QStringList listed;
+    QString shownDefault;
+    if (!chosen.isEmpty()) {
+        OnList([&](browser_list &list) {
+            for (int i = 0; i < list.List1->count(); ++i)
+                listed << list.List1->item(i)->text();
+            shownDefault = list.Text1->text();
+            list.Command2->click();
+        });
+    }
+    Item(item)->trigger();
+
+    QCOMPARE(Table().browser_dialog_cancelled, 0);
+    if (chosen.isEmpty()) {
+        QCOMPARE(f->runner.shown, QStringList({kDialog}));
+        QCOMPARE(Table().browser_count(), 0);
+        return;
+    }
+    QCOMPARE(f->runner.shown, QStringList({kDialog, kList}));
+    QCOMPARE(listed, QStringList({chosen}));
+    QCOMPARE(shownDefault, chosen);
+    const RecordedBox &notice = f->messages.boxes.last();
+    QCOMPARE(notice.text, QStringLiteral("You have just selected \"chromium\" as your new default browser."));
+    QCOMPARE(notice.title, QStringLiteral("New Default Browser Selected"));
+    QCOMPARE(notice.icon, MsgIcon::Information);
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
+             Padded("chromium", 20) + Padded(Program(chosen).toUtf8(), 100));
+}
+
+void TestBrowserWindows::cancelledAddIsClearedByNextCommand()
+{
+    Start();
+    SetBrowsers({QStringLiteral("firefox")});
+    OnDialog(QString());
+    OnList([](browser_list &list) {
+        list.Command3->click(); // Add, cancelled
+        QCOMPARE(list.List1->count(), 1);
+        list.Command2->click();
+    });
+    QAction *command = Item(QStringLiteral("changebrowser"));
+    command->trigger();
+    QCOMPARE(Table().browser_dialog_cancelled, 1);
+
+    command->trigger(); // only clears the flag
+    QCOMPARE(f->runner.shown, QStringList({kList, kDialog}));
+    QCOMPARE(Table().browser_dialog_cancelled, 0);
+
+    OnList([](browser_list &list) { list.Command2->click(); });
+    command->trigger();
+    QCOMPARE(f->runner.shown.last(), kList);
+}
+
+void TestBrowserWindows::fullListRegistersNothing()
+{
+    Start();
+    QStringList twenty;
+    for (int i = 0; i < kBrowserCapacity; ++i)
+        twenty << QStringLiteral("firefox");
+    SetBrowsers(twenty);
+    Table().default_browser_name = QStringLiteral("firefox");
+    f->messages.Answer(MsgAnswer::Ok);
+    OnDialogWith([this](browser_dialog &dialog) {
+        dialog.Chooser().SetFolder(Bin());
+        dialog.Chooser().SelectFile(QStringLiteral("lynx"));
+        dialog.Command1->click();
+        QCOMPARE(f->messages.boxes.last().title, QStringLiteral("Browser List Full"));
+        QVERIFY(dialog.isVisible());
+        dialog.Command2->click();
+    });
+    f->Ctx().windows.ShowModal(kDialog);
+    QCOMPARE(Table().browser_count(), kBrowserCapacity);
+    QCOMPARE(Table().default_browser_name, QStringLiteral("firefox"));
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
+}
+
+void TestBrowserWindows::selectAsDefault()
+{
+    Start();
+    const QString longName = QStringLiteral("a-browser-with-a-long-name");
+    SetBrowsers({QStringLiteral("firefox"), longName});
+    OnList([&](browser_list &list) {
+        QCOMPARE(list.windowTitle(), QStringLiteral("Web Browsers"));
+        list.List1->setCurrentRow(1);
+        list.Command1->click();
+        QCOMPARE(list.Text1->text(), longName);
+        list.Command2->click();
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QCOMPARE(Table().default_browser_name, longName);
+    QCOMPARE(Table().default_browser_path, Program(longName));
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
+             longName.left(20).toUtf8() + Padded(Program(longName).toUtf8(), 100));
+}
+
+void TestBrowserWindows::missingSelection_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Select As Default") << "Command1"
+                                       << "Please select a browser you want to be the the default browser."
+                                       << "Select A Browser";
+    QTest::newRow("Delete") << "Command4"
+                            << "Please select the browser you want to discard."
+                            << "Select Browser To Discard";
+}
+
+void TestBrowserWindows::missingSelection()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    Start();
+    SetBrowsers({QStringLiteral("firefox")});
+    f->messages.Answer(MsgAnswer::Ok);
+    OnList([&](browser_list &list) {
+        list.findChild<QPushButton *>(button)->click();
+        QVERIFY(list.isVisible());
+        list.Command2->click();
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QCOMPARE(f->messages.boxes.last().text, text);
+    QCOMPARE(f->messages.boxes.last().title, title);
+    QCOMPARE(f->messages.boxes.last().icon, MsgIcon::Exclamation);
+    QCOMPARE(Table().browser_count(), 1);
+}
+
+void TestBrowserWindows::deleteMovesDefault_data()
+{
+    QTest::addColumn<QStringList>("browsers");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("newDefault");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("first: the next one") << QStringList{"firefox", "chromium", "lynx"} << 0 << "chromium"
+                                         << QStringList{"chromium", "lynx"};
+    QTest::newRow("middle: the next one")
+        << QStringList{"firefox", "chromium", "lynx"} << 1 << "lynx" << QStringList{"firefox", "lynx"};
+    QTest::newRow("last: the previous one")
+        << QStringList{"firefox", "chromium", "lynx"} << 2 << "chromium" << QStringList{"firefox", "chromium"};
+    QTest::newRow("only: none") << QStringList{"firefox"} << 0 << "" << QStringList{};
+}
+
+void TestBrowserWindows::deleteMovesDefault()
+{
+    QFETCH(QStringList, browsers);
+    QFETCH(int, row);
+    QFETCH(QString, newDefault);
+    QFETCH(QStringList, left);
+    Start();
+    SetBrowsers(browsers);
+    Table().default_browser_name = QStringLiteral("firefox"); // the default moves even when another goes
+    QStringList listed;
+    OnList([&](browser_list &list) {
+        list.List1->setCurrentRow(row);
+        list.Command4->click();
+        for (int i = 0; i < list.List1->count(); ++i)
+            listed << list.List1->item(i)->text();
+        QCOMPARE(list.Text1->text(), newDefault);
+        list.Command2->click();
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QCOMPARE(listed, left);
+    QCOMPARE(Table().browser_names, left);
+    QCOMPARE(Table().default_browser_name, newDefault);
+    const QString path = newDefault.isEmpty() ? QString() : Program(newDefault);
+    QCOMPARE(Table().default_browser_path, path);
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
+             Padded(newDefault.toUtf8(), 20) + Padded(path.toUtf8(), 100));
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray()); // until exit
+}
+
+void TestBrowserWindows::launchStartsPaddedDefaultWithPage()
+{
+    // Recorded by an earlier run: the path carries blanks inside and its padding.
+    const QByteArray path = "/opt/my browser/run";
+    WriteBytes(cwd->File(QStringLiteral("qv~browser.qv")), Padded("run", 20) + Padded(path, 100) + "stale tail");
+    Start();
+    Document &doc = f->window->State().DocumentTable.current();
+    doc.format.crlf = true;
+    f->Editor().SetText(QStringLiteral("<p>\u00e4; rm -rf x</p>\nend"));
+    Item(QStringLiteral("Toolbar1_24"))->trigger();
+
+    QCOMPARE(launcher->launches.size(), 1);
+    QCOMPARE(launcher->launches[0].program, QString::fromUtf8(path));
+    QCOMPARE(launcher->launches[0].arguments, QStringList({doc.doc_temp_path}));
+    QCOMPARE(FileBytes(doc.doc_temp_path), QByteArray("<p>\xc3\xa4; rm -rf x</p>\r\nend"));
+    QVERIFY(f->runner.shown.isEmpty());
+}
+
+void TestBrowserWindows::launchWithoutDefaultAsksFirst_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("cancel") << "";
+    QTest::newRow("OK") << "lynx";
+}
+
+void TestBrowserWindows::launchWithoutDefaultAsksFirst()
+{
+    QFETCH(QString, chosen);
+    Start();
+    OnDialog(chosen);
+    f->Editor().SetText(QStringLiteral("page"));
+    Item(QStringLiteral("Toolbar1_24"))->trigger();
+
+    QCOMPARE(f->runner.shown, QStringList({kDialog}));
+    QCOMPARE(Table().browser_dialog_cancelled, 0);
+    const QString page = f->window->State().DocumentTable.current().doc_temp_path;
+    if (chosen.isEmpty()) {
+        QVERIFY(launcher->launches.isEmpty());
+        QVERIFY(!QFile::exists(page));
+        return;
+    }
+    QCOMPARE(launcher->launches.size(), 1);
+    QCOMPARE(launcher->launches[0].program, Program(chosen));
+    QCOMPARE(FileBytes(page), QByteArray("page"));
+}
+
+void TestBrowserWindows::doubleClickLaunchesAndHides()
+{
+    Start();
+    SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
+    bool hiddenAtStart = false;
+    OnList([&](browser_list &list) {
+        emit list.List1->itemDoubleClicked(list.List1->item(1));
+        hiddenAtStart = !list.isVisible();
+        QCOMPARE(list.Text1->text(), QStringLiteral("chromium"));
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QVERIFY(hiddenAtStart);
+    QCOMPARE(launcher->launches.size(), 1);
+    QCOMPARE(launcher->launches[0].program, Program(QStringLiteral("chromium")));
+    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))).left(20), Padded("chromium", 20));
+}
+
+void TestBrowserWindows::listFileWrittenOnlyAtExit()
+{
+    Start();
+    OnDialog(QStringLiteral("firefox"));
+    f->Ctx().windows.ShowModal(kDialog);
+    const QString listFile = cwd->File(QStringLiteral("qv~allbrowsers.qv"));
+    QCOMPARE(FileBytes(listFile), QByteArray());
+
+    f->messages.Answer(MsgAnswer::Yes);
+    f->window->close();
+    QCOMPARE(f->ended, 1);
+    QCOMPARE(FileBytes(listFile), Padded("firefox", 30) + Padded(Program(QStringLiteral("firefox")).toUtf8(), 100));
+
+    // A restart reads the padded values back.
+    f.reset();
+    Start();
+    QCOMPARE(Table().browser_names, QStringList({Padded("firefox", 30)}));
+    QCOMPARE(Table().default_browser_name, QString::fromUtf8(Padded("firefox", 20)));
+}
+
+QV_REGISTER_TEST(TestBrowserWindows)
+#include "tst_browser_windows.moc"
