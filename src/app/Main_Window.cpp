@@ -94,6 +94,14 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     InstallBrowserWindows(*this);
     InstallCharacterWindow(*this);
     InstallCustomTagWindows(*this);
+    InstallDocumentElementDialogs(*this);
+    InstallTextElementDialogs(*this);
+    InstallFormFieldDialogs(*this);
+    InstallListTableDialogs(*this);
+    InstallFrameWizard(*this);
+    InstallColorGenerator(*this);
+    InstallQuickLists(*this);
+    InstallTemplatesAndToc(*this);
 }
 
 Main_Window::~Main_Window()

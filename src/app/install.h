@@ -14,3 +14,11 @@ void InstallProjects(Main_Window &window);        // app: opening and saving pro
 void InstallBrowserWindows(Main_Window &window);  // web: the browser list and external preview
 void InstallCharacterWindow(Main_Window &window); // tools: special characters
 void InstallCustomTagWindows(Main_Window &window); // tools: custom tags
+void InstallDocumentElementDialogs(Main_Window &window); // elements: document-level element dialogs
+void InstallTextElementDialogs(Main_Window &window); // elements: text and object element dialogs
+void InstallFormFieldDialogs(Main_Window &window); // elements: form-field dialogs
+void InstallListTableDialogs(Main_Window &window); // elements: list and table constructors
+void InstallFrameWizard(Main_Window &window); // elements: frame-set wizard
+void InstallColorGenerator(Main_Window &window); // tools: colour generator
+void InstallQuickLists(Main_Window &window); // tools: quick tags and the JavaScript list
+void InstallTemplatesAndToc(Main_Window &window); // wizards: templates and table of contents

@@ -304,15 +304,8 @@ void TestTagAtCaret::rightClickPopsUp()
     editor.SetText(QStringLiteral("<FONT COLOR=#00ff80>"));
     const QPoint at(10, 10);
 
-    // The colour generator is not there yet: its item stays off whatever is selected.
-    editor.SetSelStart(13);
-    editor.SetSelLength(6);
-    QTest::mouseClick(editor.viewport(), Qt::RightButton, {}, at);
-    QTRY_VERIFY(menu->isVisible());
-    QVERIFY(!editColor->isEnabled());
-    menu->hide();
-
-    f.window->Windows().Register(QStringLiteral("color_tag"), [] { return new FormWindow; });
+    // The item lights up only on a selected colour code (the colour generator is registered).
+    QVERIFY(f.window->Windows().IsRegistered(QStringLiteral("color_tag")));
     struct Case {
         int start;
         int length;

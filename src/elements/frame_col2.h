@@ -1,0 +1,10 @@
+#pragma once
+// "Configure Columns" of the column-first path: the column size list of the frame set.
+#include "elements/frame_row1.h"
+
+class frame_col2 final : public FrameSizesStep
+{
+    Q_OBJECT
+public:
+    frame_col2(AppContext &ctx, QWidget *owner, FrameGrid &grid);
+};

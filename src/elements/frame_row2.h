@@ -1,0 +1,10 @@
+#pragma once
+// "Configure Rows" of the column-first path: the row size list of each column in turn.
+#include "elements/frame_col1.h"
+
+class frame_row2 final : public FramePartsStep
+{
+    Q_OBJECT
+public:
+    frame_row2(AppContext &ctx, QWidget *owner, FrameGrid &grid);
+};

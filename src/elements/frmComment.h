@@ -1,0 +1,24 @@
+#pragma once
+// "Comment": an HTML comment holding the text of the box, line breaks included, before the
+// selection. Hides on OK and Cancel; the box is emptied at each showing.
+#include "elements/elementdialog.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmComment final : public ElementDialog
+{
+    Q_OBJECT
+public:
+    frmComment(AppContext &ctx, QWidget *owner);
+
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+protected:
+    void OnActivate(bool showing) override;
+    std::optional<TagRequest> BuildRequest() override;
+};

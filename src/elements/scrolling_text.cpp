@@ -1,0 +1,164 @@
+#include "elements/scrolling_text.h"
+
+#include "app/appcontext.h"
+#include "app/documents.h"
+#include "app/sharedstate.h"
+#include "elements/picker.h"
+#include "platform/browserview.h"
+#include "platform/filechooser.h"
+#include "platform/filewrite.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <tuple>
+
+namespace
+{
+constexpr auto kMarqueeParts = std::to_array<AttributePart>({
+    {"Text2", " BGCOLOR=", Quoting::Bare},
+    {"Text3", " HSPACE=", Quoting::Bare},
+    {"Text4", " VSPACE=", Quoting::Bare},
+    {"Text5", " SCROLLAMOUNT=", Quoting::Bare},
+    {"Text6", " SCROLLDELAY=", Quoting::Bare},
+    {"Combo1", " DIRECTION=", Quoting::Bare},
+    {"Combo2", " BEHAVIOR=", Quoting::Bare},
+});
+const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
+const QString kClose = QStringLiteral("</MARQUEE>");
+
+constexpr int kLabelLeft = 120;
+constexpr int kFieldLeft = 3480;
+constexpr int kRight = 6780;
+} // namespace
+
+QString BuildMarqueeOpening(const FieldValues &values)
+{
+    return BuildOpeningTag(u"<MARQUEE", kMarqueeParts, values) + values.value(QStringLiteral("Text1"));
+}
+
+scrolling_text::scrolling_text(AppContext &ctx, QWidget *owner)
+    : ElementDialog(ctx, owner, {QStringLiteral("Scrolling Text"), 6900, 5505, Closing::Unload, Closing::Unload})
+{
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->setGeometry(TwipsRect(120, 120, kRight - 120, 1080));
+    WebBrowser1 = new BrowserView(ctx.realBrowser, Picture2);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(Picture2->contentsRect());
+    Command4 = AddButton("Command4", QStringLiteral("Refresh Previewer"), kRight - 1800, 1260, 1800);
+
+    const auto label = [this](const char *name, const QString &caption, int top) {
+        AddLabel(name, caption, kLabelLeft, top, kFieldLeft - kLabelLeft - 60)
+            ->setStyleSheet(QString::fromLatin1(kBlueLabel));
+    };
+    const int wide = kRight - kFieldLeft;
+    label("Label1", QStringLiteral("Scrolling Text"), 1740);
+    Text1 = AddField("Text1", kFieldLeft, 1740, wide);
+    label("Label2", QStringLiteral("Direction"), 2100);
+    Combo1 = AddCombo("Combo1", {"left", "right"}, kFieldLeft, 2100, 1500);
+    label("Label3", QStringLiteral("Behavior"), 2460);
+    Combo2 = AddCombo("Combo2", {"scroll", "slide", "alternate"}, kFieldLeft, 2460, 1500);
+    label("Label4", QStringLiteral("Background Color"), 2820);
+    Text2 = AddField("Text2", kFieldLeft, 2820, 1500);
+    Picture1 = new QFrame(this);
+    Place(Picture1, "Picture1", kFieldLeft + 1560, 2820, 600, 285);
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);
+    Command1 = AddButton("Command1", QStringLiteral("<<"), kFieldLeft + 2220, 2820, 480, 285);
+    label("Label5", QStringLiteral("Horizontal Space From Surrounding Text"), 3180);
+    Text3 = AddField("Text3", kFieldLeft, 3180, 1020);
+    label("Label6", QStringLiteral("Vertical Space From Surrounding Text"), 3540);
+    Text4 = AddField("Text4", kFieldLeft, 3540, 1020);
+    label("Label7", QStringLiteral("Scrolling Speeding"), 3900);
+    Text5 = AddField("Text5", kFieldLeft, 3900, 1020);
+    label("Label8", QStringLiteral("Delay Between Scrolls (milliseconds)"), 4260);
+    Text6 = AddField("Text6", kFieldLeft, 4260, 1020);
+    std::tie(Command2, Command3) = AddOkCancel("Command2", "Command3", kRight - 2670, 4860, 1275, 120);
+
+    connect(Command1, &QPushButton::clicked, this, &scrolling_text::PickColor);
+    connect(Command4, &QPushButton::clicked, this, &scrolling_text::RefreshPreview);
+}
+
+scrolling_text::~scrolling_text()
+{
+    // The shared context may already be gone at the end of the run; the page is this dialog's own.
+    if (!previewPage_.isEmpty())
+        QFile::remove(previewPage_);
+}
+
+void scrolling_text::OnLoad()
+{
+    for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5, Text6})
+        field->clear();
+    Combo1->setEditText(QString());
+    Combo2->setEditText(QString());
+    ctx_.state.picker_result.subdialog_done = 0;
+    ctx_.state.picker_result.subdialog_cancelled = 0;
+}
+
+void scrolling_text::OnActivate(bool)
+{
+    Text1->setFocus();
+}
+
+std::optional<TagRequest> scrolling_text::BuildRequest()
+{
+    return TagRequest{BuildMarqueeOpening(Values()), kClose, Insertion::Pair};
+}
+
+bool scrolling_text::OnOk()
+{
+    ElementDialog::OnOk();
+    DeletePreview();
+    return true;
+}
+
+void scrolling_text::OnCancel()
+{
+    DeletePreview();
+}
+
+void scrolling_text::OnCloseBox()
+{
+    DeletePreview();
+}
+
+void scrolling_text::RefreshPreview()
+{
+    const QString page = JoinPath(QDir::currentPath(), kPreviewName);
+    ctx_.state.media_preview_path = page;
+    // Written as typed: the page shows exactly what OK would insert.
+    if (!ReplaceFile(page, (BuildMarqueeOpening(Values()) + kClose).toUtf8()).ok)
+        return; // an unwritable folder: the preview keeps what it showed
+    previewPage_ = page;
+    WebBrowser1->ShowFile(page);
+}
+
+void scrolling_text::DeletePreview()
+{
+    // A page never written, or already gone, is skipped.
+    if (previewPage_.isEmpty())
+        return;
+    ctx_.docs.DeletePreviewPage(previewPage_);
+    previewPage_.clear();
+}
+
+void scrolling_text::PickColor()
+{
+    ShowSubWindow(QStringLiteral("color_picker"));
+    PickerResult &result = ctx_.state.picker_result;
+    if (!TakePickerResult(result))
+        return;
+    Text2->setText(result.picked_color_hex);
+    QPalette palette = Picture1->palette();
+    palette.setColor(QPalette::Window, QColor(result.picked_red, result.picked_green, result.picked_blue));
+    Picture1->setPalette(palette);
+}

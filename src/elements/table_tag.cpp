@@ -1,0 +1,211 @@
+#include "elements/table_tag.h"
+
+#include "app/appcontext.h"
+#include "app/documents.h"
+#include "app/sharedstate.h"
+#include "platform/browserview.h"
+#include "platform/filechooser.h"
+#include "platform/filewrite.h"
+#include "platform/messageservice.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <tuple>
+
+namespace
+{
+constexpr auto kTableParts = std::to_array<AttributePart>({
+    {"Text2", " COLS=", Quoting::Bare, IfEmpty::Write},
+    {"Text3", " CELLPADDING=", Quoting::Bare},
+    {"Text4", " CELLSPACING=", Quoting::Bare},
+    {"Text5", " BORDER=", Quoting::Bare},
+    {"Combo1", " WIDTH=", Quoting::Bare},
+    {"Combo2", " ALIGN=", Quoting::Bare},
+    {"Combo3", " UNITS=", Quoting::Bare},
+    {"Combo4", " RULES=", Quoting::Bare},
+    {"Combo5", " FRAMES=", Quoting::Bare},
+});
+constexpr auto kRowParts = std::to_array<AttributePart>({{"Combo6", " ALIGN=", Quoting::Bare}});
+
+const QString kSurrounding =
+    QStringLiteral("surrounding text surrounding text surrounding text surrounding text");
+const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
+
+QStringList WidthItems()
+{
+    QStringList items;
+    for (int percent = 10; percent <= 100; percent += 10)
+        items << QString::number(percent) + QLatin1Char('%');
+    return items;
+}
+} // namespace
+
+int LeadingNumber(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128)
+        ++end;
+    // A count too large for an int is no count.
+    return text.left(end).toInt();
+}
+
+bool TableSizeGiven(const FieldValues &values)
+{
+    for (const char *field : {"Text1", "Text2"}) {
+        const QString value = values.value(QString::fromLatin1(field));
+        if (value.isEmpty() || value == QLatin1String("0"))
+            return false;
+    }
+    return true;
+}
+
+QString BuildTable(const FieldValues &values, bool noWrap, bool noFlow, const QString &cell, const QString &crlf)
+{
+    QString text = QStringLiteral("<TABLE") + BuildAttributes(kTableParts, values);
+    if (noWrap)
+        text += QStringLiteral(" NOWRAP");
+    if (noFlow)
+        text += QStringLiteral(" NOFLOW");
+    text += QLatin1Char('>') + crlf;
+
+    const QString rowStart = QStringLiteral("<TR") + BuildAttributes(kRowParts, values) + QLatin1Char('>');
+    const int rows = LeadingNumber(values.value(QStringLiteral("Text1")));
+    const int columns = LeadingNumber(values.value(QStringLiteral("Text2")));
+    for (int row = 1; row <= rows; ++row) {
+        text += rowStart;
+        for (int column = 1; column <= columns; ++column)
+            text += crlf + cell;
+        text += crlf + QStringLiteral("</TR>") + crlf;
+    }
+    return text + QStringLiteral("</TABLE>");
+}
+
+QString BuildTableTag(const FieldValues &values, bool noWrap, bool noFlow, const QString &crlf)
+{
+    return BuildTable(values, noWrap, noFlow, QStringLiteral("    <TD></TD>"), crlf);
+}
+
+QString BuildTablePreview(const FieldValues &values, bool noWrap, bool noFlow, const QString &crlf)
+{
+    return kSurrounding + BuildTable(values, noWrap, noFlow, QStringLiteral("    <TD>cell</TD>"), crlf) + kSurrounding;
+}
+
+table_tag::table_tag(AppContext &ctx, QWidget *owner)
+    : ElementDialog(ctx, owner, {QStringLiteral("Table Constructor"), 7350, 6360})
+{
+    Picture1 = Place(new QFrame(this), "Picture1", 120, 120, 7110, 1815);
+    Picture1->setFrameShape(QFrame::Box);
+    WebBrowser1 = new BrowserView(ctx.realBrowser, Picture1);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(Picture1->contentsRect());
+    Command3 = AddButton("Command3", QStringLiteral("Refresh Previewer"), 120, 2040, 2055);
+
+    // Two columns of labelled fields under the preview.
+    constexpr int kRowHeight = 375;
+    const auto label = [this](const char *name, const QString &caption, int left, int row) {
+        AddLabel(name, caption, left, 2580 + row * kRowHeight, 1935)->setStyleSheet(QString::fromLatin1(kBlueLabel));
+    };
+    const auto field = [this, &label](const char *labelName, const char *name, const QString &caption, int row) {
+        label(labelName, caption, 120, row);
+        return AddField(name, 2160, 2580 + row * kRowHeight, 1335);
+    };
+    const auto combo = [this, &label](const char *labelName, const char *name, const QString &caption,
+                                      const QStringList &items, int left, int row) {
+        label(labelName, caption, left, row);
+        return AddCombo(name, items, left + 2040, 2580 + row * kRowHeight, 1335);
+    };
+    Text1 = field("Label1", "Text1", QStringLiteral("Number Of Rows"), 0);
+    Text2 = field("Label2", "Text2", QStringLiteral("Number Of Columns"), 1);
+    Text3 = field("Label3", "Text3", QStringLiteral("Common Cell Padding"), 2);
+    Text4 = field("Label4", "Text4", QStringLiteral("Common Cell Spacing"), 3);
+    Combo1 = combo("Label5", "Combo1", QStringLiteral("Table Width"), WidthItems(), 120, 4);
+    Text5 = field("Label6", "Text5", QStringLiteral("Border Thickness"), 5);
+    Combo2 = combo("Label7", "Combo2", QStringLiteral("Table Alignment"),
+                   {"left", "right", "center", "justify", "bleedleft", "bleedright"}, 3720, 0);
+    Combo3 = combo("Label8", "Combo3", QStringLiteral("Units"), {"pixels", "en", "relative"}, 3720, 1);
+    Combo6 = combo("Label11", "Combo6", QStringLiteral("Alignment In Cell"),
+                   {"left", "right", "center", "justify", "char"}, 3720, 2);
+    Combo4 = combo("Label9", "Combo4", QStringLiteral("Rules"), {"none", "basic", "all", "rows", "cols"}, 3720, 3);
+    Combo5 = combo("Label10", "Combo5", QStringLiteral("Frames"),
+                   {"above", "below", "box", "border", "lhs", "rhs", "hsides", "vsides", "void"}, 3720, 4);
+    Combo6->setCurrentIndex(-1);
+    Check2 = AddCheck("Check2", QStringLiteral("Data does not word wrap inside  a cell"), 120, 4920, 3480);
+    Check1 = AddCheck("Check1", QStringLiteral("Text does not flow around table"), 3720, 4920, 3510);
+    std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 3720, 5760, 1620, 135);
+
+    connect(Command3, &QPushButton::clicked, this, &table_tag::RefreshPreview);
+}
+
+table_tag::~table_tag()
+{
+    // The shared context may already be gone at the end of the run; the page is this dialog's own.
+    if (!previewPage_.isEmpty())
+        QFile::remove(previewPage_);
+}
+
+void table_tag::OnActivate(bool)
+{
+    for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5})
+        field->clear();
+    for (QComboBox *combo : {Combo1, Combo2, Combo3, Combo4, Combo5})
+        combo->setCurrentIndex(-1);
+    Text1->setFocus();
+}
+
+bool table_tag::CheckSize()
+{
+    if (TableSizeGiven(Values()))
+        return true;
+    ctx_.messages.Show(QStringLiteral("You need to enter values for the table rows and table columns."), MsgButtons::Ok,
+                       MsgIcon::Exclamation, QStringLiteral("Incomplete Entry"));
+    return false;
+}
+
+std::optional<TagRequest> table_tag::BuildRequest()
+{
+    if (!CheckSize())
+        return std::nullopt;
+    return TagRequest{BuildTableTag(Values(), Check1->isChecked(), Check2->isChecked(), ctx_.state.crlf), QString()};
+}
+
+bool table_tag::OnOk()
+{
+    if (!ElementDialog::OnOk())
+        return false;
+    DeletePreview();
+    return true;
+}
+
+void table_tag::OnCancel()
+{
+    DeletePreview();
+}
+
+void table_tag::RefreshPreview()
+{
+    if (!CheckSize())
+        return;
+    const QString page = JoinPath(QDir::currentPath(), kPreviewName);
+    ctx_.state.media_preview_path = page;
+    const QString html = BuildTablePreview(Values(), Check1->isChecked(), Check2->isChecked(), ctx_.state.crlf);
+    if (!ReplaceFile(page, html.toUtf8()).ok)
+        return; // an unwritable folder: the preview keeps what it showed
+    previewPage_ = page;
+    WebBrowser1->ShowFile(page);
+}
+
+void table_tag::DeletePreview()
+{
+    if (previewPage_.isEmpty())
+        return;
+    ctx_.docs.DeletePreviewPage(previewPage_);
+    previewPage_.clear();
+}

@@ -1,0 +1,60 @@
+#include "wizards/TOC_dialog.h"
+
+#include "app/appcontext.h"
+#include "app/documents.h"
+#include "app/sharedstate.h"
+#include "elements/elementdialog.h"
+#include "markup/richtextedit.h"
+#include "platform/richtextbox.h"
+#include "platform/twips.h"
+#include "wizards/toc.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+TOC_dialog::TOC_dialog(AppContext &ctx, QWidget *owner)
+    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(ctx)
+{
+    setWindowTitle(QStringLiteral("Table Of Contents"));
+    setFont(ElementDialogFont());
+    SetClientTwips(4050, 2700);
+
+    Label1 = Place(new QLabel(QStringLiteral("Select the level of heading you want the table of contents to refer to. "
+                                             "For example, if you choose H1, the table of contents will list out all "
+                                             "H1 headings at the beginning of the page."),
+                              this),
+                   "Label1", 120, 120, 3810, 855);
+    Label1->setWordWrap(true);
+    Label2 = Place(new QLabel(QStringLiteral("Heading Level"), this), "Label2", 120, 1095, 3810, 255);
+    // The list accepts typing; a typed text that is no level finds no heading.
+    Combo1 = Place(new QComboBox(this), "Combo1", 120, 1350, 3810, 315);
+    Combo1->setEditable(true);
+    Combo1->addItems(TocLevelNames());
+    Combo1->setCurrentIndex(0);
+    Command1 = Place(new QPushButton(QStringLiteral("Generate Table Of Contents Now"), this), "Command1", 120, 1920,
+                     2535, 405);
+    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 2775, 1920, 1155, 405);
+
+    connect(Command1, &QPushButton::clicked, this, &TOC_dialog::Generate);
+    connect(Command2, &QPushButton::clicked, this, &FormWindow::Unload);
+}
+
+void TOC_dialog::Load()
+{
+    CenterOnScreen();
+}
+
+void TOC_dialog::Generate()
+{
+    AppContext &ctx = ctx_; // the window is gone after Unload
+    const QString level = Combo1->currentText();
+    ctx.docs.PushUndoSnapshot(ctx.state.DocumentTable.current_doc);
+    const QString result = BuildTableOfContents(ctx.RichTextBox1.Text(), level, ctx.state.crlf);
+    Unload();
+    // The whole document becomes plain text: its tag colours are not kept.
+    PutWholeText(ctx.RichTextBox1, RichText::FromPlain(result), 0);
+    ctx.RichTextBox1.SetFocus();
+}

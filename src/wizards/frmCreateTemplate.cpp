@@ -1,0 +1,103 @@
+#include "wizards/frmCreateTemplate.h"
+
+#include "app/appcontext.h"
+#include "elements/elementdialog.h"
+#include "platform/filechooser.h"
+#include "platform/filewrite.h"
+#include "platform/messageservice.h"
+#include "platform/richtextbox.h"
+#include "platform/textfile.h"
+#include "platform/twips.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace
+{
+
+const QString kCaption = QStringLiteral("Create Custom Template");
+
+// A name the user typed becomes one file in the current directory and never a path elsewhere.
+bool UsableName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString WithExtension(const QString &name)
+{
+    return name.right(4).toLower() == kTemplateExtension ? name : name + kTemplateExtension;
+}
+
+} // namespace
+
+frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
+    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(ctx)
+{
+    setWindowTitle(kCaption);
+    setFont(ElementDialogFont());
+    SetClientTwips(6600, 3630);
+
+    Label1 =
+        Place(new QLabel(QStringLiteral("You can create your own custom templates from documents. This way, you do "
+                                        "not have to repeat a theme that is common in your web pages. The "
+                                        "templates allow you to quickly work on the contents of the page rather "
+                                        "than having to build the HTML tags over and over. Please enter the name "
+                                        "of the template you are creating."),
+                         this),
+              "Label1", 120, 120, 6360, 855);
+    Label1->setWordWrap(true);
+    Label3 = Place(new QLabel(QStringLiteral("Template Files"), this), "Label3", 120, 1080, 3015, 255);
+    chooser_ = new FileChooser(this, kTemplatePattern, FileChooser::Lists::FilesOnly);
+    File1 = Place(chooser_->Files(), "File1", 120, 1335, 3015, 2160);
+    Label2 = Place(new QLabel(QStringLiteral("Template Name"), this), "Label2", 3360, 1080, 3120, 255);
+    Text1 = Place(new QLineEdit(this), "Text1", 3360, 1335, 3120, 315);
+    Command1 = Place(new QPushButton(QStringLiteral("Save Current Document As New Template"), this), "Command1", 3360,
+                     1800, 3120, 495);
+    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 3360, 2400, 3120, 495);
+    for (QPushButton *button : {Command1, Command2})
+        button->setAutoDefault(false);
+
+    connect(chooser_, &FileChooser::FileClicked, this, &frmCreateTemplate::FileClicked);
+    connect(chooser_, &FileChooser::FileDoubleClicked, this, &frmCreateTemplate::FileDoubleClicked);
+    connect(Command1, &QPushButton::clicked, this, &frmCreateTemplate::SaveTemplate);
+    connect(Command2, &QPushButton::clicked, this, &FormWindow::Unload);
+}
+
+void frmCreateTemplate::FileClicked(const QString &name)
+{
+    Text1->setText(name.trimmed());
+}
+
+void frmCreateTemplate::FileDoubleClicked(const QString &name)
+{
+    FileClicked(name);
+    SaveTemplate();
+}
+
+void frmCreateTemplate::SaveTemplate()
+{
+    const QString name = Text1->text();
+    if (!UsableName(name)) {
+        ctx_.messages.Show(QStringLiteral("Please enter a valid template name."), MsgButtons::Ok, MsgIcon::Exclamation,
+                           kCaption);
+        return;
+    }
+    // The question is about the file that would really be replaced, typed with or without extension.
+    const QString path = JoinPath(chooser_->Folder(), WithExtension(name));
+    if (QFileInfo::exists(path) &&
+        !ctx_.messages.AskYesNo(QStringLiteral("A file with the same name exists. Overwrite?"),
+                                QStringLiteral("Overwrite"), MsgIcon::None))
+        return;
+    const WriteResult written = ReplaceFile(path, EncodeTextFile(ctx_.RichTextBox1.Text(), TextFileFormat{}));
+    if (!written.ok) {
+        ctx_.messages.Error(written.error);
+        return;
+    }
+    Unload();
+}

@@ -1,0 +1,241 @@
+#include "dialogfixture.h"
+#include "elements/frame_col1.h"
+#include "elements/frame_col2.h"
+#include "elements/frame_constructor.h"
+#include "elements/frame_row1.h"
+#include "elements/frame_row2.h"
+#include "elements/frame_source1.h"
+#include "elements/frame_source2.h"
+#include "support/testregistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace
+{
+FrameCell Cell(const QString &name, const QString &src, const QString &scrolling = QStringLiteral("auto"),
+               bool noresize = false)
+{
+    return {src, name, QStringLiteral(" SCROLLING=") + scrolling, noresize ? QStringLiteral(" NORESIZE") : QString()};
+}
+
+FramePart Part(const QString &sizes, QList<FrameCell> frames)
+{
+    return {sizes, FrameSizeCount(sizes), std::move(frames)};
+}
+
+// Fills the current frame of a source step and presses OK.
+void Frame(FrameSourceStep &w, const QString &name, const QString &src, const QString &scrolling = QString(),
+           bool noresize = false)
+{
+    w.Text2->setText(name);
+    w.Text1->setText(src);
+    if (!scrolling.isEmpty())
+        w.Combo1->setCurrentText(scrolling);
+    w.Check1->setChecked(noresize);
+    w.Command1->click();
+}
+} // namespace
+
+class TestFrames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void buildsFrameset_data();
+    void buildsFrameset();
+    void rowFirstRunInsertsFromTheTagsMenu();
+    void columnFirstRunWalksRowsOfEachColumn();
+    void cancelInsertsNothingAndTheNextRunStartsAfresh();
+    void refusesMoreSizesThanTheGridHolds();
+};
+
+void TestFrames::buildsFrameset_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<QList<FramePart>>("parts");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("row first, nested and single")
+        << int(FrameOrder::RowFirst) << "30%,70%"
+        << QList<FramePart>{Part("50%,50%", {Cell("a", "a.htm"), Cell("b", "b.htm", "no", true)}),
+                            Part("", {Cell("c", "c.htm", "yes")})}
+        << "<FRAMESET ROWS = 30%,70% >\n"
+           "<FRAMESET COLS=50%,50%>\n"
+           "<FRAME NAME=\"a\" SRC=\"a.htm\" SCROLLING=auto>\n"
+           "<FRAME NAME=\"b\" SRC=\"b.htm\" SCROLLING=no NORESIZE>\n"
+           "</FRAMESET>\n"
+           "<FRAME NAME=\"c\" SRC=\"c.htm\" SCROLLING=yes>\n"
+           "</FRAMESET>";
+    QTest::newRow("column first, empty name kept") << int(FrameOrder::ColumnFirst) << "1*,2*"
+                                                   << QList<FramePart>{Part("", {Cell("", "x.htm")}),
+                                                                       Part("*,*", {Cell("p", ""), Cell("q", "")})}
+                                                   << "<FRAMESET COLS = 1*,2* >\n"
+                                                      "<FRAME NAME=\"\" SRC=\"x.htm\" SCROLLING=auto>\n"
+                                                      "<FRAMESET ROWS=*,*>\n"
+                                                      "<FRAME NAME=\"p\" SRC=\"\" SCROLLING=auto>\n"
+                                                      "<FRAME NAME=\"q\" SRC=\"\" SCROLLING=auto>\n"
+                                                      "</FRAMESET>\n"
+                                                      "</FRAMESET>";
+}
+
+void TestFrames::buildsFrameset()
+{
+    QFETCH(int, order);
+    QFETCH(QString, sizes);
+    QFETCH(QList<FramePart>, parts);
+    QFETCH(QString, text);
+    const FrameHalf half{sizes, FrameSizeCount(sizes), parts};
+    QCOMPARE(BuildFrameset(half, FrameOrder(order), QStringLiteral("\n")), text);
+}
+
+void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
+{
+    DialogFixture f;
+    f.SetDocument(QStringLiteral("xy"), 1);
+    QStringList captions;
+    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) {
+        QVERIFY(w.Option1->isChecked());
+        w.Command1->click();
+    });
+    f.On<frame_row1>(QStringLiteral("frame_row1"), [](frame_row1 &w) {
+        w.Text1->setText(QStringLiteral("30%,70%"));
+        w.Command1->click();
+    });
+    f.On<frame_col1>(QStringLiteral("frame_col1"), [&](frame_col1 &w) {
+        captions << w.Frame1->title();
+        w.Text1->setText(QStringLiteral("50%,50%"));
+        w.Command1->click();
+        captions << w.Frame1->title();
+        QVERIFY(w.Text1->text().isEmpty());
+        w.Text1->setText(QStringLiteral("100%"));
+        w.Command1->click();
+    });
+    f.On<frame_source1>(QStringLiteral("frame_source1"), [&](frame_source1 &w) {
+        captions << w.Frame1->title();
+        Frame(w, QStringLiteral("a"), QStringLiteral("a.htm"), QStringLiteral("No"), true);
+        captions << w.Frame1->title();
+        // Moving on resets the fields.
+        QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty() && !w.Check1->isChecked());
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Auto"));
+        Frame(w, QStringLiteral("b"), QStringLiteral("b.htm"));
+        captions << w.Frame1->title();
+        Frame(w, QStringLiteral("c"), QStringLiteral("c.htm"));
+    });
+    QAction *item = f.window->findChild<QAction *>(QStringLiteral("insert_frames"));
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+
+    QCOMPARE(f.runner.shown, (QStringList{"frame_constructor", "frame_row1", "frame_col1", "frame_source1"}));
+    QCOMPARE(captions, (QStringList{"Row 1", "Row 2", "Row 1, Column 1", "Row 1, Column 2", "Row 2, Column 1"}));
+    QCOMPARE(f.Editor().Text(), QStringLiteral("x<FRAMESET ROWS = 30%,70% >\n"
+                                               "<FRAMESET COLS=50%,50%>\n"
+                                               "<FRAME NAME=\"a\" SRC=\"a.htm\" SCROLLING=no NORESIZE>\n"
+                                               "<FRAME NAME=\"b\" SRC=\"b.htm\" SCROLLING=auto>\n"
+                                               "</FRAMESET>\n"
+                                               "<FRAME NAME=\"c\" SRC=\"c.htm\" SCROLLING=auto>\n"
+                                               "</FRAMESET>y"));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const char *name : {"frame_constructor", "frame_row1", "frame_col1", "frame_source1"})
+        QVERIFY2(!f.window->Windows().Loaded(QString::fromLatin1(name)), name);
+}
+
+void TestFrames::columnFirstRunWalksRowsOfEachColumn()
+{
+    DialogFixture f;
+    QStringList captions;
+    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) {
+        w.Option2->setChecked(true);
+        w.Command1->click();
+    });
+    f.On<frame_col2>(QStringLiteral("frame_col2"), [](frame_col2 &w) {
+        w.Text1->setText(QStringLiteral("40%,60%"));
+        w.Command1->click();
+    });
+    f.On<frame_row2>(QStringLiteral("frame_row2"), [&](frame_row2 &w) {
+        captions << w.Frame1->title();
+        w.Text1->setText(QStringLiteral("*,*"));
+        w.Command1->click();
+        captions << w.Frame1->title();
+        w.Command1->click(); // empty: one row
+    });
+    f.On<frame_source2>(QStringLiteral("frame_source2"), [&](frame_source2 &w) {
+        for (const QString name : {"p", "q", "r"}) {
+            captions << w.Frame1->title();
+            Frame(w, name, name + QStringLiteral(".htm"));
+        }
+    });
+    f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+
+    QCOMPARE(captions,
+             (QStringList{"Column 1", "Column 2", "Row 1, Column 1", "Row 2, Column 1", "Row 1, Column 2"}));
+    QCOMPARE(f.Editor().Text(), QStringLiteral("<FRAMESET COLS = 40%,60% >\n"
+                                               "<FRAMESET ROWS=*,*>\n"
+                                               "<FRAME NAME=\"p\" SRC=\"p.htm\" SCROLLING=auto>\n"
+                                               "<FRAME NAME=\"q\" SRC=\"q.htm\" SCROLLING=auto>\n"
+                                               "</FRAMESET>\n"
+                                               "<FRAME NAME=\"r\" SRC=\"r.htm\" SCROLLING=auto>\n"
+                                               "</FRAMESET>"));
+}
+
+void TestFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
+{
+    DialogFixture f;
+    f.SetDocument(QStringLiteral("keep"));
+    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) { w.Command1->click(); });
+    f.On<frame_row1>(QStringLiteral("frame_row1"), [](frame_row1 &w) {
+        w.Text1->setText(QStringLiteral("50%,50%"));
+        w.Command1->click();
+    });
+    f.On<frame_col1>(QStringLiteral("frame_col1"), [](frame_col1 &w) {
+        for (int row = 0; row < 2; ++row) {
+            w.Text1->setText(QStringLiteral("50%,50%"));
+            w.Command1->click();
+        }
+    });
+    f.On<frame_source1>(QStringLiteral("frame_source1"), [](frame_source1 &w) {
+        Frame(w, QStringLiteral("a"), QStringLiteral("a.htm"));
+        Frame(w, QStringLiteral("b"), QStringLiteral("b.htm"));
+        w.Text2->setText(QStringLiteral("c"));
+        w.Command2->click();
+    });
+    f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    QCOMPARE(f.Editor().Text(), QStringLiteral("keep"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.window->Windows().Loaded(QStringLiteral("frame_source1")));
+
+    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) {
+        QVERIFY(w.Option1->isChecked());
+        w.Option2->setChecked(true);
+        w.Command2->click();
+    });
+    f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    QCOMPARE(f.Editor().Text(), QStringLiteral("keep"));
+    QVERIFY(f.runner.AllRun());
+}
+
+void TestFrames::refusesMoreSizesThanTheGridHolds()
+{
+    DialogFixture f;
+    const QString tooMany = QStringLiteral("1,").repeated(kMaxFrameParts);
+    f.messages.Answer(MsgAnswer::Ok);
+    f.Show<frame_row1>(QStringLiteral("frame_row1"), [&](frame_row1 &w) {
+        w.Text1->setText(tooMany);
+        w.Command1->click();
+        QVERIFY(w.isVisible() || f.window->Windows().Loaded(QStringLiteral("frame_row1")));
+        QCOMPARE(w.Text1->text(), tooMany);
+        w.Command2->click();
+    });
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QCOMPARE(f.runner.shown, QStringList{"frame_row1"});
+}
+
+QV_REGISTER_TEST(TestFrames)
+#include "tst_frames.moc"
