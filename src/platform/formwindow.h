@@ -9,6 +9,10 @@
 #include <QDialog>
 #include <functional>
 
+// A fixed-size dialog with a caption and a close box only (no minimise, maximise or help button).
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 class FormWindow : public QDialog {
     Q_OBJECT
 public:

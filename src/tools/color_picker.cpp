@@ -26,8 +26,7 @@ QLabel *Caption(QWidget *parent, const char *name, const char *text, int left, i
 } // namespace
 
 color_picker::color_picker(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(owner, kFixedDialogFlags),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Select A Color"));

@@ -50,8 +50,7 @@ VbColor ParseColorCode(QStringView code)
 } // namespace
 
 color_tag::color_tag(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(owner, kFixedDialogFlags),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Color Generator"));

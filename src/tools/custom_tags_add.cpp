@@ -52,8 +52,7 @@ QPlainTextEdit *TagBox(QWidget *parent)
 } // namespace
 
 custom_tags_add::custom_tags_add(AppContext &ctx, QWidget *parent)
-    : FormWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                             Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(parent, kFixedDialogFlags),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Custom Tag"));

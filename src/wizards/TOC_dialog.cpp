@@ -14,8 +14,7 @@
 #include <QPushButton>
 
 TOC_dialog::TOC_dialog(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(owner, kFixedDialogFlags),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Table Of Contents"));

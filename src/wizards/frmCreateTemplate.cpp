@@ -35,8 +35,7 @@ QString WithExtension(const QString &name)
 } // namespace
 
 frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(owner, kFixedDialogFlags),
       ctx_(ctx)
 {
     setWindowTitle(kCaption);

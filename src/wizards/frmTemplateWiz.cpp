@@ -40,8 +40,7 @@ QLabel *WrappedLabel(const QString &text, QWidget *parent)
 } // namespace
 
 frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(owner, kFixedDialogFlags),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Quorvane Template Importer"));
