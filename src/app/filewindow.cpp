@@ -47,11 +47,8 @@ void FileWindow::AddLabels(std::span<const LabelPlace> labels)
 {
     QLabel **members[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     for (const LabelPlace &place : labels) {
-        auto *label = new QLabel(QString::fromLatin1(place.caption), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(place.number));
-        label->move(TwipsToPixels(place.left), TwipsToPixels(place.top));
-        label->adjustSize();
-        *members[place.number - 1] = label;
+        *members[place.number - 1] = PlaceAt(new QLabel(QString::fromLatin1(place.caption), this),
+                                             QStringLiteral("Label%1").arg(place.number), place.left, place.top);
     }
 }
 

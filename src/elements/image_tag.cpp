@@ -139,13 +139,6 @@ image_tag::image_tag(AppContext &ctx, QWidget *owner) : ElementDialog(ctx, owner
     });
 }
 
-image_tag::~image_tag()
-{
-    // The shared context may already be gone at the end of the run; the page is this dialog's own.
-    if (!previewPage_.isEmpty())
-        QFile::remove(previewPage_);
-}
-
 void image_tag::OnLoad()
 {
     for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9})
@@ -190,23 +183,8 @@ void image_tag::OnFileClicked(const QString &name)
 
 void image_tag::WritePreview(const QString &name)
 {
-    const QString page = JoinPath(chooser_->Folder(), kPreviewName);
-    // A page left in the folder viewed before is scratch too.
-    if (!previewPage_.isEmpty() && previewPage_ != page)
-        DeletePreview();
-    ctx_.state.media_preview_path = page;
-    if (!ReplaceFile(page, ImagePreviewPage(name)).ok)
-        return; // an unwritable folder: the preview keeps what it showed
-    previewPage_ = page;
-    WebBrowser1->ShowFile(page);
-}
-
-void image_tag::DeletePreview()
-{
-    if (previewPage_.isEmpty())
-        return;
-    ctx_.docs.DeletePreviewPage(previewPage_);
-    previewPage_.clear();
+    // A page left in the folder viewed before is scratch too, and goes.
+    preview_.Show(JoinPath(chooser_->Folder(), kPreviewName), ImagePreviewPage(name), *WebBrowser1);
 }
 
 void image_tag::Accept(bool withName)
@@ -223,6 +201,6 @@ void image_tag::Accept(bool withName)
 bool image_tag::OnOk()
 {
     Accept(true);
-    DeletePreview();
+    preview_.Delete();
     return true;
 }

@@ -5,6 +5,7 @@
 // chosen picture into the current document's folder. Hides on OK and Cancel, keeping its fields,
 // folder, filter and link box; a double click on a file is OK without the NAME attribute and keeps
 // the preview page.
+#include "elements/dialogpreview.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;
@@ -31,10 +32,9 @@ class image_tag final : public ElementDialog
     Q_OBJECT
 public:
     image_tag(AppContext &ctx, QWidget *owner);
-    ~image_tag() override;
 
     FileChooser *Chooser() const { return chooser_; }
-    QString PreviewPage() const { return previewPage_; }
+    QString PreviewPage() const { return preview_.Path(); }
 
     QLineEdit *Text1 = nullptr;  // source
     QLineEdit *Text2 = nullptr;  // low source
@@ -62,16 +62,15 @@ protected:
     void OnLoad() override;
     void OnActivate(bool showing) override;
     bool OnOk() override;
-    void OnCancel() override { DeletePreview(); }
+    void OnCancel() override { preview_.Delete(); }
 
 private:
     void ShowLink(bool linked);
     void OnFileClicked(const QString &name);
     void WritePreview(const QString &name);
-    void DeletePreview();
     // OK's work, also a double click's (withName false): the copy offer, then the element.
     void Accept(bool withName);
 
     FileChooser *chooser_ = nullptr;
-    QString previewPage_; // the page this dialog wrote last, until it is deleted
+    DialogPreviewPage preview_{ctx_};
 };

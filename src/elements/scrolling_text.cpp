@@ -87,13 +87,6 @@ scrolling_text::scrolling_text(AppContext &ctx, QWidget *owner)
     connect(Command4, &QPushButton::clicked, this, &scrolling_text::RefreshPreview);
 }
 
-scrolling_text::~scrolling_text()
-{
-    // The shared context may already be gone at the end of the run; the page is this dialog's own.
-    if (!previewPage_.isEmpty())
-        QFile::remove(previewPage_);
-}
-
 void scrolling_text::OnLoad()
 {
     for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5, Text6})
@@ -117,38 +110,25 @@ std::optional<TagRequest> scrolling_text::BuildRequest()
 bool scrolling_text::OnOk()
 {
     ElementDialog::OnOk();
-    DeletePreview();
+    preview_.Delete();
     return true;
 }
 
 void scrolling_text::OnCancel()
 {
-    DeletePreview();
+    preview_.Delete();
 }
 
 void scrolling_text::OnCloseBox()
 {
-    DeletePreview();
+    preview_.Delete();
 }
 
 void scrolling_text::RefreshPreview()
 {
-    const QString page = JoinPath(QDir::currentPath(), kPreviewName);
-    ctx_.state.media_preview_path = page;
     // Written as typed: the page shows exactly what OK would insert.
-    if (!ReplaceFile(page, (BuildMarqueeOpening(Values()) + kClose).toUtf8()).ok)
-        return; // an unwritable folder: the preview keeps what it showed
-    previewPage_ = page;
-    WebBrowser1->ShowFile(page);
-}
-
-void scrolling_text::DeletePreview()
-{
-    // A page never written, or already gone, is skipped.
-    if (previewPage_.isEmpty())
-        return;
-    ctx_.docs.DeletePreviewPage(previewPage_);
-    previewPage_.clear();
+    preview_.Show(JoinPath(QDir::currentPath(), kPreviewName), (BuildMarqueeOpening(Values()) + kClose).toUtf8(),
+                  *WebBrowser1);
 }
 
 void scrolling_text::PickColor()

@@ -2,6 +2,7 @@
 // "Scrolling Text": a MARQUEE element around the selection, with a preview of it. Unloads on OK and
 // Cancel; the preview page lives from the first "Refresh Previewer" until the dialog goes, however
 // it goes.
+#include "elements/dialogpreview.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;
@@ -19,7 +20,6 @@ class scrolling_text final : public ElementDialog
     Q_OBJECT
 public:
     scrolling_text(AppContext &ctx, QWidget *owner);
-    ~scrolling_text() override;
 
     QFrame *Picture2 = nullptr;
     BrowserView *WebBrowser1 = nullptr;
@@ -50,6 +50,5 @@ protected:
 
 private:
     void PickColor();
-    void DeletePreview();
-    QString previewPage_; // "" while no page has been written
+    DialogPreviewPage preview_{ctx_};
 };

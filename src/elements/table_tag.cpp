@@ -144,13 +144,6 @@ table_tag::table_tag(AppContext &ctx, QWidget *owner)
     connect(Command3, &QPushButton::clicked, this, &table_tag::RefreshPreview);
 }
 
-table_tag::~table_tag()
-{
-    // The shared context may already be gone at the end of the run; the page is this dialog's own.
-    if (!previewPage_.isEmpty())
-        QFile::remove(previewPage_);
-}
-
 void table_tag::OnActivate(bool)
 {
     for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5})
@@ -180,32 +173,19 @@ bool table_tag::OnOk()
 {
     if (!ElementDialog::OnOk())
         return false;
-    DeletePreview();
+    preview_.Delete();
     return true;
 }
 
 void table_tag::OnCancel()
 {
-    DeletePreview();
+    preview_.Delete();
 }
 
 void table_tag::RefreshPreview()
 {
     if (!CheckSize())
         return;
-    const QString page = JoinPath(QDir::currentPath(), kPreviewName);
-    ctx_.state.media_preview_path = page;
     const QString html = BuildTablePreview(Values(), Check1->isChecked(), Check2->isChecked(), ctx_.state.crlf);
-    if (!ReplaceFile(page, html.toUtf8()).ok)
-        return; // an unwritable folder: the preview keeps what it showed
-    previewPage_ = page;
-    WebBrowser1->ShowFile(page);
-}
-
-void table_tag::DeletePreview()
-{
-    if (previewPage_.isEmpty())
-        return;
-    ctx_.docs.DeletePreviewPage(previewPage_);
-    previewPage_.clear();
+    preview_.Show(JoinPath(QDir::currentPath(), kPreviewName), html.toUtf8(), *WebBrowser1);
 }

@@ -2,6 +2,7 @@
 // "Table Constructor": writes an empty table skeleton of the given rows and columns with its table
 // attributes, and previews it between runs of filler text in an embedded browser. Hides on OK and
 // Cancel; each showing empties the fields except "Alignment In Cell" and the check boxes.
+#include "elements/dialogpreview.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;
@@ -26,9 +27,8 @@ class table_tag final : public ElementDialog
     Q_OBJECT
 public:
     table_tag(AppContext &ctx, QWidget *owner);
-    ~table_tag() override;
 
-    QString PreviewPage() const { return previewPage_; }
+    QString PreviewPage() const { return preview_.Path(); }
 
     QFrame *Picture1 = nullptr;
     BrowserView *WebBrowser1 = nullptr;
@@ -58,6 +58,5 @@ protected:
 private:
     bool CheckSize();
     void RefreshPreview();
-    void DeletePreview();
-    QString previewPage_;
+    DialogPreviewPage preview_{ctx_};
 };

@@ -27,3 +27,13 @@ template <class W> W *Place(W *widget, const char *name, int left, int top, int 
     widget->setGeometry(TwipsRect(left, top, width, height));
     return widget;
 }
+
+// Names a control, puts its top-left corner at its designed place (twips) and sizes it to its
+// content: for captions whose design gives only a position.
+template <class W> W *PlaceAt(W *widget, const QString &name, int left, int top)
+{
+    widget->setObjectName(name);
+    widget->move(TwipsToPixels(left), TwipsToPixels(top));
+    widget->adjustSize();
+    return widget;
+}

@@ -16,11 +16,7 @@ namespace
 
 QLabel *Caption(QWidget *parent, const char *name, const char *text, int left, int top)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->move(TwipsToPixels(left), TwipsToPixels(top));
-    label->adjustSize();
-    return label;
+    return PlaceAt(new QLabel(QString::fromUtf8(text), parent), QString::fromUtf8(name), left, top);
 }
 
 } // namespace
@@ -32,10 +28,7 @@ color_picker::color_picker(AppContext &ctx, QWidget *owner)
     setWindowTitle(QStringLiteral("Select A Color"));
     SetClientTwips(7485, 3840);
 
-    Picture1 = Place(new QFrame(this), "Picture1", 120, 120, 3375, 1575);
-    Picture1->setFrameShape(QFrame::Panel);
-    Picture1->setFrameShadow(QFrame::Sunken);
-    Picture1->setAutoFillBackground(true);
+    Picture1 = Place(MakePreviewPanel(this), "Picture1", 120, 120, 3375, 1575);
 
     struct Component {
         QLabel *&label;

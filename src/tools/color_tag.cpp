@@ -22,22 +22,15 @@ namespace
 QLabel *Caption(QWidget *parent, const char *name, const char *text, int left, int top, VbColor color)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, ToQColor(color));
     label->setPalette(p);
-    label->move(TwipsToPixels(left), TwipsToPixels(top));
-    label->adjustSize();
-    return label;
+    return PlaceAt(label, QString::fromUtf8(name), left, top);
 }
 
 QRadioButton *Option(QWidget *parent, const char *name, const char *text, int left, int top)
 {
-    auto *option = new QRadioButton(QString::fromUtf8(text), parent);
-    option->setObjectName(QString::fromUtf8(name));
-    option->move(TwipsToPixels(left), TwipsToPixels(top));
-    option->adjustSize();
-    return option;
+    return PlaceAt(new QRadioButton(QString::fromUtf8(text), parent), QString::fromUtf8(name), left, top);
 }
 
 // A colour code already checked by IsHexColorCode: two hexadecimal digits per component, red first.
@@ -56,10 +49,7 @@ color_tag::color_tag(AppContext &ctx, QWidget *owner)
     setWindowTitle(QStringLiteral("Color Generator"));
     SetClientTwips(8025, 3900);
 
-    Picture1 = Place(new QFrame(this), "Picture1", 360, 240, 3735, 975);
-    Picture1->setFrameShape(QFrame::Panel);
-    Picture1->setFrameShadow(QFrame::Sunken);
-    Picture1->setAutoFillBackground(true);
+    Picture1 = Place(MakePreviewPanel(this), "Picture1", 360, 240, 3735, 975);
     // A click on the preview beside the sample text selects "Background".
     Picture1->installEventFilter(this);
 

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <array>
@@ -82,4 +83,13 @@ SwatchPalette::SwatchPalette(QWidget *frame) : QObject(frame)
             swatches_.append(swatch);
         }
     }
+}
+
+QFrame *MakePreviewPanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    return panel;
 }
