@@ -3,8 +3,8 @@
 #include "figures.h"
 #include "measure.h"
 
-#include "app/commands.h"
-#include "app/documents.h"
+#include "core/commands.h"
+#include "core/documents.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"

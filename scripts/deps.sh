@@ -2,7 +2,7 @@
 # Installs the Debian packages the editor and its tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev libglx-dev
-          libegl-dev xvfb xauth adwaita-icon-theme)
+          libegl-dev xvfb xauth adwaita-icon-theme fonts-liberation fonts-dejavu-core fontconfig)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

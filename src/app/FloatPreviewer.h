@@ -5,7 +5,8 @@
 
 class BrowserView;
 
-class FloatPreviewer : public FormWindow {
+class FloatPreviewer : public FormWindow
+{
     Q_OBJECT
 public:
     explicit FloatPreviewer(bool realBrowser);

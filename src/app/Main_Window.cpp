@@ -2,26 +2,33 @@
 
 #include "app/autosavetimer.h"
 #include "app/clocktext.h"
-#include "app/commands.h"
 #include "app/commandtoolbar.h"
-#include "app/documents.h"
 #include "app/editingarea.h"
 #include "app/editorkeys.h"
-#include "app/frmTipWizard.h"
 #include "app/install.h"
 #include "app/mainmenus.h"
 #include "app/mainviews.h"
-#include "app/start_up.h"
 #include "app/view_pages_window.h"
+#include "core/commands.h"
+#include "core/documents.h"
+#include "core/installer.h"
+#include "elements/install.h"
+#include "markup/install.h"
+#include "markup/tagbars.h"
+#include "markup/taghiding.h"
 #include "markup/tagsmenu.h"
 #include "platform/clock.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
 #include "platform/labelicon.h"
+#include "platform/launcher.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
+#include "tools/install.h"
+#include "web/install.h"
+#include "wizards/install.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,9 +39,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-namespace {
+namespace
+{
 // Uses the injected service, or makes the real one and keeps it.
-template <class Service, class Owned, class Make> void FillDefault(Service *&service, std::unique_ptr<Owned> &owned, Make make)
+template <class Service, class Owned, class Make>
+void FillDefault(Service *&service, std::unique_ptr<Owned> &owned, Make make)
 {
     if (!service) {
         owned = make();
@@ -52,6 +61,7 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     FillDefault(services_.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
     FillDefault(services_.random, ownRandom_, [] { return std::make_unique<SystemRandom>(); });
     FillDefault(services_.dialogs, ownDialogs_, [] { return std::make_unique<QtCommonDialogs>(); });
+    FillDefault(services_.launcher, ownLauncher_, [] { return std::make_unique<ProcessLauncher>(); });
     if (!services_.endProgram)
         services_.endProgram = [] { QCoreApplication::quit(); };
 
@@ -63,10 +73,10 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     windows_ = new WindowRegistry(*services_.modalRunner, this);
     docs_ = new Documents(state_, *RichTextBox1, *services_.messages, this);
     commands_ = new Commands(this);
-    ctx_ = std::make_unique<AppContext>(AppContext{state_, *RichTextBox1, *docs_, *services_.messages, *windows_,
-                                                   *services_.clock, *services_.random, *services_.dialogs, this,
-                                                   [this](const QString &text) { StatusPanel(1)->setText(text); },
-                                                   services_.realBrowser});
+    ctx_ = std::make_unique<AppContext>(
+        AppContext{state_, *RichTextBox1, *docs_, *services_.messages, *windows_, *services_.clock, *services_.random,
+                   *services_.dialogs, *services_.launcher, this,
+                   [this](const QString &text) { StatusPanel(1)->setText(text); }, services_.realBrowser});
     connect(docs_, &Documents::CaptionChanged, this, &QWidget::setWindowTitle);
 
     autosave_ = new AutosaveTimer(this);
@@ -80,28 +90,23 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     BuildTagsMenu(menus_.value(QStringLiteral("inserttags")), *ctx_);
     BuildCommandToolbar();
     views_ = new MainViews(*this, *area_);
-    RegisterWindows();
     RegisterCommands();
-    InstallFileCommands(*this);
-    InstallMarkupCommands(*this);
-    InstallElementWindows(*this);
-    InstallTagBars(*this);
+
+    const Installer in{*ctx_, *windows_, *commands_, this};
+    InstallShellWindows(in, *autosave_);
+    InstallFileCommands(in, *autosave_);
+    InstallProjectCommands(in);
     InstallEditCommands(*this);
-    InstallWizardWindows(*this);
-    InstallOptionsDialog(*this);
-    InstallNewAndAbout(*this);
-    InstallProjects(*this);
-    InstallBrowserWindows(*this);
-    InstallCharacterWindow(*this);
-    InstallCustomTagWindows(*this);
-    InstallDocumentElementDialogs(*this);
-    InstallTextElementDialogs(*this);
-    InstallFormFieldDialogs(*this);
-    InstallListTableDialogs(*this);
-    InstallFrameWizard(*this);
-    InstallColorGenerator(*this);
-    InstallQuickLists(*this);
-    InstallTemplatesAndToc(*this);
+    InstallMarkup(in);
+    auto *hiding = new TagHiding(*ctx_, *views_, this);
+    commands_->Register(QStringLiteral("hidetags"), [hiding] { hiding->Toggle(); });
+    int bar = 0;
+    for (const TagBarTable &table : TagBarTables())
+        BuildTagBar(*views_->TagBar(++bar), table, *ctx_);
+    InstallElements(in);
+    InstallTools(in);
+    InstallWizards(in);
+    InstallWeb(in);
 }
 
 Main_Window::~Main_Window()
@@ -117,7 +122,10 @@ QAction *Main_Window::MenuItem(const QString &name) const
     return menuBar()->findChild<QAction *>(name);
 }
 
-QLabel *Main_Window::StatusPanel(int panel) const { return panels_.value(panel - 1); }
+QLabel *Main_Window::StatusPanel(int panel) const
+{
+    return panels_.value(panel - 1);
+}
 
 void Main_Window::BuildMenus()
 {
@@ -179,8 +187,8 @@ void Main_Window::BuildCommandToolbar()
             toolbar1_->addWidget(gap);
             continue;
         }
-        QAction *action = toolbar1_->addAction(
-            ThemedIcon(QString::fromUtf8(row.icon), QString::fromUtf8(row.label)), QString::fromUtf8(row.tooltip));
+        QAction *action = toolbar1_->addAction(ThemedIcon(QString::fromUtf8(row.icon), QString::fromUtf8(row.label)),
+                                               QString::fromUtf8(row.tooltip));
         action->setObjectName(QStringLiteral("Toolbar1_%1").arg(position));
         action->setToolTip(QString::fromUtf8(row.tooltip));
         action->setCheckable(row.kind == ToolbarRowKind::Check);
@@ -197,8 +205,10 @@ void Main_Window::BuildStatusBar()
         int widthTwips;
         const char *tooltip;
     };
-    static constexpr Panel kPanels[] = {
-        {11466, ""}, {2293, "Today's date"}, {1587, "Current time"}, {882, "Overwrites text instead of inserting them"}};
+    static constexpr Panel kPanels[] = {{11466, ""},
+                                        {2293, "Today's date"},
+                                        {1587, "Current time"},
+                                        {882, "Overwrites text instead of inserting them"}};
     int number = 0;
     for (const Panel &panel : kPanels) {
         auto *label = new QLabel(bar);
@@ -218,13 +228,6 @@ void Main_Window::BuildStatusBar()
     }
     panels_[3]->setText(QStringLiteral("OVR"));
     panels_[3]->setEnabled(false);
-}
-
-void Main_Window::RegisterWindows()
-{
-    windows_->Register(QStringLiteral("start_up"), [this] { return new start_up(this); });
-    windows_->Register(QStringLiteral("frmTipWizard"), [this] { return new frmTipWizard(*ctx_, this); });
-    windows_->Register(QStringLiteral("view_pages_window"), [this] { return new view_pages_window(*ctx_, this); });
 }
 
 void Main_Window::RegisterCommands()

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: editor, menus, command toolbar, status bar and timers; owner of the shared
 // state. It connects menu items and buttons to commands and otherwise delegates.
-#include "app/appcontext.h"
 #include "app/mainmenus.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -17,6 +17,7 @@ class Commands;
 class Documents;
 class EditingArea;
 class EditorKeys;
+class Launcher;
 class MainViews;
 class MessageService;
 class ModalRunner;
@@ -35,11 +36,13 @@ struct PlatformServices {
     Clock *clock = nullptr;
     RandomSource *random = nullptr;
     CommonDialogs *dialogs = nullptr;
+    Launcher *launcher = nullptr;
     std::function<void()> endProgram; // default: quit the application
     bool realBrowser = true;          // false: embedded browsers only record what they show
 };
 
-class Main_Window : public QMainWindow {
+class Main_Window : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit Main_Window(PlatformServices services = {});
@@ -76,7 +79,6 @@ private:
     // An item runs its command, or opens its window when it names one.
     void BindItem(QAction *action, const QString &command, const QString &window, MenuShow show);
     void BuildStatusBar();
-    void RegisterWindows();
     void RegisterCommands();
     void LoadStartupDocument(const QString &path);
     void Shutdown();
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<Clock> ownClock_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<CommonDialogs> ownDialogs_;
+    std::unique_ptr<Launcher> ownLauncher_;
 
     SharedState state_;
     WindowRegistry *windows_ = nullptr;

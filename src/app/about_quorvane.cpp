@@ -1,6 +1,7 @@
 #include "app/about_quorvane.h"
 
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/recordcodec.h"
 #include "platform/twips.h"
@@ -75,11 +76,11 @@ bool GetKeyValue(const RegistryModel &registry, std::uint32_t KeyRoot, const QSt
     return true;
 }
 
-about_quorvane::about_quorvane(MessageService &messages, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::FramelessWindowHint), launch(StartDetached), messages_(messages)
+about_quorvane::about_quorvane(AppContext &ctx, QWidget *owner)
+    : FormWindow(owner, Qt::Dialog | Qt::FramelessWindowHint), launch(StartDetached), messages_(ctx.messages)
 {
     setWindowTitle(QStringLiteral("About Quorvane"));
-    setFont(ElementDialogFont()); // the dialogs' narrow font, so every caption fits
+    setFont(DialogFont()); // the dialogs' narrow font, so every caption fits
     SetClientTwips(6330, 4590);
     Frame1 = Place(new QGroupBox(this), "Frame1", 240, 120, 5835, 4215);
     Picture1 = AddLabel("Picture1", QString(), 120, 180, 1635, 1995);

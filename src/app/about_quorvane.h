@@ -16,6 +16,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+struct AppContext;
 class MessageService;
 
 constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
@@ -43,7 +44,8 @@ class about_quorvane : public FormWindow
 {
     Q_OBJECT
 public:
-    about_quorvane(MessageService &messages, QWidget *owner);
+    static constexpr char kName[] = "about_quorvane";
+    about_quorvane(AppContext &ctx, QWidget *owner);
     void Load() override;
 
     // Finds the system information program and starts it, or says it is unavailable.

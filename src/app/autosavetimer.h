@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
-class AutosaveTimer : public QObject {
+class AutosaveTimer : public QObject
+{
     Q_OBJECT
 public:
     explicit AutosaveTimer(QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/commandtoolbar.h"
 
-namespace {
+namespace
+{
 using K = ToolbarRowKind;
 using S = MenuShow;
 constexpr CommandToolbarRow kRows[] = {
@@ -24,7 +25,8 @@ constexpr CommandToolbarRow kRows[] = {
     {K::Placeholder, "", "", "", S::None, "", "", 300},
     {K::Check, "Hide HTML tags", "hidetags", "", S::None, "view-hidden", "Hide", 0},
     {K::Button, "Recolor HTML Tags", "colorall", "", S::None, "view-refresh", "Color", 0},
-    {K::Check, "View current document with internal browser (MSIE)", "internalpreview", "", S::None, "document-print-preview", "View", 0},
+    {K::Check, "View current document with internal browser (MSIE)", "internalpreview", "", S::None,
+     "document-print-preview", "View", 0},
     {K::Placeholder, "", "", "", S::None, "", "", 300},
     {K::Button, "List of web browsers", "changebrowser", "", S::None, "applications-internet", "Brws", 0},
     {K::Button, "View current document with external browser", "externalpreview", "", S::None, "web-browser", "Ext", 0},
@@ -37,4 +39,7 @@ constexpr CommandToolbarRow kRows[] = {
 };
 } // namespace
 
-std::span<const CommandToolbarRow> CommandToolbarRows() { return kRows; }
+std::span<const CommandToolbarRow> CommandToolbarRows()
+{
+    return kRows;
+}

@@ -13,9 +13,9 @@ struct CommandToolbarRow {
     const char *command; // command name, or "" when it opens a window
     const char *window;
     MenuShow show;
-    const char *icon;    // freedesktop icon name
-    const char *label;   // drawn fallback label
-    int width;           // placeholders: width in twips
+    const char *icon;  // freedesktop icon name
+    const char *label; // drawn fallback label
+    int width;         // placeholders: width in twips
 };
 
 std::span<const CommandToolbarRow> CommandToolbarRows();

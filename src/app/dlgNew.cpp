@@ -1,9 +1,9 @@
 #include "app/dlgNew.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
 #include "platform/datafiles.h"
+#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -23,7 +23,7 @@ dlgNew::dlgNew(AppContext &ctx, QWidget *owner)
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("New"));
-    setFont(ElementDialogFont()); // the dialogs' narrow font, so every caption fits
+    setFont(DialogFont()); // the dialogs' narrow font, so every caption fits
     SetClientTwips(3855, 2970);
     Frame1 = Place(new QGroupBox(this), "Frame1", 120, 120, 3615, 2055);
     Option1 = AddOption("Option1", QStringLiteral("Start a new page"), 1, 360, 1935, 255);
@@ -31,11 +31,7 @@ dlgNew::dlgNew(AppContext &ctx, QWidget *owner)
     Option3 = AddOption("Option3", QStringLiteral("Start Homepage Wizard"), 3, 1440, 2175, 375);
     Option1->setChecked(true);
     // The wizard is opened by name; until a window of that name exists its choice cannot be made.
-    Option3->setEnabled(ctx_.windows.IsRegistered(kHomepageWizard));
-    connect(&ctx_.windows, &WindowRegistry::Registered, Option3, [this](const QString &name) {
-        if (name == kHomepageWizard)
-            Option3->setEnabled(true);
-    });
+    ctx_.windows.BindEnabled(Option3, kHomepageWizard);
     Command1 = Place(new QPushButton(QStringLiteral("OK"), this), "Command1", 480, 2400, 1335, 375);
     Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 2040, 2400, 1335, 375);
     Command1->setDefault(true);

@@ -12,6 +12,7 @@ class dlgNew : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "dlgNew";
     dlgNew(AppContext &ctx, QWidget *owner);
     void Load() override;
 

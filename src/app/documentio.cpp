@@ -1,8 +1,8 @@
 #include "app/documentio.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"

@@ -1,10 +1,10 @@
 #include "app/editcommands.h"
 
 #include "app/Main_Window.h"
-#include "app/commands.h"
-#include "app/documents.h"
 #include "app/install.h"
-#include "app/sharedstate.h"
+#include "core/commands.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"
 

@@ -6,7 +6,8 @@
 
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int kReferenceWidth = 4500;
 constexpr int kReferenceGap = 30;
 

@@ -18,7 +18,8 @@ struct AreaLayout {
 
 AreaLayout ArrangeArea(int widthTwips, int heightTwips, bool referenceShown);
 
-class EditingArea : public QWidget {
+class EditingArea : public QWidget
+{
     Q_OBJECT
 public:
     EditingArea(RichTextBox &editor, bool realBrowser, QWidget *parent = nullptr);

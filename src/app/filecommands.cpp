@@ -1,12 +1,12 @@
 // The File menu's document commands: the open and Save As windows, Save, autosave and Print.
-#include "app/Main_Window.h"
 #include "app/autosavetimer.h"
-#include "app/commands.h"
 #include "app/documentio.h"
-#include "app/documents.h"
 #include "app/install.h"
 #include "app/open_dialog.h"
 #include "app/saveas_dialog.h"
+#include "core/commands.h"
+#include "core/documents.h"
+#include "core/installer.h"
 #include "platform/commondialogs.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
@@ -58,12 +58,10 @@ void Print(AppContext &ctx)
 }
 } // namespace
 
-void InstallFileCommands(Main_Window &window)
+void InstallFileCommands(const Installer &in, AutosaveTimer &autosave)
 {
-    AppContext &ctx = window.Context();
-    window.Windows().Register(QStringLiteral("open_dialog"), [&ctx, &window] { return new open_dialog(ctx, &window); });
-    window.Windows().Register(kSaveAs, [&ctx, &window] { return new saveas_dialog(ctx, &window); });
-    window.Cmds().Register(QStringLiteral("save"), [&ctx] { Save(ctx); });
-    window.Cmds().Register(QStringLiteral("print"), [&ctx] { Print(ctx); });
-    QObject::connect(&window.Timer2(), &AutosaveTimer::Elapsed, &window, [&ctx] { Autosave(ctx); });
+    AppContext &ctx = in.ctx;
+    in.commands.Register(QStringLiteral("save"), [&ctx] { Save(ctx); });
+    in.commands.Register(QStringLiteral("print"), [&ctx] { Print(ctx); });
+    QObject::connect(&autosave, &AutosaveTimer::Elapsed, in.owner, [&ctx] { Autosave(ctx); });
 }

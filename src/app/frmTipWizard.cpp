@@ -1,14 +1,15 @@
 #include "app/frmTipWizard.h"
 
-#include "app/appcontext.h"
 #include "app/artwork.h"
+#include "core/appcontext.h"
 #include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 constexpr const char *kTips[] = {
     "You can edit visually edit color using the Color Generator. Simply highlight the RGB HEX color code (leave out "
     "the \"#\" symbol), right click your mouse, and select Edit Color in the popup menu. Alternatively, you can "
@@ -46,7 +47,10 @@ QFont TimesFont(double points, bool bold)
 }
 } // namespace
 
-std::span<const char *const> TipTexts() { return kTips; }
+std::span<const char *const> TipTexts()
+{
+    return kTips;
+}
 
 frmTipWizard::frmTipWizard(AppContext &ctx, QWidget *owner) : FormWindow(owner, Qt::Tool), ctx_(ctx)
 {

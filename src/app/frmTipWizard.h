@@ -12,9 +12,11 @@ class QPushButton;
 
 std::span<const char *const> TipTexts();
 
-class frmTipWizard : public FormWindow {
+class frmTipWizard : public FormWindow
+{
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frmTipWizard";
     frmTipWizard(AppContext &ctx, QWidget *owner);
     void Load() override;
 

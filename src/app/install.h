@@ -1,24 +1,11 @@
 #pragma once
-// Each part of the program installs its commands and windows into the main window.
+// The shell's own windows and commands, and the order in which the program's parts install theirs.
+class AutosaveTimer;
 class Main_Window;
+struct Installer;
 
-void InstallFileCommands(Main_Window &window);   // app: open, save, save as, autosave, print
-void InstallMarkupCommands(Main_Window &window); // markup: recolouring, conversions, tag hiding, pop-up menu
-void InstallElementWindows(Main_Window &window); // elements: element dialogs and pickers
-void InstallEditCommands(Main_Window &window);   // app: clipboard, Select All, help topics and the help key
-void InstallTagBars(Main_Window &window);        // markup: the seven tag toolbars
-void InstallWizardWindows(Main_Window &window);  // wizards: find and replace
-void InstallOptionsDialog(Main_Window &window);   // app: the options dialog
-void InstallNewAndAbout(Main_Window &window);     // app: the New dialog and the about box
-void InstallProjects(Main_Window &window);        // app: opening and saving projects
-void InstallBrowserWindows(Main_Window &window);  // web: the browser list and external preview
-void InstallCharacterWindow(Main_Window &window); // tools: special characters
-void InstallCustomTagWindows(Main_Window &window); // tools: custom tags
-void InstallDocumentElementDialogs(Main_Window &window); // elements: document-level element dialogs
-void InstallTextElementDialogs(Main_Window &window); // elements: text and object element dialogs
-void InstallFormFieldDialogs(Main_Window &window); // elements: form-field dialogs
-void InstallListTableDialogs(Main_Window &window); // elements: list and table constructors
-void InstallFrameWizard(Main_Window &window); // elements: frame-set wizard
-void InstallColorGenerator(Main_Window &window); // tools: colour generator
-void InstallQuickLists(Main_Window &window); // tools: quick tags and the JavaScript list
-void InstallTemplatesAndToc(Main_Window &window); // wizards: templates and table of contents
+// The shell's windows: splash, tips, page list, file, project, options, New and about windows.
+void InstallShellWindows(const Installer &in, AutosaveTimer &autosave);
+void InstallFileCommands(const Installer &in, AutosaveTimer &autosave); // save, print, autosave
+void InstallProjectCommands(const Installer &in);                       // Save Project As
+void InstallEditCommands(Main_Window &window); // clipboard, Select All, help topics and the help key

@@ -1,11 +1,13 @@
 #include "app/mainmenus.h"
 
-namespace {
+namespace
+{
 using K = MenuRowKind;
 using S = MenuShow;
 
 constexpr MainMenuTitle kTitles[] = {
-    {"file", "&File"}, {"edit", "&Edit"}, {"view", "View"}, {"inserttags", "Tags"}, {"tools", "Tools"}, {"help4", "Help"},
+    {"file", "&File"},      {"edit", "&Edit"},  {"view", "View"},
+    {"inserttags", "Tags"}, {"tools", "Tools"}, {"help4", "Help"},
 };
 
 // The Tags menu is filled by the markup engine from its own table.
@@ -71,5 +73,11 @@ constexpr MainMenuRow kRows[] = {
 };
 } // namespace
 
-std::span<const MainMenuTitle> MainMenuTitles() { return kTitles; }
-std::span<const MainMenuRow> MainMenuRows() { return kRows; }
+std::span<const MainMenuTitle> MainMenuTitles()
+{
+    return kTitles;
+}
+std::span<const MainMenuRow> MainMenuRows()
+{
+    return kRows;
+}

@@ -8,9 +8,9 @@ enum class MenuRowKind { Item, Separator, Check };
 enum class MenuShow { None, Modal, Modeless };
 
 struct MainMenuRow {
-    const char *menu;     // top-level menu name
+    const char *menu; // top-level menu name
     MenuRowKind kind;
-    const char *name;     // item name, also the QAction's objectName
+    const char *name; // item name, also the QAction's objectName
     const char *caption;
     const char *shortcut; // "" for none
     const char *window;   // window the item opens, "" when it runs a command

@@ -2,10 +2,10 @@
 
 #include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
-#include "app/commands.h"
-#include "app/documents.h"
 #include "app/editingarea.h"
-#include "app/sharedstate.h"
+#include "core/commands.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/filewrite.h"
@@ -19,9 +19,12 @@
 #include <QTabBar>
 #include <QToolBar>
 
-namespace {
-constexpr const char *kTabs[] = {"Document Structure", "Headings", "Font Styles", "Table", "Form", "List", "Miscellaneous"};
-constexpr const char *kTagBarNames[] = {"Toolbar3", "Toolbar4", "Toolbar5", "Toolbar6", "Toolbar7", "Toolbar8", "Toolbar10"};
+namespace
+{
+constexpr const char *kTabs[] = {"Document Structure", "Headings", "Font Styles", "Table", "Form", "List",
+                                 "Miscellaneous"};
+constexpr const char *kTagBarNames[] = {"Toolbar3", "Toolbar4", "Toolbar5", "Toolbar6",
+                                        "Toolbar7", "Toolbar8", "Toolbar10"};
 constexpr const char *kTopMenus[] = {"file", "edit", "view", "inserttags", "tools", "help4"};
 const QString kFloatPreviewer = QStringLiteral("FloatPreviewer");
 } // namespace
@@ -79,7 +82,10 @@ void MainViews::TabClicked(int index)
     window_.RichTextBox1->SetFocus();
 }
 
-void MainViews::ShowTagBar(bool visible) { TagBar(window_.State().tag_bar_index)->setVisible(visible); }
+void MainViews::ShowTagBar(bool visible)
+{
+    TagBar(window_.State().tag_bar_index)->setVisible(visible);
+}
 
 void MainViews::EnableTagBars()
 {

@@ -4,6 +4,8 @@
 //
 // The internal preview is a mode: while it is on, the preview button is the only enabled button of
 // the command toolbar, the tag bar and the menu bar are disabled and the editor is hidden.
+#include "core/commandmode.h"
+
 #include <QHash>
 #include <QObject>
 #include <QVector>
@@ -14,7 +16,8 @@ class QAction;
 class QTabBar;
 class QToolBar;
 
-class MainViews : public QObject {
+class MainViews : public QObject, public CommandMode
+{
     Q_OBJECT
 public:
     static constexpr int kTagBarCount = 7;
@@ -34,8 +37,8 @@ public:
     void SetMenusEnabled(bool enabled);
     // A mode that leaves only the given command's buttons enabled (checked), with the visible tag
     // bar and the menu bar disabled; leaving it puts every enabled state back as it was.
-    void EnterCommandMode(const QString &command);
-    void LeaveCommandMode(const QString &command);
+    void EnterCommandMode(const QString &command) override;
+    void LeaveCommandMode(const QString &command) override;
 
     void ToggleCommandToolbar();
     void ToggleHtmlToolbar();

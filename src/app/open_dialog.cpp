@@ -1,9 +1,9 @@
 #include "app/open_dialog.h"
 
-#include "app/appcontext.h"
 #include "app/documentio.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/filewrite.h"

@@ -2,7 +2,7 @@
 // "Open Web Page": opens a file as a new document. With "Disable Preview" unticked, a click on a
 // file shows it in the window's browser through the page "qv_media_temp.htm" in the current
 // directory; the page is deleted when the window goes away.
-#include "app/filewindow.h"
+#include "core/filewindow.h"
 
 class BrowserView;
 class QCheckBox;
@@ -13,6 +13,7 @@ class open_dialog : public FileWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "open_dialog";
     open_dialog(AppContext &ctx, QWidget *owner);
 
     void Load() override;

@@ -1,11 +1,11 @@
 #include "app/options_dialog.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
+#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -103,7 +103,7 @@ options_dialog::options_dialog(AppContext &ctx, std::function<void(bool)> switch
       ctx_(ctx), switchAutosave_(std::move(switchAutosave))
 {
     setWindowTitle(QStringLiteral("Options"));
-    setFont(ElementDialogFont());
+    setFont(DialogFont());
     SetClientTwips(6255, 5535);
 
     TabStrip1 = Place(new QTabWidget(this), "TabStrip1", 120, 120, 6015, 4575);

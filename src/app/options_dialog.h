@@ -31,6 +31,7 @@ class options_dialog : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "options_dialog";
     // switchAutosave switches the autosave timer on or off without changing its period.
     options_dialog(AppContext &ctx, std::function<void(bool)> switchAutosave, QWidget *owner);
 

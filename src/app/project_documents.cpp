@@ -1,8 +1,8 @@
 #include "app/project_documents.h"
 
-#include "app/appcontext.h"
 #include "app/documentio.h"
-#include "app/documents.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
 #include "platform/richtextbox.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // The documents of a project: reading every document a project lists, and putting them in place of
 // all open documents. Reading is done whole before anything changes, so a project that cannot be
 // read leaves the open documents as they were.
-#include "app/documenttable.h"
-#include "app/projectfile.h"
+#include "core/documenttable.h"
+#include "core/projectfile.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "app/project_open_dialog.h"
 
-#include "app/appcontext.h"
 #include "app/project_documents.h"
-#include "app/projectfile.h"
+#include "core/appcontext.h"
+#include "core/projectfile.h"
 #include "platform/messageservice.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "app/project_saveas_dialog.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
 #include "app/project_namebox.h"
-#include "app/projectfile.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/projectfile.h"
+#include "core/sharedstate.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 

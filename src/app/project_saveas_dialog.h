@@ -2,7 +2,7 @@
 // "Save Project As": writes the list of open documents (title and save path of each) to a project
 // file in a chosen folder. The name is typed in front of the ".qvj" the name box starts with; a
 // name typed without it is written as typed.
-#include "app/filewindow.h"
+#include "core/filewindow.h"
 
 class ProjectNameBox;
 
@@ -10,6 +10,7 @@ class project_saveas_dialog : public FileWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "project_saveas_dialog";
     project_saveas_dialog(AppContext &ctx, QWidget *owner);
 
     ProjectNameBox *Text1 = nullptr;

@@ -1,11 +1,11 @@
 // The File menu's project commands: the two project windows and Save Project As, which takes every
 // open document through the Save As window before the project file is written.
-#include "app/Main_Window.h"
-#include "app/commands.h"
-#include "app/documents.h"
 #include "app/install.h"
 #include "app/project_open_dialog.h"
 #include "app/project_saveas_dialog.h"
+#include "core/commands.h"
+#include "core/documents.h"
+#include "core/installer.h"
 #include "platform/messageservice.h"
 #include "platform/windowregistry.h"
 
@@ -33,12 +33,7 @@ void SaveProjectAs(AppContext &ctx)
 }
 } // namespace
 
-void InstallProjects(Main_Window &window)
+void InstallProjectCommands(const Installer &in)
 {
-    AppContext &ctx = window.Context();
-    window.Windows().Register(QStringLiteral("project_open_dialog"),
-                              [&ctx, &window] { return new project_open_dialog(ctx, &window); });
-    window.Windows().Register(QStringLiteral("project_saveas_dialog"),
-                              [&ctx, &window] { return new project_saveas_dialog(ctx, &window); });
-    window.Cmds().Register(QStringLiteral("saveprojectas"), [&ctx] { SaveProjectAs(ctx); });
+    in.commands.Register(QStringLiteral("saveprojectas"), [&ctx = in.ctx] { SaveProjectAs(ctx); });
 }

@@ -3,7 +3,7 @@
 // document after it. The name offered is the document's title with the chosen extension.
 // saveas_cancelled tells callers whether the window was left by Cancel (its close box and Esc
 // included) or by a completed OK.
-#include "app/filewindow.h"
+#include "core/filewindow.h"
 
 class QLineEdit;
 
@@ -18,6 +18,7 @@ class saveas_dialog : public FileWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "saveas_dialog";
     saveas_dialog(AppContext &ctx, QWidget *owner);
 
     void Activate() override;

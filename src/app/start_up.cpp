@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-start_up::start_up(QWidget *parent) : FormWindow(parent, Qt::FramelessWindowHint | Qt::Dialog)
+start_up::start_up(AppContext &, QWidget *owner) : FormWindow(owner, Qt::FramelessWindowHint | Qt::Dialog)
 {
     SetClientTwips(7155, 6210);
     // Four one-pixel lines frame the borderless window.
@@ -33,7 +33,10 @@ start_up::start_up(QWidget *parent) : FormWindow(parent, Qt::FramelessWindowHint
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void start_up::Load() { CenterOnScreen(); }
+void start_up::Load()
+{
+    CenterOnScreen();
+}
 
 void start_up::mousePressEvent(QMouseEvent *event)
 {

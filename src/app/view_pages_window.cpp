@@ -1,8 +1,8 @@
 #include "app/view_pages_window.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 

@@ -7,9 +7,11 @@ struct AppContext;
 class QListWidget;
 class QListWidgetItem;
 
-class view_pages_window : public FormWindow {
+class view_pages_window : public FormWindow
+{
     Q_OBJECT
 public:
+    static constexpr char kName[] = "view_pages_window";
     view_pages_window(AppContext &ctx, QWidget *owner);
     void Load() override;
 

@@ -16,6 +16,7 @@ class applet_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "applet_tag";
     applet_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

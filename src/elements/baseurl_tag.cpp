@@ -1,7 +1,7 @@
 #include "elements/baseurl_tag.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,6 +15,7 @@ class baseurl_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "baseurl_tag";
     baseurl_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label3 = nullptr;

@@ -16,6 +16,7 @@ class bgsound_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "bgsound_tag";
     bgsound_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

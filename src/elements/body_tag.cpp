@@ -1,8 +1,8 @@
 #include "elements/body_tag.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "elements/picker.h"
 #include "platform/colors.h"
 #include "platform/richtextbox.h"

@@ -20,6 +20,7 @@ class body_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "body_tag";
     body_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label7 = nullptr;

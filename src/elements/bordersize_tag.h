@@ -6,5 +6,6 @@ class bordersize_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "bordersize_tag";
     bordersize_tag(AppContext &ctx, QWidget *owner);
 };

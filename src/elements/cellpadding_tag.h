@@ -6,5 +6,6 @@ class cellpadding_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "cellpadding_tag";
     cellpadding_tag(AppContext &ctx, QWidget *owner);
 };

@@ -6,5 +6,6 @@ class cellspacing_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "cellspacing_tag";
     cellspacing_tag(AppContext &ctx, QWidget *owner);
 };

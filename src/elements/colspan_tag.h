@@ -6,5 +6,6 @@ class colspan_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "colspan_tag";
     colspan_tag(AppContext &ctx, QWidget *owner);
 };

@@ -8,7 +8,8 @@
 struct AppContext;
 class BrowserView;
 
-class DialogPreviewPage {
+class DialogPreviewPage
+{
 public:
     explicit DialogPreviewPage(AppContext &ctx) : ctx_(ctx) {}
     ~DialogPreviewPage();

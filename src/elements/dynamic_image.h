@@ -10,6 +10,7 @@ class dynamic_image final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "dynamic_image";
     dynamic_image(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

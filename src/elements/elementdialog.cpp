@@ -1,7 +1,7 @@
 #include "elements/elementdialog.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "elements/picker.h"
 #include "markup/insertion.h"
 #include "platform/messageservice.h"
@@ -16,26 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QFont ElementDialogFont()
-{
-    // Metric-compatible with the narrow sans serif the dialogs were laid out for; DejaVu Sans, the
-    // usual fallback, is wide enough to clip the longer captions.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 ElementDialog::ElementDialog(AppContext &ctx, QWidget *owner, const DialogShape &shape)
-    : FormWindow(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint),
-      ctx_(ctx), shape_(shape)
+    : FormWindow(FormShape{shape.caption, shape.width, shape.height}, owner), ctx_(ctx), shape_(shape)
 {
-    setWindowTitle(shape.caption);
-    setFont(ElementDialogFont());
-    SetClientTwips(shape.width, shape.height);
 }
 
 void ElementDialog::Load()
@@ -95,12 +78,7 @@ bool ElementDialog::Require(QLineEdit *field, const QString &message, const QStr
 
 void ElementDialog::Insert(const TagRequest &request)
 {
-    ctx_.state.tag_open_text = request.open;
-    ctx_.state.tag_close_text = request.close;
-    if (request.insertion == Insertion::Pair)
-        InsertTagPair(ctx_);
-    else
-        InsertTagText(ctx_);
+    InsertRequest(ctx_, request);
 }
 
 void ElementDialog::Close(Closing how)
@@ -127,47 +105,6 @@ void ElementDialog::PickUrlInto(QLineEdit *field)
     OnActivate(false);
 }
 
-namespace
-{
-} // namespace
-
-QLabel *ElementDialog::AddLabel(const char *name, const QString &text, int left, int top, int width, int height)
-{
-    return Place(new QLabel(text, this), name, left, top, width, height);
-}
-
-QLineEdit *ElementDialog::AddField(const char *name, int left, int top, int width, int height)
-{
-    return Place(new QLineEdit(this), name, left, top, width, height);
-}
-
-QComboBox *ElementDialog::AddCombo(const char *name, const QStringList &items, int left, int top, int width, int height)
-{
-    auto *combo = Place(new QComboBox(this), name, left, top, width, height);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
-    return combo;
-}
-
-QPushButton *ElementDialog::AddButton(const char *name, const QString &text, int left, int top, int width, int height)
-{
-    auto *button = Place(new QPushButton(text, this), name, left, top, width, height);
-    // No button takes Enter: Enter that opens a folder in a file chooser would also press it.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox *ElementDialog::AddCheck(const char *name, const QString &text, int left, int top, int width, int height)
-{
-    return Place(new QCheckBox(text, this), name, left, top, width, height);
-}
-
-QRadioButton *ElementDialog::AddOption(const char *name, const QString &text, int left, int top, int width, int height)
-{
-    return Place(new QRadioButton(text, this), name, left, top, width, height);
-}
-
 std::pair<QPushButton *, QPushButton *> ElementDialog::AddOkCancel(const char *okName, const char *cancelName, int left,
                                                                    int top, int width, int gap)
 {
@@ -175,5 +112,7 @@ std::pair<QPushButton *, QPushButton *> ElementDialog::AddOkCancel(const char *o
     QPushButton *cancel = AddButton(cancelName, QStringLiteral("Cancel"), left + width + gap, top, width);
     connect(ok, &QPushButton::clicked, this, &ElementDialog::Ok);
     connect(cancel, &QPushButton::clicked, this, &ElementDialog::Cancel);
+    SetDefaultButton(ok);
+    SetCancelButton(cancel);
     return {ok, cancel};
 }

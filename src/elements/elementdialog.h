@@ -10,9 +10,9 @@
 // next showing) or by unloading (the next showing starts from the initial values), as it says; the
 // close box always unloads and inserts nothing; Esc is Cancel.
 #include "elements/tagbuilder.h"
+#include "markup/insertion.h"
 #include "platform/formwindow.h"
 
-#include <QFont>
 #include <optional>
 #include <utility>
 
@@ -24,15 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-enum class Insertion { Pair, Text };
 enum class Closing { Hide, Unload };
-
-// What OK hands to the insertion service.
-struct TagRequest {
-    QString open;
-    QString close;
-    Insertion insertion = Insertion::Pair;
-};
 
 struct DialogShape {
     QString caption;
@@ -42,9 +34,6 @@ struct DialogShape {
     Closing onCancel = Closing::Hide;
     bool focusEditor = true; // false for pickers, which return to the dialog that opened them
 };
-
-// The dialogs' font: Arial-wide at 8 points, so every caption fits the fixed twip positions.
-QFont ElementDialogFont();
 
 class ElementDialog : public FormWindow
 {
@@ -85,13 +74,6 @@ protected:
     // close box keeps the field.
     void PickUrlInto(QLineEdit *field);
 
-    // Controls placed in twips, each named by its object name.
-    QLabel *AddLabel(const char *name, const QString &text, int left, int top, int width, int height = 240);
-    QLineEdit *AddField(const char *name, int left, int top, int width, int height = 285);
-    QComboBox *AddCombo(const char *name, const QStringList &items, int left, int top, int width, int height = 315);
-    QPushButton *AddButton(const char *name, const QString &text, int left, int top, int width, int height = 375);
-    QCheckBox *AddCheck(const char *name, const QString &text, int left, int top, int width, int height = 255);
-    QRadioButton *AddOption(const char *name, const QString &text, int left, int top, int width, int height = 255);
     // The usual "OK" and "Cancel" pair, wired to Ok and Cancel.
     std::pair<QPushButton *, QPushButton *> AddOkCancel(const char *okName, const char *cancelName, int left, int top,
                                                         int width, int gap);

@@ -1,6 +1,6 @@
 #include "elements/fontsize_tag.h"
 
-#include "app/appcontext.h"
+#include "core/appcontext.h"
 #include "platform/commondialogs.h"
 
 #include <QCheckBox>

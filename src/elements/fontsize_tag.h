@@ -23,6 +23,7 @@ class fontsize_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "fontsize_tag";
     fontsize_tag(AppContext &ctx, QWidget *owner);
 
     // The style boxes in the order of the style elements.

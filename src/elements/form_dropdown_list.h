@@ -27,6 +27,7 @@ class form_dropdown_list final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "form_dropdown_list";
     static constexpr int kMaxItems = 101;
 
     form_dropdown_list(AppContext &ctx, QWidget *owner);

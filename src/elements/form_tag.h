@@ -16,6 +16,7 @@ class form_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "form_tag";
     form_tag(AppContext &ctx, QWidget *owner);
 
     QLineEdit *Text1 = nullptr;      // action address

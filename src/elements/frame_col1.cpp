@@ -44,8 +44,8 @@ FramePartsStep::FramePartsStep(AppContext &ctx, QWidget *owner, FrameGrid &grid,
     Label1 = AddLabel("Label1", QString::fromLatin1(texts.help), 120, 120, 4335, 1080);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Frame1 = Place(new QGroupBox(QString::fromLatin1(texts.part) + QLatin1Char('1'), this), "Frame1", 120, 1200,
-                   4335, 855);
+    Frame1 =
+        Place(new QGroupBox(QString::fromLatin1(texts.part) + QLatin1Char('1'), this), "Frame1", 120, 1200, 4335, 855);
     Place(new QLabel(QString::fromLatin1(texts.label), Frame1), "Label2", 120, 360, 1095, 240);
     Text1 = Place(new QLineEdit(Frame1), "Text1", 1320, 360, 2895, 285);
     std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 1320, 2160, 1095, 225);

@@ -33,5 +33,6 @@ class frame_col1 final : public FramePartsStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_col1";
     frame_col1(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 };

@@ -6,5 +6,6 @@ class frame_col2 final : public FrameSizesStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_col2";
     frame_col2(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 };

@@ -1,6 +1,6 @@
 #include "elements/frame_constructor.h"
 
-#include "app/appcontext.h"
+#include "core/appcontext.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 

@@ -31,6 +31,7 @@ class frame_constructor final : public FrameStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_constructor";
     frame_constructor(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 
     QRadioButton *Option1 = nullptr; // "Configure Row First"

@@ -1,6 +1,6 @@
 #include "elements/frame_row1.h"
 
-#include "app/appcontext.h"
+#include "core/appcontext.h"
 #include "platform/messageservice.h"
 
 #include <QLabel>

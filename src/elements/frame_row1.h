@@ -29,5 +29,6 @@ class frame_row1 final : public FrameSizesStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_row1";
     frame_row1(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 };

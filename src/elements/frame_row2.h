@@ -6,5 +6,6 @@ class frame_row2 final : public FramePartsStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_row2";
     frame_row2(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 };

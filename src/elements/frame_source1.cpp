@@ -1,7 +1,7 @@
 #include "elements/frame_source1.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -16,9 +16,8 @@ FrameSourceStep::FrameSourceStep(AppContext &ctx, QWidget *owner, FrameGrid &gri
     : FrameStep(ctx, owner, grid, order,
                 {QStringLiteral("Frame Source File"), 5175, 3375, Closing::Unload, Closing::Unload})
 {
-    Label1 = AddLabel("Label1",
-                      QStringLiteral("Please enter the source file for each frame (e.g. \"index1.htm\")"), 120, 120,
-                      4935, 480);
+    Label1 = AddLabel("Label1", QStringLiteral("Please enter the source file for each frame (e.g. \"index1.htm\")"),
+                      120, 120, 4935, 480);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Frame1 = Place(new QGroupBox(FrameCaption(), this), "Frame1", 120, 720, 4935, 1935);
@@ -64,7 +63,8 @@ bool FrameSourceStep::OnOk()
 {
     FrameHalf &half = Half();
     FramePart &part = half.parts[part_];
-    part.frames[frame_] = {Text1->text(), Text2->text(), QStringLiteral(" SCROLLING=") + Combo1->currentText().toLower(),
+    part.frames[frame_] = {Text1->text(), Text2->text(),
+                           QStringLiteral(" SCROLLING=") + Combo1->currentText().toLower(),
                            Check1->isChecked() ? QStringLiteral(" NORESIZE") : QString()};
     if (frame_ + 1 < part.count) {
         ++frame_;

@@ -44,5 +44,6 @@ class frame_source1 final : public FrameSourceStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_source1";
     frame_source1(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 };

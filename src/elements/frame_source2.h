@@ -7,5 +7,6 @@ class frame_source2 final : public FrameSourceStep
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frame_source2";
     frame_source2(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 };

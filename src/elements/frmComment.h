@@ -11,6 +11,7 @@ class frmComment final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frmComment";
     frmComment(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

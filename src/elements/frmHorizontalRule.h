@@ -15,6 +15,7 @@ class frmHorizontalRule final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frmHorizontalRule";
     frmHorizontalRule(AppContext &ctx, QWidget *owner);
 
     QLineEdit *Text1 = nullptr; // thickness

@@ -6,5 +6,6 @@ class hspace_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "hspace_tag";
     hspace_tag(AppContext &ctx, QWidget *owner);
 };

@@ -1,7 +1,7 @@
 #include "elements/hyperlink_tag.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/filechooser.h"
 #include "platform/twips.h"
 

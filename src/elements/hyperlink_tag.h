@@ -20,6 +20,7 @@ class hyperlink_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "hyperlink_tag";
     hyperlink_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

@@ -1,8 +1,8 @@
 #include "elements/image_tag.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
 #include "platform/filecopy.h"

@@ -31,6 +31,7 @@ class image_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "image_tag";
     image_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

@@ -1,7 +1,7 @@
 #include "elements/link_tag.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,8 +19,8 @@ constexpr auto kLinkParts = std::to_array<AttributePart>({
 });
 
 // Both lists hold the same items, repeats included.
-const QStringList kRelations = {"home", "toc", "index", "copyright", "stylesheet", "made",
-                                "copyright", "up", "next", "previous", "next"};
+const QStringList kRelations = {"home",      "toc", "index", "copyright", "stylesheet", "made",
+                                "copyright", "up",  "next",  "previous",  "next"};
 
 const char kHelp[] =
     "The <LINK> tag describes how this document relates to another one. REL names what the linked document is to "

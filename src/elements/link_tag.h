@@ -15,12 +15,13 @@ class link_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "link_tag";
     link_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;
-    QComboBox *Combo1 = nullptr; // REL
-    QComboBox *Combo2 = nullptr; // REV
+    QComboBox *Combo1 = nullptr;     // REL
+    QComboBox *Combo2 = nullptr;     // REV
     QPushButton *Command1 = nullptr; // "<<"
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;

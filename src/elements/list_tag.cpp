@@ -1,7 +1,7 @@
 #include "elements/list_tag.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 

@@ -12,7 +12,7 @@ class QListWidget;
 
 // The settings kept beside the controls.
 struct ListSettings {
-    QString kind = QStringLiteral("ordered"); // "ordered" or "unordered"
+    QString kind = QStringLiteral("ordered");  // "ordered" or "unordered"
     QString numbering;                         // unset, "A", "a", "I" or "i"
     QString bullet = QStringLiteral("circle"); // "circle", "square" or "disc"
     bool compact = false;
@@ -28,6 +28,7 @@ class list_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "list_tag";
     list_tag(AppContext &ctx, QWidget *owner);
 
     const ListSettings &Settings() const { return settings_; }
@@ -49,8 +50,8 @@ public:
     QRadioButton *Option7 = nullptr;
     QRadioButton *Option8 = nullptr;
     QRadioButton *Option9 = nullptr;
-    QGroupBox *Frame1 = nullptr; // numbering
-    QGroupBox *Frame2 = nullptr; // bullets
+    QGroupBox *Frame1 = nullptr;     // numbering
+    QGroupBox *Frame2 = nullptr;     // bullets
     QPushButton *Command1 = nullptr; // "<----"
     QPushButton *Command2 = nullptr; // "Delete"
     QPushButton *Command3 = nullptr; // "Cancel"

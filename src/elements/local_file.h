@@ -17,6 +17,7 @@ class local_file final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "local_file";
     local_file(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

@@ -22,6 +22,7 @@ class meta_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "meta_tag";
     meta_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label4 = nullptr;

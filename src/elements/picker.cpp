@@ -1,7 +1,7 @@
 #include "elements/picker.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/windowregistry.h"
 
 #include <utility>

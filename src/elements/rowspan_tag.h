@@ -6,5 +6,6 @@ class rowspan_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "rowspan_tag";
     rowspan_tag(AppContext &ctx, QWidget *owner);
 };

@@ -19,6 +19,7 @@ class scrolling_text final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "scrolling_text";
     scrolling_text(AppContext &ctx, QWidget *owner);
 
     QFrame *Picture2 = nullptr;

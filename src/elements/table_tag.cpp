@@ -1,8 +1,8 @@
 #include "elements/table_tag.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"
@@ -35,8 +35,7 @@ constexpr auto kTableParts = std::to_array<AttributePart>({
 });
 constexpr auto kRowParts = std::to_array<AttributePart>({{"Combo6", " ALIGN=", Quoting::Bare}});
 
-const QString kSurrounding =
-    QStringLiteral("surrounding text surrounding text surrounding text surrounding text");
+const QString kSurrounding = QStringLiteral("surrounding text surrounding text surrounding text surrounding text");
 const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
 
 QStringList WidthItems()

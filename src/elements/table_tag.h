@@ -26,6 +26,7 @@ class table_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "table_tag";
     table_tag(AppContext &ctx, QWidget *owner);
 
     QString PreviewPage() const { return preview_.Path(); }

@@ -6,5 +6,6 @@ class tablecols_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "tablecols_tag";
     tablecols_tag(AppContext &ctx, QWidget *owner);
 };

@@ -6,5 +6,6 @@ class tablewidth_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "tablewidth_tag";
     tablewidth_tag(AppContext &ctx, QWidget *owner);
 };

@@ -28,6 +28,7 @@ class url_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "url_tag";
     url_tag(AppContext &ctx, QWidget *owner);
 
     QRadioButton *OptionButton(int number) const; // 1 to 10

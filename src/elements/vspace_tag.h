@@ -6,5 +6,6 @@ class vspace_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "vspace_tag";
     vspace_tag(AppContext &ctx, QWidget *owner);
 };

@@ -1,8 +1,8 @@
 #include "markup/colorall.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
 #include "platform/richtextbox.h"

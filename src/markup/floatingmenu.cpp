@@ -1,14 +1,14 @@
 #include "markup/floatingmenu.h"
 
-#include "app/appcontext.h"
-#include "app/commands.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/commands.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
+#include "markup/colorcode.h"
 #include "markup/insertion.h"
 #include "markup/tagatcaret.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
-#include "tools/colorcode.h"
 
 #include <QMenu>
 #include <array>

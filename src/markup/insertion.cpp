@@ -1,8 +1,8 @@
 #include "markup/insertion.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "markup/tagcategory.h"
 #include "platform/richtextbox.h"
 
@@ -195,4 +195,14 @@ void InsertTagText(AppContext &ctx)
     ReplaceSelection(ctx.RichTextBox1, s.tag_open_text + s.tag_close_text,
                      CategoryColor(TagCategory(s.tag_open_text), s.options_record), s.tag_bold);
     MoveCaretBack(ctx, s.tag_close_text.size());
+}
+
+void InsertRequest(AppContext &ctx, const TagRequest &request)
+{
+    ctx.state.tag_open_text = request.open;
+    ctx.state.tag_close_text = request.close;
+    if (request.insertion == Insertion::Pair)
+        InsertTagPair(ctx);
+    else
+        InsertTagText(ctx);
 }

@@ -18,6 +18,18 @@ void InsertTagPair(AppContext &ctx, RequestText kind = RequestText::Markup);
 // Sets the request strings to the given texts, then does the above.
 void InsertTagPair(AppContext &ctx, const QString &openText, const QString &closeText);
 
+// What a window hands to the insertion service: the two request texts and the routine that takes
+// them (InsertTagPair, or InsertTagText where the request replaces the selection as it stands).
+enum class Insertion { Pair, Text };
+struct TagRequest {
+    QString open;
+    QString close = QString();
+    Insertion insertion = Insertion::Pair;
+};
+
+// The one call windows make: sets tag_open_text and tag_close_text and runs the request's routine.
+void InsertRequest(AppContext &ctx, const TagRequest &request);
+
 // Replaces the selection with the opening and closing texts as one run and puts the caret before
 // the closing text. No case or line-break option applies.
 void InsertTagText(AppContext &ctx);

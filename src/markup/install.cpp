@@ -1,13 +1,10 @@
-#include "app/install.h"
+#include "markup/install.h"
 
-#include "app/Main_Window.h"
-#include "app/commands.h"
+#include "core/commands.h"
+#include "core/installer.h"
 #include "markup/colorall.h"
 #include "markup/conversions.h"
 #include "markup/floatingmenu.h"
-#include "markup/taghiding.h"
-#include "platform/windowregistry.h"
-#include "tools/color_picker.h"
 
 #include <array>
 
@@ -31,17 +28,9 @@ constexpr auto kConversions = std::to_array<ConversionCommand>({
 
 } // namespace
 
-void InstallMarkupCommands(Main_Window &window)
+void InstallMarkup(const Installer &in)
 {
-    AppContext &ctx = window.Context();
-    Commands &commands = window.Cmds();
     for (const ConversionCommand &command : kConversions)
-        commands.Register(QString::fromUtf8(command.name), [&ctx, run = command.run] { run(ctx); });
-
-    auto *hiding = new TagHiding(window);
-    commands.Register(QStringLiteral("hidetags"), [hiding] { hiding->Toggle(); });
-    new FloatingMenu(ctx, commands, &window);
-
-    window.Windows().Register(QStringLiteral("color_picker"),
-                              [&ctx, &window] { return new color_picker(ctx, &window); });
+        in.commands.Register(QString::fromUtf8(command.name), [&ctx = in.ctx, run = command.run] { run(ctx); });
+    new FloatingMenu(in.ctx, in.commands, in.owner);
 }

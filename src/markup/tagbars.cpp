@@ -1,9 +1,7 @@
 #include "markup/tagbars.h"
 
-#include "app/Main_Window.h"
-#include "app/install.h"
-#include "app/mainviews.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "markup/insertion.h"
 #include "markup/tagsmenu.h"
 #include "markup/tagsmenutable.h"
@@ -148,11 +146,4 @@ void BuildTagBar(QToolBar &bar, const TagBarTable &table, AppContext &ctx)
                 ctx.RichTextBox1.SetFocus();
         });
     }
-}
-
-void InstallTagBars(Main_Window &window)
-{
-    int index = 0;
-    for (const TagBarTable &table : TagBarTables())
-        BuildTagBar(*window.Views().TagBar(++index), table, window.Context());
 }

@@ -1,6 +1,6 @@
 #include "markup/tagcategory.h"
 
-#include "app/optionsrecord.h"
+#include "core/optionsrecord.h"
 
 #include <array>
 

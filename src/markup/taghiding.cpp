@@ -1,8 +1,8 @@
 #include "markup/taghiding.h"
 
-#include "app/Main_Window.h"
-#include "app/commands.h"
-#include "app/mainviews.h"
+#include "core/appcontext.h"
+#include "core/commandmode.h"
+#include "core/sharedstate.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
 #include "platform/richtextbox.h"
@@ -29,7 +29,8 @@ RichText BlankTags(RichText text)
     return text;
 }
 
-TagHiding::TagHiding(Main_Window &window) : QObject(&window), window_(window), editor_(*window.RichTextBox1)
+TagHiding::TagHiding(AppContext &ctx, CommandMode &mode, QObject *parent)
+    : QObject(parent), ctx_(ctx), mode_(mode), editor_(ctx.RichTextBox1)
 {
     // A sibling laid over the editor, not its child: keys the read-only view leaves alone must not
     // reach the editor's key handlers, which take undo snapshots.
@@ -39,14 +40,14 @@ TagHiding::TagHiding(Main_Window &window) : QObject(&window), window_(window), e
     view_->hide();
     editor_.installEventFilter(this);
     connect(&editor_, &QPlainTextEdit::textChanged, this, [this] {
-        if (window_.State().tags_hidden)
+        if (ctx_.state.tags_hidden)
             RefreshView();
     });
 }
 
 void TagHiding::Toggle()
 {
-    if (window_.State().tags_hidden)
+    if (ctx_.state.tags_hidden)
         Show();
     else
         Hide();
@@ -54,10 +55,10 @@ void TagHiding::Toggle()
 
 void TagHiding::Hide()
 {
-    SharedState &state = window_.State();
+    SharedState &state = ctx_.state;
     state.tags_hidden = true;
     editor_.SetLocked(true);
-    window_.Views().EnterCommandMode(kHideCommand);
+    mode_.EnterCommandMode(kHideCommand);
     Document &doc = state.DocumentTable.current();
     doc.doc_caret = editor_.SelStart();
 
@@ -73,7 +74,7 @@ void TagHiding::Hide()
 
 void TagHiding::Show()
 {
-    SharedState &state = window_.State();
+    SharedState &state = ctx_.state;
     state.tags_hidden = false;
     editor_.SetLocked(false);
     Document &doc = state.DocumentTable.current();
@@ -85,7 +86,7 @@ void TagHiding::Show()
     editor_.SetFocus();
     editor_.SetSelStart(doc.doc_caret);
     editor_.verticalScrollBar()->setValue(scroll);
-    window_.Views().LeaveCommandMode(kHideCommand);
+    mode_.LeaveCommandMode(kHideCommand);
 }
 
 void TagHiding::RefreshView()
@@ -99,7 +100,7 @@ bool TagHiding::eventFilter(QObject *watched, QEvent *event)
     if (watched == &editor_) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             view_->setGeometry(editor_.geometry());
-        else if (event->type() == QEvent::FocusIn && window_.State().tags_hidden)
+        else if (event->type() == QEvent::FocusIn && ctx_.state.tags_hidden)
             view_->SetFocus();
     }
     return QObject::eventFilter(watched, event);

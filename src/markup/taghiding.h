@@ -15,7 +15,8 @@
 #include <QHash>
 #include <QObject>
 
-class Main_Window;
+struct AppContext;
+class CommandMode;
 class QAction;
 class RichTextBox;
 
@@ -26,7 +27,7 @@ class TagHiding : public QObject
 {
     Q_OBJECT
 public:
-    explicit TagHiding(Main_Window &window);
+    TagHiding(AppContext &ctx, CommandMode &mode, QObject *parent);
 
     void Toggle();
 
@@ -38,7 +39,8 @@ private:
     void Show();
     void RefreshView();
 
-    Main_Window &window_;
+    AppContext &ctx_;
+    CommandMode &mode_;
     RichTextBox &editor_;
     RichTextBox *view_ = nullptr; // "HiddenTagsView": the blanked copy, shown while tags are hidden
 };

@@ -1,6 +1,6 @@
 #include "markup/tagsmenu.h"
 
-#include "app/appcontext.h"
+#include "core/appcontext.h"
 #include "markup/insertion.h"
 #include "markup/tagsmenutable.h"
 #include "platform/clock.h"

@@ -7,7 +7,8 @@
 
 class QWebEngineView;
 
-class BrowserView : public QWidget {
+class BrowserView : public QWidget
+{
     Q_OBJECT
 public:
     BrowserView(bool realEngine, QWidget *parent = nullptr);

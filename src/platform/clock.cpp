@@ -1,6 +1,9 @@
 #include "platform/clock.h"
 
-void SystemRandom::Seed(quint64 seed) { state_ = seed ^ 0x9E3779B97F4A7C15ull; }
+void SystemRandom::Seed(quint64 seed)
+{
+    state_ = seed ^ 0x9E3779B97F4A7C15ull;
+}
 
 double SystemRandom::Next()
 {

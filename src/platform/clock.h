@@ -4,18 +4,21 @@
 #include <algorithm>
 #include <vector>
 
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual QDateTime Now() const = 0;
 };
 
-class SystemClock final : public Clock {
+class SystemClock final : public Clock
+{
 public:
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
 };
 
-class FixedClock final : public Clock {
+class FixedClock final : public Clock
+{
 public:
     explicit FixedClock(QDateTime at = {}) : at_(at) {}
     QDateTime Now() const override { return at_; }
@@ -26,14 +29,16 @@ private:
 };
 
 // Uniform numbers in [0, 1).
-class RandomSource {
+class RandomSource
+{
 public:
     virtual ~RandomSource() = default;
     virtual void Seed(quint64 seed) = 0;
     virtual double Next() = 0;
 };
 
-class SystemRandom final : public RandomSource {
+class SystemRandom final : public RandomSource
+{
 public:
     void Seed(quint64 seed) override;
     double Next() override;
@@ -43,7 +48,8 @@ private:
 };
 
 // Returns the queued values in turn (the last one repeats); seeding is ignored.
-class FixedRandom final : public RandomSource {
+class FixedRandom final : public RandomSource
+{
 public:
     explicit FixedRandom(std::vector<double> values) : values_(std::move(values)) {}
     void Seed(quint64) override {}

@@ -17,7 +17,8 @@ struct FontChoice {
     bool strikeout = false;
 };
 
-class CommonDialogs {
+class CommonDialogs
+{
 public:
     virtual ~CommonDialogs() = default;
     // Lets the user set up the printer; false when cancelled.
@@ -28,7 +29,8 @@ public:
     virtual std::optional<QString> ChooseOpenFile(const QString &filter, QWidget *parent) = 0;
 };
 
-class QtCommonDialogs final : public CommonDialogs {
+class QtCommonDialogs final : public CommonDialogs
+{
 public:
     bool ChoosePrinter(QPrinter &printer, QWidget *parent) override;
     std::optional<QColor> ChooseColor(const QColor &initial, QWidget *parent) override;

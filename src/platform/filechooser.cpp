@@ -92,6 +92,7 @@ FileChooser::FileChooser(QWidget *parent, const QString &pattern, Lists lists)
         connect(folders_, &QTreeWidget::itemActivated, this, &FileChooser::OnFolderOpened);
 
         drives_ = new QComboBox(parent);
+        drives_->setProperty("dynamicEntries", true); // mount points of any length
         drives_->setObjectName(QStringLiteral("Drive1"));
         connect(drives_, &QComboBox::currentIndexChanged, this, &FileChooser::OnDriveChosen);
     }

@@ -1,10 +1,53 @@
 #include "platform/formwindow.h"
 
+#include "platform/dialogfont.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 
-FormWindow::FormWindow(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+Qt::WindowFlags WindowFlagsOf(BorderKind border)
+{
+    const Qt::WindowFlags captioned = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (border) {
+    case BorderKind::FixedDialog:
+        return Qt::Dialog | captioned | Qt::MSWindowsFixedSizeDialogHint;
+    case BorderKind::FixedToolWindow:
+        return Qt::Tool | captioned | Qt::MSWindowsFixedSizeDialogHint;
+    case BorderKind::SizableToolWindow:
+        return Qt::Tool | captioned;
+    case BorderKind::Sizable:
+        return Qt::Window | captioned | Qt::WindowMinMaxButtonsHint;
+    case BorderKind::None:
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    return Qt::Dialog;
+}
+
+FormWindow::FormWindow(const FormShape &shape, QWidget *owner)
+    : QDialog(owner, WindowFlagsOf(shape.border)), shape_(shape)
+{
+    setWindowTitle(shape.caption);
+    setFont(DialogFont(shape.fontPoints));
+    const QSize client(TwipsToPixels(shape.width), TwipsToPixels(shape.height));
+    if (shape.border == BorderKind::Sizable || shape.border == BorderKind::SizableToolWindow)
+        resize(client);
+    else
+        setFixedSize(client);
+}
+
+FormWindow::FormWindow(QWidget *owner, Qt::WindowFlags flags) : QDialog(owner, flags)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -21,7 +64,10 @@ void FormWindow::CenterOnScreen()
     move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
-void FormWindow::Hide() { hide(); }
+void FormWindow::Hide()
+{
+    hide();
+}
 
 void FormWindow::Unload()
 {
@@ -37,6 +83,10 @@ void FormWindow::Unload()
 
 void FormWindow::OnEscape()
 {
+    if (cancelButton_ && cancelButton_->isEnabled()) {
+        cancelButton_->click();
+        return;
+    }
     OnCloseBox();
     Unload();
 }
@@ -50,4 +100,119 @@ void FormWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void FormWindow::reject() { OnEscape(); }
+namespace
+{
+// Controls that use Enter themselves: lists and trees open or choose their entry, multi-line boxes
+// start a new line.
+bool OwnsEnter(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView *>(w))
+            return true;
+        if (const auto *box = qobject_cast<const QPlainTextEdit *>(w))
+            return !box->isReadOnly();
+        if (const auto *box = qobject_cast<const QTextEdit *>(w))
+            return !box->isReadOnly();
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+} // namespace
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget *focus = focusWidget();
+        if (auto *button = qobject_cast<QPushButton *>(focus)) {
+            if (button->isEnabled())
+                button->click();
+        } else if (!OwnsEnter(focus) && defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+            defaultButton_->click();
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        OnEscape();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormWindow::reject()
+{
+    OnEscape();
+}
+
+QLabel *FormWindow::AddLabel(const char *name, const QString &text, int left, int top, int width, int height,
+                             QWidget *parent)
+{
+    auto *label = Place(new QLabel(text, parent ? parent : this), name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit *FormWindow::AddField(const char *name, int left, int top, int width, int height, QWidget *parent)
+{
+    return Place(new QLineEdit(parent ? parent : this), name, left, top, width, height);
+}
+
+QComboBox *FormWindow::AddCombo(const char *name, const QStringList &items, int left, int top, int width, int height,
+                                QWidget *parent)
+{
+    auto *combo = Place(new QComboBox(parent ? parent : this), name, left, top, width, height);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    return combo;
+}
+
+QPushButton *FormWindow::AddButton(const char *name, const QString &text, int left, int top, int width, int height,
+                                   QWidget *parent)
+{
+    auto *button = Place(new QPushButton(text, parent ? parent : this), name, left, top, width, height);
+    // Enter is handled by the window's one rule, never by Qt's auto-default buttons.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox *FormWindow::AddCheck(const char *name, const QString &text, int left, int top, int width, int height,
+                                QWidget *parent)
+{
+    return Place(new QCheckBox(text, parent ? parent : this), name, left, top, width, height);
+}
+
+QRadioButton *FormWindow::AddOption(const char *name, const QString &text, int left, int top, int width, int height,
+                                    QWidget *parent)
+{
+    return Place(new QRadioButton(text, parent ? parent : this), name, left, top, width, height);
+}
+
+QGroupBox *FormWindow::AddFrame(const char *name, const QString &caption, int left, int top, int width, int height,
+                                QWidget *parent)
+{
+    return Place(new QGroupBox(caption, parent ? parent : this), name, left, top, width, height);
+}
+
+QListWidget *FormWindow::AddList(const char *name, int left, int top, int width, int height, QWidget *parent)
+{
+    return Place(new QListWidget(parent ? parent : this), name, left, top, width, height);
+}
+
+QPlainTextEdit *FormWindow::AddTextBox(const char *name, int left, int top, int width, int height, QWidget *parent)
+{
+    auto *box = Place(new QPlainTextEdit(parent ? parent : this), name, left, top, width, height);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+void ColorLabel(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, color);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
+    label->setPalette(palette);
+}

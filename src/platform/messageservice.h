@@ -11,11 +11,11 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 // The title shown by a box whose caller gives none.
 inline const QString kAppTitle = QStringLiteral("Quorvane Pro HTML Editor");
 
-class MessageService {
+class MessageService
+{
 public:
     virtual ~MessageService() = default;
-    virtual MsgAnswer Show(const QString &text, MsgButtons buttons, MsgIcon icon,
-                           const QString &title = QString()) = 0;
+    virtual MsgAnswer Show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title = QString()) = 0;
 
     // The usual shapes, for readability at the call sites.
     void Error(const QString &text, const QString &title = QStringLiteral("Error"))
@@ -29,7 +29,8 @@ public:
 };
 
 // The real boxes, parented to the given window.
-class QtMessageService final : public MessageService {
+class QtMessageService final : public MessageService
+{
 public:
     explicit QtMessageService(QWidget *parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget *parent) { parent_ = parent; }

@@ -18,5 +18,11 @@ static QSize ScreenTwips()
     return QSize(PixelsToTwips(px.width()), PixelsToTwips(px.height()));
 }
 
-std::int16_t CenterLeft(int widthTwips) { return CenterOffset(ScreenTwips().width(), widthTwips); }
-std::int16_t CenterTop(int heightTwips) { return CenterOffset(ScreenTwips().height(), heightTwips); }
+std::int16_t CenterLeft(int widthTwips)
+{
+    return CenterOffset(ScreenTwips().width(), widthTwips);
+}
+std::int16_t CenterTop(int heightTwips)
+{
+    return CenterOffset(ScreenTwips().height(), heightTwips);
+}

@@ -6,8 +6,14 @@
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
-constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int TwipsToPixels(int twips)
+{
+    return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
+}
+constexpr int PixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));

@@ -2,11 +2,17 @@
 
 #include <QAction>
 
-int ExecModalRunner::Run(FormWindow &window) { return window.exec(); }
+int ExecModalRunner::Run(FormWindow &window)
+{
+    return window.exec();
+}
 
 WindowRegistry::WindowRegistry(ModalRunner &runner, QObject *parent) : QObject(parent), runner_(runner) {}
 
-WindowRegistry::~WindowRegistry() { UnloadAll(); }
+WindowRegistry::~WindowRegistry()
+{
+    UnloadAll();
+}
 
 void WindowRegistry::Register(const QString &name, Factory factory)
 {
@@ -90,13 +96,4 @@ void WindowRegistry::Forget(FormWindow *window)
             ++it;
     }
     window->deleteLater();
-}
-
-void WindowRegistry::BindAction(QAction *action, const QString &name)
-{
-    action->setEnabled(IsRegistered(name));
-    connect(this, &WindowRegistry::Registered, action, [action, name](const QString &registered) {
-        if (registered == name)
-            action->setEnabled(true);
-    });
 }

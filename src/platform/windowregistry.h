@@ -4,26 +4,30 @@
 // stays disabled and lights up when the window is registered.
 #include "platform/formwindow.h"
 
+#include <QAction>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <functional>
 
-class QAction;
-
 // Runs a modal window: exec() in the program, a scripted handler in tests.
-class ModalRunner {
+class ModalRunner
+{
 public:
     virtual ~ModalRunner() = default;
     virtual int Run(FormWindow &window) = 0;
 };
 
-class ExecModalRunner final : public ModalRunner {
+class ExecModalRunner final : public ModalRunner
+{
 public:
     int Run(FormWindow &window) override;
 };
 
-class WindowRegistry : public QObject {
+class WindowRegistry : public QObject
+{
     Q_OBJECT
 public:
     using Factory = std::function<FormWindow *()>;
@@ -51,8 +55,23 @@ public:
 
     ModalRunner &Runner() { return runner_; }
 
-    // Enables the action exactly when the window is registered, now and later.
-    void BindAction(QAction *action, const QString &name);
+    // Enables the control (an action or a widget) exactly when the window is registered, now and
+    // later.
+    template <class Control> void BindEnabled(Control *control, const QString &name)
+    {
+        Reference(name);
+        control->setEnabled(IsRegistered(name));
+        connect(this, &WindowRegistry::Registered, control, [control, name](const QString &registered) {
+            if (registered == name)
+                control->setEnabled(true);
+        });
+    }
+    void BindAction(QAction *action, const QString &name) { BindEnabled(action, name); }
+
+    // Notes that a menu, toolbar or window opens the named window, registered or not.
+    void Reference(const QString &name) { referenced_.insert(name); }
+    QStringList Referenced() const { return referenced_.values(); }
+    QStringList Names() const { return factories_.keys(); }
 
 signals:
     void Registered(const QString &name);
@@ -63,4 +82,5 @@ private:
     ModalRunner &runner_;
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<FormWindow>> loaded_;
+    QSet<QString> referenced_;
 };

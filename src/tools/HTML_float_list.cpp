@@ -1,7 +1,7 @@
 #include "tools/HTML_float_list.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "markup/insertion.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
@@ -16,8 +16,7 @@ constexpr int kSideMargin = 150;
 } // namespace
 
 HTML_float_list::HTML_float_list(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ctx_(ctx)
+    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Quick Tags"));
     resize(TwipsToPixels(2205), TwipsToPixels(3375));
@@ -31,7 +30,10 @@ HTML_float_list::HTML_float_list(AppContext &ctx, QWidget *owner)
             [this](QListWidgetItem *item) { DoubleClick(List1->row(item)); });
 }
 
-void HTML_float_list::Load() { CenterOnScreen(); }
+void HTML_float_list::Load()
+{
+    CenterOnScreen();
+}
 
 void HTML_float_list::resizeEvent(QResizeEvent *event)
 {

@@ -42,6 +42,7 @@ class HTML_float_list : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "HTML_float_list";
     HTML_float_list(AppContext &ctx, QWidget *owner);
     void Load() override;
 

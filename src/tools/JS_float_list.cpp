@@ -1,7 +1,7 @@
 #include "tools/JS_float_list.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -65,7 +65,10 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
     connect(Command1, &QPushButton::clicked, this, &JS_float_list::Command1Click);
 }
 
-void JS_float_list::Load() { CenterOnScreen(); }
+void JS_float_list::Load()
+{
+    CenterOnScreen();
+}
 
 void JS_float_list::DoubleClick(int list, int index)
 {

@@ -42,6 +42,7 @@ class JS_float_list : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "JS_float_list";
     JS_float_list(AppContext &ctx, QWidget *owner);
     void Load() override;
 

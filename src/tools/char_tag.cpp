@@ -1,6 +1,6 @@
 #include "tools/char_tag.h"
 
-#include "app/appcontext.h"
+#include "core/appcontext.h"
 #include "markup/entities.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"

@@ -34,6 +34,7 @@ class char_tag : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "char_tag";
     char_tag(AppContext &ctx, QWidget *owner);
     void Load() override;
 

@@ -1,7 +1,7 @@
 #include "tools/color_picker.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/twips.h"
 #include "tools/swatchpalette.h"
 
@@ -22,8 +22,7 @@ QLabel *Caption(QWidget *parent, const char *name, const char *text, int left, i
 } // namespace
 
 color_picker::color_picker(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, kFixedDialogFlags),
-      ctx_(ctx)
+    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Select A Color"));
     SetClientTwips(7485, 3840);

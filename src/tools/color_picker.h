@@ -20,6 +20,7 @@ class color_picker : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "color_picker";
     color_picker(AppContext &ctx, QWidget *owner);
     void Load() override;
 

@@ -1,11 +1,11 @@
 #include "tools/color_tag.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
+#include "markup/colorcode.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
-#include "tools/colorcode.h"
 #include "tools/swatchpalette.h"
 
 #include <QEvent>
@@ -43,8 +43,7 @@ VbColor ParseColorCode(QStringView code)
 } // namespace
 
 color_tag::color_tag(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, kFixedDialogFlags),
-      ctx_(ctx)
+    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Color Generator"));
     SetClientTwips(8025, 3900);

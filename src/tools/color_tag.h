@@ -22,6 +22,7 @@ class color_tag : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "color_tag";
     color_tag(AppContext &ctx, QWidget *owner);
     void Load() override;
     void Activate() override;

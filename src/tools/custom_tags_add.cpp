@@ -1,8 +1,8 @@
 #include "tools/custom_tags_add.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
+#include "platform/dialogfont.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/customised_tags.h"
@@ -52,11 +52,10 @@ QPlainTextEdit *TagBox(QWidget *parent)
 } // namespace
 
 custom_tags_add::custom_tags_add(AppContext &ctx, QWidget *parent)
-    : FormWindow(parent, kFixedDialogFlags),
-      ctx_(ctx)
+    : FormWindow(parent, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Custom Tag"));
-    setFont(ElementDialogFont());
+    setFont(DialogFont());
     SetClientTwips(6105, 5025);
 
     Label1 = Place(new QLabel(QStringLiteral("Name"), this), "Label1", 120, 150, 435, 255);
@@ -92,7 +91,7 @@ void custom_tags_add::SaveChanges()
     auto &records = ctx_.state.CustomTagTable.records;
     const int index = ctx_.state.custom_tag_edit_index;
     const CustomTagRecord record = MakeCustomTagRecord(Text1->text(), BoxText(Text2), BoxText(Text3));
-    auto *list = ctx_.windows.Loaded<customised_tags>(kCustomisedTagsWindow);
+    auto *list = ctx_.windows.Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName));
     if (index > 0 && index <= records.size()) {
         records[index - 1] = record;
         SaveCustomTags(ctx_);
@@ -124,6 +123,6 @@ void custom_tags_add::OnCloseBox()
 void custom_tags_add::EndEditing()
 {
     ctx_.state.custom_tag_edit_index = 0;
-    if (auto *list = ctx_.windows.Loaded<customised_tags>(kCustomisedTagsWindow))
+    if (auto *list = ctx_.windows.Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName)))
         list->ClearSelection();
 }

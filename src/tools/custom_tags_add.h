@@ -10,15 +10,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-inline const QString kCustomTagsAddWindow = QStringLiteral("custom_tags_add");
-inline const QString kCustomisedTagsWindow = QStringLiteral("customised_tags");
-
 constexpr int kCustomTagBoxMaxLength = 500;
 
 class custom_tags_add : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "custom_tags_add";
     explicit custom_tags_add(AppContext &ctx, QWidget *parent = nullptr);
     void Load() override;
 

@@ -1,7 +1,7 @@
 #include "tools/customised_tags.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "markup/insertion.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
@@ -175,7 +175,7 @@ void customised_tags::ShowAddDialog()
 {
     if (ctx_.state.custom_tag_edit_index == 0 && RefuseWhenCustomTagsFull(ctx_))
         return;
-    ctx_.windows.ShowModal(kCustomTagsAddWindow);
+    ctx_.windows.ShowModal(QString::fromLatin1(custom_tags_add::kName));
 }
 
 void customised_tags::Delete()

@@ -37,6 +37,7 @@ class customised_tags : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "customised_tags";
     customised_tags(AppContext &ctx, QWidget *owner);
     void Load() override;
 

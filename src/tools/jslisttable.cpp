@@ -6,18 +6,18 @@ using K = JsSnippet;
 using E = JsEntry;
 
 constexpr E kProperties[] = {
-    {u"action", K::Property},        {u"alinkColor", K::Property},   {u"anchors", K::Property},
-    {u"appName", K::Property},       {u"appVersion", K::Property},   {u"bgColor", K::Property},
+    {u"action", K::Property},        {u"alinkColor", K::Property},     {u"anchors", K::Property},
+    {u"appName", K::Property},       {u"appVersion", K::Property},     {u"bgColor", K::Property},
     {u"checked", K::Property},       {u"defaultChecked", K::Property}, {u"defaultSelected", K::Property},
-    {u"defaultStatus", K::Property}, {u"defaultValue", K::Property}, {u"elements", K::Property},
-    {u"encoding", K::Property},      {u"fgColor", K::Property},      {u"frames", K::Property},
-    {u"host", K::Property},          {u"href", K::Property},         {u"index", K::Property},
-    {u"length", K::Property},        {u"linkColor", K::Property},    {u"location", K::Property},
-    {u"name", K::Property},          {u"options", K::Property},      {u"parent", K::Property},
-    {u"pathname", K::Property},      {u"port", K::Own, u".part"},    {u"protocol", K::Property},
-    {u"selected", K::Property},      {u"selectedIndex", K::Property}, {u"self", K::Property},
-    {u"target", K::Property},        {u"text", K::Property},         {u"title", K::Property},
-    {u"value", K::Property},         {u"vlinkColor", K::Property},   {u"window", K::Property},
+    {u"defaultStatus", K::Property}, {u"defaultValue", K::Property},   {u"elements", K::Property},
+    {u"encoding", K::Property},      {u"fgColor", K::Property},        {u"frames", K::Property},
+    {u"host", K::Property},          {u"href", K::Property},           {u"index", K::Property},
+    {u"length", K::Property},        {u"linkColor", K::Property},      {u"location", K::Property},
+    {u"name", K::Property},          {u"options", K::Property},        {u"parent", K::Property},
+    {u"pathname", K::Property},      {u"port", K::Own, u".part"},      {u"protocol", K::Property},
+    {u"selected", K::Property},      {u"selectedIndex", K::Property},  {u"self", K::Property},
+    {u"target", K::Property},        {u"text", K::Property},           {u"title", K::Property},
+    {u"value", K::Property},         {u"vlinkColor", K::Property},     {u"window", K::Property},
 };
 
 constexpr E kFunctions[] = {
@@ -97,9 +97,9 @@ constexpr E kFunctions[] = {
 };
 
 constexpr E kEvents[] = {
-    {u"onBlur", K::Event},      {u"onChange", K::Event}, {u"onClick", K::Event},  {u"onFocus", K::Event},
-    {u"onLoad", K::Event},      {u"onMouseOut", K::Event}, {u"onMouseOver", K::Event}, {u"onSelect", K::Event},
-    {u"onSubmit", K::Event},    {u"onUnload", K::Event},
+    {u"onBlur", K::Event},   {u"onChange", K::Event},   {u"onClick", K::Event},     {u"onFocus", K::Event},
+    {u"onLoad", K::Event},   {u"onMouseOut", K::Event}, {u"onMouseOver", K::Event}, {u"onSelect", K::Event},
+    {u"onSubmit", K::Event}, {u"onUnload", K::Event},
 };
 
 constexpr E kKeywords[] = {

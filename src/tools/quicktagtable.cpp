@@ -116,7 +116,10 @@ QString EndTagOf(const QString &tag)
 }
 } // namespace
 
-std::span<const QuickTagRow> QuickTagRows() { return kRows; }
+std::span<const QuickTagRow> QuickTagRows()
+{
+    return kRows;
+}
 
 QString QuickTagPreview(const QuickTagRow &row)
 {

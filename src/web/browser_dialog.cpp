@@ -1,7 +1,7 @@
 #include "web/browser_dialog.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/messageservice.h"
 
 #include <QComboBox>

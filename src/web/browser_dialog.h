@@ -4,7 +4,7 @@
 // on a file) appends the program to the browser list and makes it the default browser at once;
 // Cancel, Esc and the close box leave everything as it was and set browser_dialog_cancelled. The
 // window hides on OK and Cancel, keeping its drive and folder for the rest of the run.
-#include "app/filewindow.h"
+#include "core/filewindow.h"
 
 class QLineEdit;
 
@@ -12,6 +12,7 @@ class browser_dialog final : public FileWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "browser_dialog";
     browser_dialog(AppContext &ctx, QWidget *owner);
 
     void Activate() override;

@@ -1,10 +1,9 @@
 #include "web/browser_list.h"
 
-#include "app/appcontext.h"
-#include "app/filewindow.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/filewindow.h"
+#include "core/sharedstate.h"
 #include "platform/messageservice.h"
-#include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "web/browserpreview.h"
 
@@ -13,30 +12,19 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace
-{
-QPushButton *AddButton(QWidget *parent, const char *name, const char *caption, int left)
-{
-    return Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, 2040, left == 120 ? 1575 : 1200,
-                 375);
-}
-} // namespace
-
 browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ctx_(ctx), preview_(preview)
+    : FormWindow(FormShape{QStringLiteral("Web Browsers"), 5790, 3105}, owner), ctx_(ctx), preview_(preview)
 {
-    setWindowTitle(QStringLiteral("Web Browsers"));
-    SetClientTwips(5790, 3105);
-    List1 = Place(new QListWidget(this), "List1", 120, 120, 5550, 1380);
+    List1 = AddList("List1", 120, 120, 5550, 1380);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label1 = Place(new QLabel(QStringLiteral("Default Browser"), this), "Label1", 120, 1635, 1380, 255);
-    Text1 = Place(new QLineEdit(this), "Text1", 1560, 1590, 4110, 285);
-    Command1 = AddButton(this, "Command1", "Select As Default", 120);
-    Command3 = AddButton(this, "Command3", "Add", 1815);
-    Command4 = AddButton(this, "Command4", "Delete", 3142);
-    Command2 = AddButton(this, "Command2", "Done", 4470);
-    Label2 = Place(new QLabel(QStringLiteral("Tip: Double-clicking on a browser launches it."), this), "Label2", 120,
-                   2640, 5550, 255);
+    Label1 = AddLabel("Label1", QStringLiteral("Default Browser"), 120, 1635, 1380, 255);
+    Text1 = AddField("Text1", 1560, 1590, 4110, 285);
+    Command1 = AddButton("Command1", QStringLiteral("Select As Default"), 120, 2040, 1575);
+    Command3 = AddButton("Command3", QStringLiteral("Add"), 1815, 2040, 1200);
+    Command4 = AddButton("Command4", QStringLiteral("Delete"), 3142, 2040, 1200);
+    Command2 = AddButton("Command2", QStringLiteral("Done"), 4470, 2040, 1200);
+    Label2 = AddLabel("Label2", QStringLiteral("Tip: Double-clicking on a browser launches it."), 120, 2640, 5550, 255);
+    SetCancelButton(Command2);
 
     connect(Command1, &QPushButton::clicked, this, &browser_list::SelectAsDefault);
     connect(Command3, &QPushButton::clicked, this, &browser_list::Add);

@@ -17,6 +17,7 @@ class browser_list final : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "browser_list";
     browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *owner);
 
     void Load() override { CenterOnScreen(); }

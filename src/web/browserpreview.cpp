@@ -1,7 +1,7 @@
 #include "web/browserpreview.h"
 
-#include "app/appcontext.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/sharedstate.h"
 #include "platform/filewrite.h"
 #include "platform/launcher.h"
 #include "platform/richtextbox.h"
@@ -31,8 +31,7 @@ QString WithoutPadding(const QString &field)
     return field.left(end);
 }
 
-BrowserPreview::BrowserPreview(AppContext &ctx, QObject *mainWindow)
-    : QObject(mainWindow), ctx_(ctx), launcher_(std::make_unique<ProcessLauncher>())
+BrowserPreview::BrowserPreview(AppContext &ctx, QObject *mainWindow) : QObject(mainWindow), ctx_(ctx)
 {
     setObjectName(QStringLiteral("BrowserPreview"));
 }
@@ -42,11 +41,6 @@ BrowserPreview::~BrowserPreview() = default;
 BrowserPreview *BrowserPreview::Of(QObject *mainWindow)
 {
     return mainWindow->findChild<BrowserPreview *>(QStringLiteral("BrowserPreview"), Qt::FindDirectChildrenOnly);
-}
-
-void BrowserPreview::SetLauncher(std::unique_ptr<Launcher> launcher)
-{
-    launcher_ = std::move(launcher);
 }
 
 void BrowserPreview::ShowBrowserList()
@@ -75,7 +69,7 @@ void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeSta
     // other characters in either can never be read as further arguments or commands.
     const QString program = WithoutPadding(path);
     if (!program.trimmed().isEmpty())
-        launcher_->Start(program, {ctx_.state.DocumentTable.current().doc_temp_path});
+        ctx_.launcher.Start(program, {ctx_.state.DocumentTable.current().doc_temp_path});
 }
 
 QString BrowserPreview::RecordedDefaultPath() const

@@ -1,14 +1,12 @@
 #pragma once
 // The two browser commands of the main window: "Web Browsers" (ShowBrowserList) and "View current
 // document with external browser" (LaunchDefaultBrowser). One instance lives as a child of the main
-// window for the whole run and owns the launcher that starts the browser programs; tests replace
-// the launcher through SetLauncher.
+// window for the whole run; programs start through the context's launcher.
 #include <QObject>
 #include <functional>
 #include <memory>
 
 struct AppContext;
-class Launcher;
 
 // A field read from a browser file without its padding blanks on the right.
 QString WithoutPadding(const QString &field);
@@ -32,13 +30,9 @@ public:
     // page is written, just before the program starts.
     void LaunchDefaultBrowser(const std::function<void()> &beforeStart = {});
 
-    Launcher &ProgramLauncher() { return *launcher_; }
-    void SetLauncher(std::unique_ptr<Launcher> launcher);
-
 private:
     QString RecordedDefaultPath() const;
     void WritePreviewPage();
 
     AppContext &ctx_;
-    std::unique_ptr<Launcher> launcher_;
 };

@@ -1,19 +1,20 @@
-#include "app/install.h"
+#include "web/install.h"
 
-#include "app/Main_Window.h"
-#include "app/commands.h"
-#include "platform/windowregistry.h"
+#include "core/commands.h"
+#include "core/installer.h"
 #include "web/browser_dialog.h"
 #include "web/browser_list.h"
 #include "web/browserpreview.h"
 
-void InstallBrowserWindows(Main_Window &window)
+void InstallWeb(const Installer &in)
 {
-    auto *preview = new BrowserPreview(window.Context(), &window);
-    window.Windows().Register(QStringLiteral("browser_dialog"),
-                              [&window] { return new browser_dialog(window.Context(), &window); });
-    window.Windows().Register(QStringLiteral("browser_list"),
-                              [&window, preview] { return new browser_list(window.Context(), *preview, &window); });
-    window.Cmds().Register(QStringLiteral("changebrowser"), [preview] { preview->ShowBrowserList(); });
-    window.Cmds().Register(QStringLiteral("externalpreview"), [preview] { preview->LaunchDefaultBrowser(); });
+    auto *preview = new BrowserPreview(in.ctx, in.owner);
+    const WindowEntry windows[] = {
+        Entry<browser_dialog>(),
+        {browser_list::kName,
+         [preview](AppContext &ctx, QWidget *owner) -> FormWindow * { return new browser_list(ctx, *preview, owner); }},
+    };
+    RegisterWindows(in, windows);
+    in.commands.Register(QStringLiteral("changebrowser"), [preview] { preview->ShowBrowserList(); });
+    in.commands.Register(QStringLiteral("externalpreview"), [preview] { preview->LaunchDefaultBrowser(); });
 }

@@ -1,10 +1,10 @@
 #include "wizards/TOC_dialog.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "markup/richtextedit.h"
+#include "platform/dialogfont.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "wizards/toc.h"
@@ -14,11 +14,10 @@
 #include <QPushButton>
 
 TOC_dialog::TOC_dialog(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, kFixedDialogFlags),
-      ctx_(ctx)
+    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Table Of Contents"));
-    setFont(ElementDialogFont());
+    setFont(DialogFont());
     SetClientTwips(4050, 2700);
 
     Label1 = Place(new QLabel(QStringLiteral("Select the level of heading you want the table of contents to refer to. "

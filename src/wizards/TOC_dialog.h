@@ -12,6 +12,7 @@ class TOC_dialog : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "TOC_dialog";
     TOC_dialog(AppContext &ctx, QWidget *owner);
     void Load() override;
 

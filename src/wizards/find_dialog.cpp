@@ -1,10 +1,10 @@
 #include "wizards/find_dialog.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "markup/richtextedit.h"
+#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -29,7 +29,7 @@ find_dialog::find_dialog(AppContext &ctx, QWidget *owner)
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Find"));
-    setFont(ElementDialogFont());
+    setFont(DialogFont());
     SetClientTwips(5415, 2685);
 
     Label1 = Place(new QLabel(QStringLiteral("What To Find?"), this), "Label1", 120, 120, 3375, 255);

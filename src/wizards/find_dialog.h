@@ -20,6 +20,7 @@ class find_dialog : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "find_dialog";
     find_dialog(AppContext &ctx, QWidget *owner);
     void Load() override;
 

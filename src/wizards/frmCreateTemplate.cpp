@@ -1,7 +1,7 @@
 #include "wizards/frmCreateTemplate.h"
 
-#include "app/appcontext.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
@@ -35,11 +35,10 @@ QString WithExtension(const QString &name)
 } // namespace
 
 frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, kFixedDialogFlags),
-      ctx_(ctx)
+    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
 {
     setWindowTitle(kCaption);
-    setFont(ElementDialogFont());
+    setFont(DialogFont());
     SetClientTwips(6600, 3630);
 
     Label1 =

@@ -20,6 +20,7 @@ class frmCreateTemplate : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frmCreateTemplate";
     frmCreateTemplate(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

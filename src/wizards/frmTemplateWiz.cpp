@@ -1,10 +1,10 @@
 #include "wizards/frmTemplateWiz.h"
 
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/filewindow.h"
-#include "app/sharedstate.h"
-#include "elements/elementdialog.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/filewindow.h"
+#include "core/sharedstate.h"
+#include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"
 #include "platform/richtextbox.h"
@@ -40,11 +40,10 @@ QLabel *WrappedLabel(const QString &text, QWidget *parent)
 } // namespace
 
 frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, kFixedDialogFlags),
-      ctx_(ctx)
+    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Quorvane Template Importer"));
-    setFont(ElementDialogFont());
+    setFont(DialogFont());
     SetClientTwips(6705, 4620);
 
     Line1 = Place(Rule(this), "Line1", 120, 120, 6465, 30);

@@ -16,6 +16,7 @@ class frmTemplateWiz : public FormWindow
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "frmTemplateWiz";
     frmTemplateWiz(AppContext &ctx, QWidget *owner);
     void Load() override;
 

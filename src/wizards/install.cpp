@@ -1,11 +1,18 @@
-#include "app/install.h"
+#include "wizards/install.h"
 
-#include "app/Main_Window.h"
-#include "platform/windowregistry.h"
+#include "core/installer.h"
+#include "wizards/TOC_dialog.h"
 #include "wizards/find_dialog.h"
+#include "wizards/frmCreateTemplate.h"
+#include "wizards/frmTemplateWiz.h"
 
-void InstallWizardWindows(Main_Window &window)
+void InstallWizards(const Installer &in)
 {
-    window.Windows().Register(QStringLiteral("find_dialog"),
-                              [&window] { return new find_dialog(window.Context(), &window); });
+    const WindowEntry windows[] = {
+        Entry<find_dialog>(),
+        Entry<frmCreateTemplate>(),
+        Entry<frmTemplateWiz>(),
+        Entry<TOC_dialog>(),
+    };
+    RegisterWindows(in, windows);
 }

@@ -1,9 +1,9 @@
 // The clipboard commands, Select All and Help Topics from the menus, the command toolbar and the
 // pop-up menu; which items and buttons are enabled.
-#include "app/commands.h"
 #include "app/commandtoolbar.h"
 #include "app/mainmenus.h"
-#include "app/sharedstate.h"
+#include "core/commands.h"
+#include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"

@@ -1,7 +1,7 @@
 // The editor's key handlers on the real editor: undo levels per key, the overwrite indicator, the
 // text colour after a tag, and Ctrl+C and Ctrl+X as keys.
-#include "app/commands.h"
-#include "app/sharedstate.h"
+#include "core/commands.h"
+#include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Driving the open and Save As windows from tests: each helper queues a scripted showing that
 // picks a folder and a file or name and presses OK, then opens the window from the File menu.
-#include "app/documents.h"
 #include "app/open_dialog.h"
 #include "app/saveas_dialog.h"
+#include "core/documents.h"
 #include "platform/datafiles.h"
 #include "support/mainfixture.h"
 

@@ -1,8 +1,8 @@
 // The New dialog's three choices and the about box's registry lookups and system-information button.
 #include "app/about_quorvane.h"
-#include "app/commands.h"
 #include "app/dlgNew.h"
-#include "app/documents.h"
+#include "core/commands.h"
+#include "core/documents.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
 #include "support/mainfixture.h"

@@ -4,7 +4,7 @@
 #include "app/project_namebox.h"
 #include "app/project_open_dialog.h"
 #include "app/project_saveas_dialog.h"
-#include "app/projectfile.h"
+#include "core/projectfile.h"
 #include "platform/richtextbox.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"

@@ -2,10 +2,10 @@
 // tip window; the page list; the exit question.
 #include "app/autosavetimer.h"
 #include "app/clocktext.h"
-#include "app/commands.h"
-#include "app/documents.h"
 #include "app/frmTipWizard.h"
 #include "app/view_pages_window.h"
+#include "core/commands.h"
+#include "core/documents.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
 #include "support/mainfixture.h"
@@ -18,7 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 void WriteOptions(const OptionsRecord &record)
 {
     QFile file(DataFilePath(kOptionsFileName));
@@ -27,7 +28,8 @@ void WriteOptions(const OptionsRecord &record)
 }
 } // namespace
 
-class TstStartup : public QObject {
+class TstStartup : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { QDir().mkpath(QStringLiteral(".")); }
@@ -37,7 +39,8 @@ private slots:
         MainFixture f;
         f.Start();
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
-        for (const QString &name : {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName})
+        for (const QString &name :
+             {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName})
             QVERIFY2(QFile::exists(DataFilePath(name)), qPrintable(name));
         QVERIFY(!f.window->Timer2().IsOn());
         QVERIFY(f.runner.shown.isEmpty());
@@ -163,13 +166,13 @@ private slots:
         QCOMPARE(doc.doc_path, stored);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (") + stored + QLatin1Char(')'));
         QVERIFY(doc.doc_save_path.isEmpty());
-        QCOMPARE(f.Editor().Text(),
-                 exists ? QStringLiteral("<HTML>\n<BODY>caf\u00e9</BODY>\n</HTML>\n") : QString());
+        QCOMPARE(f.Editor().Text(), exists ? QStringLiteral("<HTML>\n<BODY>caf\u00e9</BODY>\n</HTML>\n") : QString());
     }
 
     void corruptDataFilesNeverStopTheProgram()
     {
-        for (const QString &name : {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName}) {
+        for (const QString &name :
+             {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName}) {
             QFile file(DataFilePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("\x02\x00\xff\x7f\xff\xff\x10", 7));

@@ -1,9 +1,9 @@
 // The main window's views: area layout, tag-bar tabs, View toggles, reference pane, internal
 // preview mode and floating preview.
 #include "app/FloatPreviewer.h"
-#include "app/commands.h"
 #include "app/editingarea.h"
 #include "app/mainviews.h"
+#include "core/commands.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
@@ -21,7 +21,8 @@
 #include <QToolBar>
 #include <QWebEngineView>
 
-namespace {
+namespace
+{
 QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
@@ -30,7 +31,8 @@ QByteArray ReadAll(const QString &path)
 }
 } // namespace
 
-class TstViews : public QObject {
+class TstViews : public QObject
+{
     Q_OBJECT
 private slots:
     void arrangeArea_data()
@@ -40,12 +42,14 @@ private slots:
         QTest::addColumn<bool>("reference");
         QTest::addColumn<QRect>("editor");
         QTest::addColumn<QRect>("pane");
-        QTest::newRow("reference hidden: the editor takes the area") << 9480 << 4985 << false << QRect(0, 0, 9480, 4985) << QRect();
+        QTest::newRow("reference hidden: the editor takes the area")
+            << 9480 << 4985 << false << QRect(0, 0, 9480, 4985) << QRect();
         QTest::newRow("reference shown: pane 4500 wide, editor 30 twips right of it")
             << 9480 << 4985 << true << QRect(4530, 0, 4950, 4985) << QRect(0, 0, 4500, 4985);
         QTest::newRow("a window narrower than the pane gives the editor no width")
             << 3000 << 2000 << true << QRect(4530, 0, 0, 2000) << QRect(0, 0, 4500, 2000);
-        QTest::newRow("negative sizes while minimised are clamped") << -10 << -10 << false << QRect(0, 0, 0, 0) << QRect();
+        QTest::newRow("negative sizes while minimised are clamped")
+            << -10 << -10 << false << QRect(0, 0, 0, 0) << QRect();
     }
     void arrangeArea()
     {
@@ -189,7 +193,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
         QVERIFY(loaded.first().first().toBool());
         QVERIFY(browser->Engine());
-        QCOMPARE(browser->Engine()->url(), QUrl::fromLocalFile(f.window->State().DocumentTable.current().doc_temp_path));
+        QCOMPARE(browser->Engine()->url(),
+                 QUrl::fromLocalFile(f.window->State().DocumentTable.current().doc_temp_path));
         QCOMPARE(browser->Engine()->title().isEmpty(), false);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A started main window, in a temporary current directory of its own, whose modal element dialogs
 // are driven by handlers typed by their class.
-#include "app/documents.h"
+#include "core/documents.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/mainfixture.h"

@@ -35,8 +35,12 @@ void TestDocElements::builders_data()
     QTest::addColumn<QString>("expected");
     const FieldValues empty;
     QTest::newRow("body empty") << BuildBody(empty, "\n").open << "<BODY>\n\n";
-    QTest::newRow("body all") << BuildBody({{"Text1", "a.gif"}, {"Text2", "#FF0000"}, {"Text3", "x"}, {"Text4", "l"},
-                                            {"Text5", "v"}, {"Text6", "c"}},
+    QTest::newRow("body all") << BuildBody({{"Text1", "a.gif"},
+                                            {"Text2", "#FF0000"},
+                                            {"Text3", "x"},
+                                            {"Text4", "l"},
+                                            {"Text5", "v"},
+                                            {"Text6", "c"}},
                                            "\n")
                                      .open
                               << "<BODY BACKGROUND=\"a.gif\" BGCOLOR=#FF0000 TEXT=x LINK=l VLINK=v ALINK=c>\n\n";
@@ -45,14 +49,14 @@ void TestDocElements::builders_data()
     QTest::newRow("link") << BuildLink({{"Text1", "u"}, {"Combo1", "home"}, {"Combo2", "made"}}).open
                           << "<LINK HREF=\"u\" REL=\"home\" REV=\"made\">";
     QTest::newRow("meta empty") << BuildMeta(empty, MetaForm::HttpEquiv).open << "<META>";
-    QTest::newRow("meta http-equiv")
-        << BuildMeta({{"Text3", "refresh"}, {"Text2", "5"}, {"Text1", "n.htm"}, {"Text4", "x"}}, MetaForm::HttpEquiv)
-               .open
-        << "<META HTTP-EQUIV=\"refresh\" CONTENT=\"5\" URL=\"n.htm\">";
-    QTest::newRow("meta name") << BuildMeta({{"Text3", "refresh"}, {"Text4", "author"}, {"Text5", "me"}},
-                                            MetaForm::Name)
-                                      .open
-                               << "<META NAME=\"author\" CONTENT=\"me\">";
+    QTest::newRow("meta http-equiv") << BuildMeta(
+                                            {{"Text3", "refresh"}, {"Text2", "5"}, {"Text1", "n.htm"}, {"Text4", "x"}},
+                                            MetaForm::HttpEquiv)
+                                            .open
+                                     << "<META HTTP-EQUIV=\"refresh\" CONTENT=\"5\" URL=\"n.htm\">";
+    QTest::newRow("meta name")
+        << BuildMeta({{"Text3", "refresh"}, {"Text4", "author"}, {"Text5", "me"}}, MetaForm::Name).open
+        << "<META NAME=\"author\" CONTENT=\"me\">";
     QTest::newRow("bgsound no loops") << BuildBgsound({{"Text1", "a.wav"}}, false).open << "<BGSOUND SRC=\"a.wav\">";
     QTest::newRow("bgsound loops") << BuildBgsound({{"Text1", "a.wav"}, {"Text2", "3"}}, false).open
                                    << "<BGSOUND SRC=\"a.wav\" LOOP=3>";

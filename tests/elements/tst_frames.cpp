@@ -73,16 +73,16 @@ void TestFrames::buildsFrameset_data()
            "</FRAMESET>\n"
            "<FRAME NAME=\"c\" SRC=\"c.htm\" SCROLLING=yes>\n"
            "</FRAMESET>";
-    QTest::newRow("column first, empty name kept") << int(FrameOrder::ColumnFirst) << "1*,2*"
-                                                   << QList<FramePart>{Part("", {Cell("", "x.htm")}),
-                                                                       Part("*,*", {Cell("p", ""), Cell("q", "")})}
-                                                   << "<FRAMESET COLS = 1*,2* >\n"
-                                                      "<FRAME NAME=\"\" SRC=\"x.htm\" SCROLLING=auto>\n"
-                                                      "<FRAMESET ROWS=*,*>\n"
-                                                      "<FRAME NAME=\"p\" SRC=\"\" SCROLLING=auto>\n"
-                                                      "<FRAME NAME=\"q\" SRC=\"\" SCROLLING=auto>\n"
-                                                      "</FRAMESET>\n"
-                                                      "</FRAMESET>";
+    QTest::newRow("column first, empty name kept")
+        << int(FrameOrder::ColumnFirst) << "1*,2*"
+        << QList<FramePart>{Part("", {Cell("", "x.htm")}), Part("*,*", {Cell("p", ""), Cell("q", "")})}
+        << "<FRAMESET COLS = 1*,2* >\n"
+           "<FRAME NAME=\"\" SRC=\"x.htm\" SCROLLING=auto>\n"
+           "<FRAMESET ROWS=*,*>\n"
+           "<FRAME NAME=\"p\" SRC=\"\" SCROLLING=auto>\n"
+           "<FRAME NAME=\"q\" SRC=\"\" SCROLLING=auto>\n"
+           "</FRAMESET>\n"
+           "</FRAMESET>";
 }
 
 void TestFrames::buildsFrameset()
@@ -174,8 +174,7 @@ void TestFrames::columnFirstRunWalksRowsOfEachColumn()
     });
     f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
 
-    QCOMPARE(captions,
-             (QStringList{"Column 1", "Column 2", "Row 1, Column 1", "Row 2, Column 1", "Row 1, Column 2"}));
+    QCOMPARE(captions, (QStringList{"Column 1", "Column 2", "Row 1, Column 1", "Row 2, Column 1", "Row 1, Column 2"}));
     QCOMPARE(f.Editor().Text(), QStringLiteral("<FRAMESET COLS = 40%,60% >\n"
                                                "<FRAMESET ROWS=*,*>\n"
                                                "<FRAME NAME=\"p\" SRC=\"p.htm\" SCROLLING=auto>\n"

@@ -47,19 +47,27 @@ void TestListTable::lists_data()
     QTest::addColumn<QString>("expected");
 
     const QStringList three{"one", "two", "three"};
-    QTest::newRow("ordered, numbering unset") << three << "ordered" << "" << "circle" << false << false << FieldValues()
-                                              << "<OL>\n<LI>one\n<LI>two\n<LI>three\n</OL>";
-    QTest::newRow("small roman") << QStringList{"x"} << "ordered" << "i" << "circle" << false << false << FieldValues()
-                                 << "<OL TYPE=i>\n<LI>x\n</OL>";
-    QTest::newRow("unordered circle") << QStringList{"x"} << "unordered" << "A" << "circle" << false << false
-                                      << FieldValues() << "<UL TYPE=circle>\n<LI>x\n</UL>";
+    QTest::newRow("ordered, numbering unset")
+        << three << "ordered"
+        << ""
+        << "circle" << false << false << FieldValues() << "<OL>\n<LI>one\n<LI>two\n<LI>three\n</OL>";
+    QTest::newRow("small roman") << QStringList{"x"} << "ordered"
+                                 << "i"
+                                 << "circle" << false << false << FieldValues() << "<OL TYPE=i>\n<LI>x\n</OL>";
+    QTest::newRow("unordered circle") << QStringList{"x"} << "unordered"
+                                      << "A"
+                                      << "circle" << false << false << FieldValues()
+                                      << "<UL TYPE=circle>\n<LI>x\n</UL>";
     QTest::newRow("all attributes in order")
-        << QStringList{"<B>x</B>"} << "unordered" << "" << "disc" << true << true
-        << FieldValues{{"Combo1", "center"}, {"Combo2", "all"}, {"Text2", "abc"}}
+        << QStringList{"<B>x</B>"} << "unordered"
+        << ""
+        << "disc" << true << true << FieldValues{{"Combo1", "center"}, {"Combo2", "all"}, {"Text2", "abc"}}
         << "<UL ALIGN=center CLEAR=all COMPACT WRAP MD=\"abc\" TYPE=disc>\n<LI><B>x</B>\n</UL>";
-    QTest::newRow("empty fields left out") << QStringList{"x"} << "ordered" << "A" << "circle" << false << true
-                                           << FieldValues{{"Combo1", ""}, {"Combo2", "left"}, {"Text2", ""}}
-                                           << "<OL CLEAR=left WRAP TYPE=A>\n<LI>x\n</OL>";
+    QTest::newRow("empty fields left out")
+        << QStringList{"x"} << "ordered"
+        << "A"
+        << "circle" << false << true << FieldValues{{"Combo1", ""}, {"Combo2", "left"}, {"Text2", ""}}
+        << "<OL CLEAR=left WRAP TYPE=A>\n<LI>x\n</OL>";
 }
 
 void TestListTable::lists()
@@ -98,9 +106,9 @@ void TestListTable::tables_data()
     QTest::newRow("noflow only") << FieldValues{{"Text1", "x"}, {"Text2", "1"}} << false << true
                                  << "<TABLE COLS=1 NOFLOW>\n</TABLE>";
     QTest::newRow("every attribute in order, row alignment")
-        << FieldValues{{"Text1", "1"},        {"Text2", "1"},      {"Text3", "2"},      {"Text4", "3"},
-                       {"Text5", "4"},        {"Combo1", "50%"},   {"Combo2", "right"}, {"Combo3", "en"},
-                       {"Combo4", "rows"},    {"Combo5", "void"},  {"Combo6", "char"}}
+        << FieldValues{{"Text1", "1"},     {"Text2", "1"},     {"Text3", "2"},      {"Text4", "3"},
+                       {"Text5", "4"},     {"Combo1", "50%"},  {"Combo2", "right"}, {"Combo3", "en"},
+                       {"Combo4", "rows"}, {"Combo5", "void"}, {"Combo6", "char"}}
         << true << true
         << "<TABLE COLS=1 CELLPADDING=2 CELLSPACING=3 BORDER=4 WIDTH=50% ALIGN=right UNITS=en RULES=rows "
            "FRAMES=void NOWRAP NOFLOW>\n<TR ALIGN=char>" +

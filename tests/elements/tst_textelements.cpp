@@ -1,7 +1,7 @@
 // The text and object element dialogs: the elements they build, and in the running program their
 // insertions, the font and colour pickers, the scrolling text preview and the applet's required
 // class file.
-#include "app/sharedstate.h"
+#include "core/sharedstate.h"
 #include "dialogfixture.h"
 #include "elements/applet_tag.h"
 #include "elements/dynamic_image.h"

@@ -1,10 +1,11 @@
 #pragma once
 // A main window's pieces without the main window: shared state, the real editor, the document
 // table with one document, scripted messages and modal windows, a registry, a fixed clock.
-#include "app/appcontext.h"
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/appcontext.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/clock.h"
+#include "platform/launcher.h"
 #include "platform/richtextbox.h"
 #include "support/fakedialogs.h"
 #include "support/scripted.h"
@@ -44,5 +45,8 @@ public:
     FixedClock clock;
     FixedRandom random{{0.0}};
     FakeCommonDialogs dialogs;
-    AppContext ctx{state, editor, docs, messages, windows, clock, random, dialogs, nullptr, [](const QString &) {}, false};
+    RecordingLauncher launcher;
+    AppContext ctx{
+        state, editor, docs, messages, windows, clock, random, dialogs, launcher, nullptr, [](const QString &) {},
+        false};
 };

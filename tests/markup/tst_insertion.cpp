@@ -345,10 +345,12 @@ void TestInsertion::lowercasePastedText_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO" << "HELLO";
-    QTest::newRow("NAME=value text keeps its case") << "ALIGN=left" << "ALIGN=left";
-    QTest::newRow("names inside tags are lowered, the text around them is not")
-        << "SAY <B CLASS=Big>HI</B>" << "SAY <b class=Big>HI</b>";
+    QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO"
+                                                                            << "HELLO";
+    QTest::newRow("NAME=value text keeps its case") << "ALIGN=left"
+                                                    << "ALIGN=left";
+    QTest::newRow("names inside tags are lowered, the text around them is not") << "SAY <B CLASS=Big>HI</B>"
+                                                                                << "SAY <b class=Big>HI</b>";
 }
 
 void TestInsertion::lowercasePastedText()

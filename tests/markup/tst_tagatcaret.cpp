@@ -1,5 +1,5 @@
-#include "app/commands.h"
-#include "app/documents.h"
+#include "core/commands.h"
+#include "core/documents.h"
 #include "fixture.h"
 #include "markup/tagatcaret.h"
 #include "support/mainfixture.h"

@@ -1,7 +1,7 @@
 // The seven tag toolbars on the real main window: option-dependent buttons, where the bars and the
 // Tags menu differ, every button's action resolved, the focus after a click and the credit button.
 #include "app/mainviews.h"
-#include "app/sharedstate.h"
+#include "core/sharedstate.h"
 #include "markup/tagbars.h"
 #include "markup/tagsmenutable.h"
 #include "platform/richtextbox.h"

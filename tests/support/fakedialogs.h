@@ -6,9 +6,10 @@
 #include <QPrinter>
 #include <deque>
 
-class FakeCommonDialogs final : public CommonDialogs {
+class FakeCommonDialogs final : public CommonDialogs
+{
 public:
-    std::deque<QString> printToPdf;             // "" queued = cancel
+    std::deque<QString> printToPdf; // "" queued = cancel
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<QString>> openFiles;

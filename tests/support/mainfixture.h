@@ -3,6 +3,7 @@
 // numbers, in the test's current directory.
 #include "app/Main_Window.h"
 #include "platform/clock.h"
+#include "platform/launcher.h"
 #include "support/fakedialogs.h"
 #include "support/scripted.h"
 
@@ -14,13 +15,15 @@ struct MainFixture {
     FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(9, 7))};
     FixedRandom random{{0.5}};
     FakeCommonDialogs dialogs;
+    RecordingLauncher launcher;
     int ended = 0;
-    bool realBrowser = false; // a few smoke tests switch the real embedded browser on
+    bool realBrowser = false;            // a few smoke tests switch the real embedded browser on
     std::unique_ptr<Main_Window> window; // last, so it goes first
 
     Main_Window &Create()
     {
-        window = std::make_unique<Main_Window>(PlatformServices{&messages, &runner, &clock, &random, &dialogs, [this] { ++ended; }, realBrowser});
+        window = std::make_unique<Main_Window>(PlatformServices{&messages, &runner, &clock, &random, &dialogs,
+                                                                &launcher, [this] { ++ended; }, realBrowser});
         return *window;
     }
     Main_Window &Start()

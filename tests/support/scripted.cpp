@@ -2,11 +2,20 @@
 
 #include <QTest>
 
+char *toString(const RecordedBox &box)
+{
+    return qstrdup(qPrintable(QStringLiteral("[%1] %2 (buttons %3, icon %4)")
+                                  .arg(box.title, box.text)
+                                  .arg(int(box.buttons))
+                                  .arg(int(box.icon))));
+}
+
 MsgAnswer ScriptedMessageService::Show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     boxes.append({text, buttons, icon, title});
     if (answers_.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: [%1] %2").arg(title, text)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: [%1] %2").arg(title, text)), __FILE__,
+                     __LINE__);
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }
     const MsgAnswer answer = answers_.front();

@@ -11,12 +11,18 @@
 
 struct RecordedBox {
     QString text;
-    MsgButtons buttons;
-    MsgIcon icon;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
     QString title;
+
+    friend bool operator==(const RecordedBox &, const RecordedBox &) = default;
 };
 
-class ScriptedMessageService final : public MessageService {
+// Shown by QCOMPARE: QCOMPARE(f.messages.boxes.value(0), (RecordedBox{text, buttons, icon, title})).
+char *toString(const RecordedBox &box);
+
+class ScriptedMessageService final : public MessageService
+{
 public:
     // Queues the answer to the next box.
     void Answer(MsgAnswer answer) { answers_.push_back(answer); }
@@ -29,7 +35,8 @@ private:
     std::deque<MsgAnswer> answers_;
 };
 
-class ScriptedModalRunner final : public ModalRunner {
+class ScriptedModalRunner final : public ModalRunner
+{
 public:
     using Handler = std::function<int(FormWindow &)>;
     // Queues the handler for the next modal showing of the named window. The handler fills

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-class TempCwd {
+class TempCwd
+{
 public:
     TempCwd() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
     ~TempCwd() { QDir::setCurrent(previous_); }

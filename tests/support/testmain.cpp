@@ -1,18 +1,50 @@
+// The main of every folder's test program.
+//
+//   tst_<folder>                      every class, each in a fresh temporary current directory
+//   tst_<folder> Class                one class
+//   tst_<folder> Class::function      one function of one class (Qt Test's other options follow)
+//   tst_<folder> -classes             the names of the classes, one a line
+//
+// "-o file,format" writes one result file per class: the class name goes in place of "%c", or in
+// front of the file's extension when the name has no "%c".
 #include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 
-namespace testing_support {
+namespace testing_support
+{
 std::vector<std::pair<const char *, TestFactory>> &Registry()
 {
     static std::vector<std::pair<const char *, TestFactory>> registry;
     return registry;
 }
 } // namespace testing_support
+
+namespace
+{
+QString OutputFor(const QString &spec, const QString &className)
+{
+    const qsizetype comma = spec.lastIndexOf(QLatin1Char(','));
+    QString file = comma < 0 ? spec : spec.left(comma);
+    const QString format = comma < 0 ? QString() : spec.mid(comma);
+    if (file == QLatin1String("-"))
+        return spec;
+    if (file.contains(QLatin1String("%c"))) {
+        file.replace(QLatin1String("%c"), className);
+    } else {
+        const QFileInfo info(file);
+        const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        file = file.left(file.size() - suffix.size()) + QLatin1Char('-') + className + suffix;
+    }
+    return file + format;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -21,14 +53,45 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+
+    QStringList args = app.arguments();
+    QString onlyClass;
+    QString onlyFunction;
+    if (args.size() > 1 && args[1] == QLatin1String("-classes")) {
+        for (const auto &entry : testing_support::Registry())
+            std::printf("%s\n", entry.first);
+        return 0;
+    }
+    if (args.size() > 1 && !args[1].startsWith(QLatin1Char('-'))) {
+        const QString selector = args.takeAt(1);
+        const qsizetype sep = selector.indexOf(QLatin1String("::"));
+        onlyClass = sep < 0 ? selector : selector.left(sep);
+        onlyFunction = sep < 0 ? QString() : selector.mid(sep + 2);
+    }
+    const qsizetype outputAt = args.indexOf(QLatin1String("-o"));
+
     const QString start = QDir::currentPath();
     int failures = 0;
+    bool found = false;
     for (auto &[name, factory] : testing_support::Registry()) {
+        const QString className = QString::fromLatin1(name);
+        if (!onlyClass.isEmpty() && className != onlyClass)
+            continue;
+        found = true;
+        QStringList classArgs = args;
+        if (outputAt >= 0 && outputAt + 1 < classArgs.size())
+            classArgs[outputAt + 1] = OutputFor(args[outputAt + 1], className);
+        if (!onlyFunction.isEmpty())
+            classArgs.insert(1, onlyFunction);
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         std::unique_ptr<QObject> test(factory());
-        failures += QTest::qExec(test.get(), argc, argv);
+        failures += QTest::qExec(test.get(), classArgs);
         QDir::setCurrent(start);
+    }
+    if (!found) {
+        std::fprintf(stderr, "no test class named %s\n", qPrintable(onlyClass));
+        return 2;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-namespace testing_support {
+namespace testing_support
+{
 using TestFactory = std::function<QObject *()>;
 std::vector<std::pair<const char *, TestFactory>> &Registry();
 struct Registrar {
@@ -13,5 +14,5 @@ struct Registrar {
 };
 } // namespace testing_support
 
-#define QV_REGISTER_TEST(Class)                                                                    \
+#define QV_REGISTER_TEST(Class)                                                                                        \
     static testing_support::Registrar qv_registrar_##Class(#Class, [] { return new Class; });

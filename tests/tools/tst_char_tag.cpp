@@ -1,6 +1,6 @@
-#include "app/documents.h"
 #include "app/mainviews.h"
-#include "app/sharedstate.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "markup/entities.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"

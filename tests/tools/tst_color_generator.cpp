@@ -1,4 +1,4 @@
-#include "app/sharedstate.h"
+#include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
@@ -109,8 +109,10 @@ void TestColorGenerator::ok_data()
 
     QTest::newRow("nothing selected: empty BODY") << "" << 0 << 0 << 0 << 0 << "Background"
                                                   << "<BODY BGCOLOR=\"FFFFFF\"></BODY>" << -1;
-    QTest::newRow("colour code edited in place") << "c=#ff8000;" << 3 << 6 << 0 << 0 << "None" << "c=#FF8000;" << 9;
-    QTest::newRow("colour code, new swatch") << "ff8000" << 0 << 6 << 4 << 3 << "None" << "C04000" << 6;
+    QTest::newRow("colour code edited in place") << "c=#ff8000;" << 3 << 6 << 0 << 0 << "None"
+                                                 << "c=#FF8000;" << 9;
+    QTest::newRow("colour code, new swatch") << "ff8000" << 0 << 6 << 4 << 3 << "None"
+                                             << "C04000" << 6;
     QTest::newRow("a hash is no colour code") << "#FF8000" << 0 << 7 << 0 << 0 << "Font"
                                               << "<FONT COLOR=\"#000000\">#FF8000</FONT>" << -1;
     QTest::newRow("text coloured by a swatch") << "say Hello" << 4 << 5 << 3 << 2 << "Font"

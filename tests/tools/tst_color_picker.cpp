@@ -1,10 +1,10 @@
+#include "markup/colorcode.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"
 #include "tools/color_picker.h"
-#include "tools/colorcode.h"
 #include "tools/swatchpalette.h"
 
 #include <QGroupBox>

@@ -1,4 +1,5 @@
-#include "app/sharedstate.h"
+#include "core/customtagfile.h"
+#include "core/sharedstate.h"
 #include "platform/datafiles.h"
 #include "platform/filewrite.h"
 #include "platform/richtextbox.h"
@@ -9,7 +10,6 @@
 #include "support/testregistry.h"
 #include "tools/custom_tags_add.h"
 #include "tools/customised_tags.h"
-#include "tools/customtagfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -111,7 +111,7 @@ customised_tags &TestCustomTagWindows::Open(const QList<Tag> &tags)
     f = std::make_unique<MainFixture>();
     f->Start();
     f->window->MenuItem(QStringLiteral("customtags"))->trigger();
-    return *f->window->Windows().Loaded<customised_tags>(kCustomisedTagsWindow);
+    return *f->window->Windows().Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName));
 }
 
 void TestCustomTagWindows::cleanup()
@@ -146,10 +146,11 @@ void TestCustomTagWindows::opensFromTheToolsMenuWithTheSavedTags()
 
     // Reopening after the close box rebuilds the list from the table.
     w.close();
-    QTRY_VERIFY(!f->window->Windows().Loaded(kCustomisedTagsWindow));
+    QTRY_VERIFY(!f->window->Windows().Loaded(QString::fromLatin1(customised_tags::kName)));
     f->Ctx().state.CustomTagTable.records.removeLast();
     f->window->MenuItem(QStringLiteral("customtags"))->trigger();
-    QCOMPARE(ListNames(*f->window->Windows().Loaded<customised_tags>(kCustomisedTagsWindow)), QStringList{"Bold"});
+    QCOMPARE(ListNames(*f->window->Windows().Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName))),
+             QStringList{"Bold"});
 }
 
 void TestCustomTagWindows::clickShowsTheTrimmedTexts()
@@ -167,7 +168,7 @@ void TestCustomTagWindows::firstAddWritesOneRecord()
     QVERIFY(QFile::exists(FilePath()));
     QCOMPARE(w.List1->count(), 0);
 
-    f->runner.On(kCustomTagsAddWindow, [](FormWindow &dialog) {
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [](FormWindow &dialog) {
         // Adding starts with empty boxes.
         auto &add = static_cast<custom_tags_add &>(dialog);
         if (!add.Text1->text().isEmpty() || !add.Text2->toPlainText().isEmpty())
@@ -184,7 +185,7 @@ void TestCustomTagWindows::firstAddWritesOneRecord()
     QVERIFY(saved == f->Ctx().state.CustomTagTable);
     QCOMPARE(saved.records.at(0).tag_name, QString(50, u'n'));
     QCOMPARE(ListNames(w), QStringList{QString(50, u'n')});
-    QVERIFY(!f->window->Windows().Loaded(kCustomTagsAddWindow));
+    QVERIFY(!f->window->Windows().Loaded(QString::fromLatin1(custom_tags_add::kName)));
     QCOMPARE(f->Ctx().state.custom_tag_edit_index, 0);
 }
 
@@ -196,7 +197,7 @@ void TestCustomTagWindows::editFillsTheDialogAndRewritesTheSlot()
 
     QString shownName, shownStart;
     int editIndex = -1;
-    f->runner.On(kCustomTagsAddWindow, [&](FormWindow &dialog) {
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [&](FormWindow &dialog) {
         auto &add = static_cast<custom_tags_add &>(dialog);
         shownName = add.Text1->text();
         shownStart = add.Text2->toPlainText();
@@ -221,7 +222,7 @@ void TestCustomTagWindows::editWithNothingSelectedAppends()
 {
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}});
     bool empty = false;
-    f->runner.On(kCustomTagsAddWindow, [&](FormWindow &dialog) {
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [&](FormWindow &dialog) {
         empty = static_cast<custom_tags_add &>(dialog).Text1->text().isEmpty();
         return TypeAndSave({"Em", "<EM>", "</EM>"})(dialog);
     });
@@ -248,7 +249,7 @@ void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
         return b;
     }();
     w.List1->setCurrentRow(0);
-    f->runner.On(kCustomTagsAddWindow, [closeBox](FormWindow &dialog) {
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [closeBox](FormWindow &dialog) {
         auto &add = static_cast<custom_tags_add &>(dialog);
         add.Text1->setText(QStringLiteral("Changed"));
         if (closeBox)
@@ -265,7 +266,7 @@ void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
     QByteArray after;
     ReadWholeFile(FilePath(), after);
     QCOMPARE(after, before);
-    QTRY_VERIFY(!f->window->Windows().Loaded(kCustomTagsAddWindow));
+    QTRY_VERIFY(!f->window->Windows().Loaded(QString::fromLatin1(custom_tags_add::kName)));
 }
 
 void TestCustomTagWindows::deleteMovesLaterTagsUp_data()
@@ -358,7 +359,7 @@ void TestCustomTagWindows::fullTableRefusesAnotherTag()
     // Editing a tag of a full table still works.
     w.RefillList();
     w.List1->setCurrentRow(999);
-    f->runner.On(kCustomTagsAddWindow, TypeAndSave({"Last", "<S>", "</S>"}));
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), TypeAndSave({"Last", "<S>", "</S>"}));
     w.Command3->click();
     QCOMPARE(f->Ctx().state.CustomTagTable.custom_tag_count(), kCustomTagCapacity);
     QCOMPARE(ReadCustomTagFile(FilePath()).records.last().tag_name.trimmed(), QStringLiteral("Last"));
@@ -371,7 +372,7 @@ void TestCustomTagWindows::failedWriteShowsAnError()
     QVERIFY(QFile::remove(FilePath()));
     QVERIFY(QDir().mkdir(kCustomTagFileName));
 
-    f->runner.On(kCustomTagsAddWindow, TypeAndSave({"Bold", "<B>", "</B>"}));
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), TypeAndSave({"Bold", "<B>", "</B>"}));
     f->messages.Answer(MsgAnswer::Ok);
     w.Command1->click();
     QCOMPARE(f->messages.boxes.size(), 1);
@@ -390,7 +391,7 @@ void TestCustomTagWindows::tagTextsAreLimitedWhileTyping()
     customised_tags &w = Open();
     int startLength = 0;
     int nameLength = 0;
-    f->runner.On(kCustomTagsAddWindow, [&](FormWindow &dialog) {
+    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [&](FormWindow &dialog) {
         auto &add = static_cast<custom_tags_add &>(dialog);
         add.Text1->setText(QString(80, u'n'));
         add.Text2->setPlainText(QString(498, u's'));

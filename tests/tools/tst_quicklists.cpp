@@ -1,5 +1,5 @@
-#include "app/documents.h"
-#include "app/sharedstate.h"
+#include "core/documents.h"
+#include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
@@ -122,18 +122,30 @@ void TestQuickLists::quickTagEntries_data()
     QTest::addColumn<QString>("preview");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("anchor: end tag is the element's name") << 0 << "<A HREF=\"\"></A>" << "say <A HREF=\"\">x</A>!";
-    QTest::newRow("division with attribute") << 29 << "<DIV ALIGN=></DIV>" << "say <DIV ALIGN=>x</DIV>!";
-    QTest::newRow("bold: preview with a blank") << 16 << "<B></B> " << "say <B>x</B>!";
-    QTest::newRow("HTML on lines of its own") << 46 << "<HTML></HTML>" << "say <HTML>\n\nx</HTML>\n!";
-    QTest::newRow("font color alone") << 33 << "<FONT COLOR=>" << "say <FONT COLOR=>x!";
-    QTest::newRow("meta") << 58 << "<META CONTENT=\"\" HTTP-EQUIV=\"\">" << "say <META CONTENT=\"\" HTTP-EQUIV=\"\">x!";
-    QTest::newRow("align center, no blank, no quotes") << 92 << "ALIGN=center" << "say ALIGN=centerx!";
-    QTest::newRow("paragraph shows both, inserts one") << 64 << "<P></P>" << "say <P>x!";
-    QTest::newRow("definition font style inserts DD") << 24 << "<DFN></DFN>" << "say <DD>x!";
-    QTest::newRow("definition data inserts DFN") << 25 << "<DD>" << "say <DFN>x</DFN>!";
-    QTest::newRow("last heading") << 43 << "<H6></H6>" << "say <H6>x</H6>!";
-    QTest::newRow("last entry") << 96 << "ALIGN=bottom" << "say ALIGN=bottomx!";
+    QTest::newRow("anchor: end tag is the element's name") << 0 << "<A HREF=\"\"></A>"
+                                                           << "say <A HREF=\"\">x</A>!";
+    QTest::newRow("division with attribute") << 29 << "<DIV ALIGN=></DIV>"
+                                             << "say <DIV ALIGN=>x</DIV>!";
+    QTest::newRow("bold: preview with a blank") << 16 << "<B></B> "
+                                                << "say <B>x</B>!";
+    QTest::newRow("HTML on lines of its own") << 46 << "<HTML></HTML>"
+                                              << "say <HTML>\n\nx</HTML>\n!";
+    QTest::newRow("font color alone") << 33 << "<FONT COLOR=>"
+                                      << "say <FONT COLOR=>x!";
+    QTest::newRow("meta") << 58 << "<META CONTENT=\"\" HTTP-EQUIV=\"\">"
+                          << "say <META CONTENT=\"\" HTTP-EQUIV=\"\">x!";
+    QTest::newRow("align center, no blank, no quotes") << 92 << "ALIGN=center"
+                                                       << "say ALIGN=centerx!";
+    QTest::newRow("paragraph shows both, inserts one") << 64 << "<P></P>"
+                                                       << "say <P>x!";
+    QTest::newRow("definition font style inserts DD") << 24 << "<DFN></DFN>"
+                                                      << "say <DD>x!";
+    QTest::newRow("definition data inserts DFN") << 25 << "<DD>"
+                                                 << "say <DFN>x</DFN>!";
+    QTest::newRow("last heading") << 43 << "<H6></H6>"
+                                  << "say <H6>x</H6>!";
+    QTest::newRow("last entry") << 96 << "ALIGN=bottom"
+                                << "say ALIGN=bottomx!";
 }
 
 void TestQuickLists::quickTagEntries()
@@ -228,28 +240,47 @@ void TestQuickLists::jsEntries_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("property replaces the selection") << 1 << "href" << "say .href!";
-    QTest::newRow("port is .part") << 1 << "port" << "say .part!";
-    QTest::newRow("Math function wraps") << 2 << "abs" << "say Math.abs(x)!";
-    QTest::newRow("method without argument") << 2 << "getTimeZoneOffset" << "say .getTimeZoneOffset()x!";
-    QTest::newRow("method with one argument") << 2 << "setYear" << "say .setYear(x)!";
-    QTest::newRow("method with two arguments") << 2 << "substring" << "say .substring(x,)!";
-    QTest::newRow("alert") << 2 << "alert" << "say alert(\"x\")!";
-    QTest::newRow("with writes a line") << 2 << "with" << "say document.writeln(\"x\")!";
-    QTest::newRow("random capital R") << 2 << "random" << "say Math.Random()x!";
-    QTest::newRow("setTimeout capital O") << 2 << "setTimeout" << "say .setTimeOut(x)!";
-    QTest::newRow("sin with leading dot") << 2 << "sin" << "say .Math.sin(x)!";
-    QTest::newRow("toUpperCase small c") << 2 << "toUpperCase" << "say .toUppercase()x!";
+    QTest::newRow("property replaces the selection") << 1 << "href"
+                                                     << "say .href!";
+    QTest::newRow("port is .part") << 1 << "port"
+                                   << "say .part!";
+    QTest::newRow("Math function wraps") << 2 << "abs"
+                                         << "say Math.abs(x)!";
+    QTest::newRow("method without argument") << 2 << "getTimeZoneOffset"
+                                             << "say .getTimeZoneOffset()x!";
+    QTest::newRow("method with one argument") << 2 << "setYear"
+                                              << "say .setYear(x)!";
+    QTest::newRow("method with two arguments") << 2 << "substring"
+                                               << "say .substring(x,)!";
+    QTest::newRow("alert") << 2 << "alert"
+                           << "say alert(\"x\")!";
+    QTest::newRow("with writes a line") << 2 << "with"
+                                        << "say document.writeln(\"x\")!";
+    QTest::newRow("random capital R") << 2 << "random"
+                                      << "say Math.Random()x!";
+    QTest::newRow("setTimeout capital O") << 2 << "setTimeout"
+                                          << "say .setTimeOut(x)!";
+    QTest::newRow("sin with leading dot") << 2 << "sin"
+                                          << "say .Math.sin(x)!";
+    QTest::newRow("toUpperCase small c") << 2 << "toUpperCase"
+                                         << "say .toUppercase()x!";
     QTest::newRow("open new window") << 2 << "open new window"
                                      << "say window.open(\"url\", \"name\", \"directories=1,location=1,menubar=1,"
                                         "resizeable=1,scrollbars=1,status=1,toolbar=1,height=50,width=50\")x\"!";
-    QTest::newRow("event handler quotes") << 3 << "onClick" << "say onClick=\"x\"!";
-    QTest::newRow("keyword") << 4 << "while" << "say whilex!";
-    QTest::newRow("for on lines") << 4 << "for" << "say for (,,) {\n\nx}\n!";
-    QTest::newRow("for...in") << 4 << "for...in" << "say for ( in ) {x}!";
-    QTest::newRow("if...else") << 4 << "if...else" << "say if ( ) {\n\nx}\nelse {\n}\n!";
-    QTest::newRow("native is nature") << 4 << "native" << "say naturex!";
-    QTest::newRow("keyword with is width") << 4 << "with" << "say widthx!";
+    QTest::newRow("event handler quotes") << 3 << "onClick"
+                                          << "say onClick=\"x\"!";
+    QTest::newRow("keyword") << 4 << "while"
+                             << "say whilex!";
+    QTest::newRow("for on lines") << 4 << "for"
+                                  << "say for (,,) {\n\nx}\n!";
+    QTest::newRow("for...in") << 4 << "for...in"
+                              << "say for ( in ) {x}!";
+    QTest::newRow("if...else") << 4 << "if...else"
+                               << "say if ( ) {\n\nx}\nelse {\n}\n!";
+    QTest::newRow("native is nature") << 4 << "native"
+                                      << "say naturex!";
+    QTest::newRow("keyword with is width") << 4 << "with"
+                                           << "say widthx!";
 }
 
 void TestQuickLists::jsEntries()

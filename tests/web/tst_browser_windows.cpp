@@ -1,4 +1,4 @@
-#include "app/documents.h"
+#include "core/documents.h"
 #include "platform/launcher.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
@@ -103,9 +103,7 @@ void TestBrowserWindows::Start()
 {
     f = std::make_unique<MainFixture>();
     f->Start();
-    auto recording = std::make_unique<RecordingLauncher>();
-    launcher = recording.get();
-    BrowserPreview::Of(f->window.get())->SetLauncher(std::move(recording));
+    launcher = &f->launcher;
 }
 
 void TestBrowserWindows::cleanup()

@@ -1,5 +1,5 @@
 #include "app/Main_Window.h"
-#include "app/sharedstate.h"
+#include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/mainfixture.h"

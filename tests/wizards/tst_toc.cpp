@@ -1,4 +1,4 @@
-#include "app/documents.h"
+#include "core/documents.h"
 #include "platform/richtextbox.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"

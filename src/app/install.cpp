@@ -1,0 +1,56 @@
+#include "app/install.h"
+
+#include "app/about_quorvane.h"
+#include "app/autosavetimer.h"
+#include "app/dlgNew.h"
+#include "app/frmTipWizard.h"
+#include "app/open_dialog.h"
+#include "app/options_dialog.h"
+#include "app/project_open_dialog.h"
+#include "app/project_saveas_dialog.h"
+#include "app/saveas_dialog.h"
+#include "app/start_up.h"
+#include "app/view_pages_window.h"
+#include "core/installer.h"
+
+#include <memory>
+#include <optional>
+
+namespace
+{
+// The options dialog switches autosave on and off but never changes its period: switching on
+// again restores the period set at start-up, and does nothing when autosave was off then. Only
+// start-up and this switch touch the timer, so its state at the first switch is the start-up one.
+std::function<void(bool)> AutosaveSwitch(AutosaveTimer &timer)
+{
+    auto startupMinutes = std::make_shared<std::optional<int>>();
+    return [&timer, startupMinutes](bool on) {
+        if (!*startupMinutes)
+            *startupMinutes = int(timer.IntervalMs() / 60000);
+        if (!on)
+            timer.SetMinutes(0);
+        else if (!timer.IsOn())
+            timer.SetMinutes(**startupMinutes);
+    };
+}
+} // namespace
+
+void InstallShellWindows(const Installer &in, AutosaveTimer &autosave)
+{
+    const WindowEntry windows[] = {
+        Entry<start_up>(),
+        Entry<frmTipWizard>(),
+        Entry<view_pages_window>(),
+        Entry<open_dialog>(),
+        Entry<saveas_dialog>(),
+        Entry<project_open_dialog>(),
+        Entry<project_saveas_dialog>(),
+        Entry<dlgNew>(),
+        Entry<about_quorvane>(),
+        {options_dialog::kName,
+         [switchAutosave = AutosaveSwitch(autosave)](AppContext &ctx, QWidget *owner) -> FormWindow * {
+             return new options_dialog(ctx, switchAutosave, owner);
+         }},
+    };
+    RegisterWindows(in, windows);
+}

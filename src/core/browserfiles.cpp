@@ -1,0 +1,75 @@
+#include "core/browserfiles.h"
+
+#include "platform/datafiles.h"
+#include "platform/recordcodec.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kListNameWidth = 30;
+constexpr int kDefaultNameWidth = 20;
+constexpr int kPathWidth = 100;
+
+} // namespace
+
+QByteArray EncodeBrowserList(const BrowserTable &table)
+{
+    const int count = std::min(table.browser_count(), kBrowserCapacity);
+    RecordWriter w;
+    for (int i = 0; i < count; ++i) {
+        w.Fixed(table.browser_names.at(i), kListNameWidth);
+        w.Fixed(table.browser_paths.value(i), kPathWidth);
+    }
+    return w.Bytes();
+}
+
+QByteArray EncodeDefaultBrowser(const QString &name, const QString &path)
+{
+    return FixedField(name, kDefaultNameWidth) + FixedField(path, kPathWidth);
+}
+
+void DecodeBrowserList(const QByteArray &bytes, BrowserTable &table)
+{
+    const int count = int(std::min<qsizetype>(bytes.size() / kBrowserRecordSize, kBrowserCapacity));
+    table.browser_names.clear();
+    table.browser_paths.clear();
+    RecordReader r(bytes);
+    for (int i = 0; i < count; ++i) {
+        table.browser_names.append(r.Fixed(kListNameWidth));
+        table.browser_paths.append(r.Fixed(kPathWidth));
+    }
+}
+
+void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path)
+{
+    if (bytes.size() < kDefaultBrowserRecordSize) {
+        name = QString(kDefaultNameWidth, QLatin1Char(' '));
+        path = QString(kPathWidth, QLatin1Char(' '));
+        return;
+    }
+    RecordReader r(bytes);
+    name = r.Fixed(kDefaultNameWidth);
+    path = r.Fixed(kPathWidth);
+}
+
+void LoadBrowserTable(BrowserTable &table)
+{
+    table.default_browser_file = DataFilePath(kDefaultBrowserFileName);
+    table.browser_list_file = DataFilePath(kBrowserListFileName);
+    DecodeBrowserList(ReadDataFile(table.browser_list_file), table);
+    DecodeDefaultBrowser(ReadDataFile(table.default_browser_file), table.default_browser_name,
+                         table.default_browser_path);
+}
+
+WriteResult SaveBrowserList(const BrowserTable &table)
+{
+    return ReplaceFile(table.browser_list_file, EncodeBrowserList(table));
+}
+
+WriteResult WriteDefaultBrowser(const BrowserTable &table)
+{
+    return WriteFromStart(table.default_browser_file,
+                          EncodeDefaultBrowser(table.default_browser_name, table.default_browser_path));
+}

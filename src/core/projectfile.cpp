@@ -1,0 +1,26 @@
+#include "core/projectfile.h"
+
+#include "platform/recordcodec.h"
+
+QByteArray EncodeProject(const QList<ProjectRecord> &records)
+{
+    RecordWriter writer;
+    for (const ProjectRecord &record : records) {
+        writer.Fixed(record.title, kProjectTitleWidth);
+        writer.Fixed(record.save_path, kProjectPathWidth);
+    }
+    return writer.Bytes();
+}
+
+QList<ProjectRecord> DecodeProject(const QByteArray &bytes)
+{
+    RecordReader reader(bytes);
+    QList<ProjectRecord> records;
+    for (qsizetype n = bytes.size() / kProjectRecordSize; n > 0; --n) {
+        ProjectRecord record;
+        record.title = reader.Fixed(kProjectTitleWidth).trimmed();
+        record.save_path = reader.Fixed(kProjectPathWidth).trimmed();
+        records.append(record);
+    }
+    return records;
+}

@@ -1,0 +1,10 @@
+#include "support/windowtest.h"
+
+void WindowTest::cleanup()
+{
+    const bool answered = f->messages.AllAnswered();
+    const bool run = f->runner.AllRun();
+    f.reset();
+    QVERIFY2(answered, "a queued message-box answer was not used");
+    QVERIFY2(run, "a queued modal window did not show");
+}
