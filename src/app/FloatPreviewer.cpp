@@ -9,7 +9,7 @@ FloatPreviewer::FloatPreviewer(bool realBrowser)
     SetClientTwips(3975, 3435);
     move(TwipsToPixels(3135), TwipsToPixels(1920));
     setStyleSheet(QStringLiteral("FloatPreviewer { border: 1px solid black; }"));
-    WebBrowser1 = new BrowserView(realBrowser, this);
+    WebBrowser1 = new BrowserView(realBrowser, PageKind::Document, this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(TwipsRect(60, 60, 3855, 3315));
 }

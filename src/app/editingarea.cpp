@@ -17,7 +17,7 @@ QWidget *Pane(const QString &name, BrowserView *&browser, const QString &browser
     pane->setObjectName(name);
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
-    browser = new BrowserView(realBrowser, pane);
+    browser = new BrowserView(realBrowser, PageKind::Document, pane);
     browser->setObjectName(browserName);
     layout->addWidget(browser);
     pane->hide();

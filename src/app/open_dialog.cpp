@@ -48,7 +48,7 @@ open_dialog::open_dialog(AppContext &ctx, QWidget *owner)
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    WebBrowser1 = new BrowserView(ctx.realBrowser, Picture1);
+    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     Check1 = new QCheckBox(QStringLiteral("Disable Preview"), this);
     Check1->setObjectName(QStringLiteral("Check1"));

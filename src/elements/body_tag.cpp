@@ -2,8 +2,8 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/pickers.h"
 #include "core/sharedstate.h"
-#include "elements/picker.h"
 #include "platform/colors.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"

@@ -1,8 +1,8 @@
 #include "elements/elementdialog.h"
 
 #include "core/appcontext.h"
+#include "core/pickers.h"
 #include "core/sharedstate.h"
-#include "elements/picker.h"
 #include "markup/insertion.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"

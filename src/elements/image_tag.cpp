@@ -83,7 +83,7 @@ image_tag::image_tag(AppContext &ctx, QWidget *owner) : ElementDialog(ctx, owner
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setGeometry(TwipsRect(120, 3780, 4320, 2280));
-    WebBrowser1 = new BrowserView(ctx.realBrowser, Picture1);
+    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(Picture1->contentsRect());
 

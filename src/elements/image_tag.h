@@ -5,7 +5,7 @@
 // chosen picture into the current document's folder. Hides on OK and Cancel, keeping its fields,
 // folder, filter and link box; a double click on a file is OK without the NAME attribute and keeps
 // the preview page.
-#include "elements/dialogpreview.h"
+#include "core/previewpage.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;

@@ -2,8 +2,8 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/pickers.h"
 #include "core/sharedstate.h"
-#include "elements/picker.h"
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"
@@ -50,7 +50,7 @@ scrolling_text::scrolling_text(AppContext &ctx, QWidget *owner)
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setFrameShape(QFrame::Box);
     Picture2->setGeometry(TwipsRect(120, 120, kRight - 120, 1080));
-    WebBrowser1 = new BrowserView(ctx.realBrowser, Picture2);
+    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture2);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(Picture2->contentsRect());
     Command4 = AddButton("Command4", QStringLiteral("Refresh Previewer"), kRight - 1800, 1260, 1800);

@@ -2,7 +2,7 @@
 // "Scrolling Text": a MARQUEE element around the selection, with a preview of it. Unloads on OK and
 // Cancel; the preview page lives from the first "Refresh Previewer" until the dialog goes, however
 // it goes.
-#include "elements/dialogpreview.h"
+#include "core/previewpage.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;

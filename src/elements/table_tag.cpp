@@ -102,7 +102,7 @@ table_tag::table_tag(AppContext &ctx, QWidget *owner)
 {
     Picture1 = Place(new QFrame(this), "Picture1", 120, 120, 7110, 1815);
     Picture1->setFrameShape(QFrame::Box);
-    WebBrowser1 = new BrowserView(ctx.realBrowser, Picture1);
+    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(Picture1->contentsRect());
     Command3 = AddButton("Command3", QStringLiteral("Refresh Previewer"), 120, 2040, 2055);

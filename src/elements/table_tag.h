@@ -2,7 +2,7 @@
 // "Table Constructor": writes an empty table skeleton of the given rows and columns with its table
 // attributes, and previews it between runs of filler text in an embedded browser. Hides on OK and
 // Cancel; each showing empties the fields except "Alignment In Cell" and the check boxes.
-#include "elements/dialogpreview.h"
+#include "core/previewpage.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;

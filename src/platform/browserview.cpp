@@ -1,9 +1,13 @@
 #include "platform/browserview.h"
 
 #include <QResizeEvent>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
-BrowserView::BrowserView(bool realEngine, QWidget *parent) : QWidget(parent), realEngine_(realEngine) {}
+BrowserView::BrowserView(bool realEngine, PageKind kind, QWidget *parent)
+    : QWidget(parent), realEngine_(realEngine), kind_(kind)
+{
+}
 
 void BrowserView::ShowFile(const QString &path)
 {
@@ -16,6 +20,9 @@ void BrowserView::ShowFile(const QString &path)
     if (!engine_) {
         engine_ = new QWebEngineView(this);
         engine_->setGeometry(rect());
+        QWebEngineSettings *settings = engine_->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, LoadsRemoteContent());
         connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
         engine_->show();
     }

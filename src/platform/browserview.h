@@ -2,16 +2,27 @@
 // A place that shows a local page in the embedded browser. The browser engine is created the
 // first time a page is shown, never before (it is expensive to start). With the engine disabled
 // (tests) the view only records what it was asked to show.
+//
+// What a page may do depends on what it shows: a file the user only selects (a preview in a file
+// window, an image or media preview, a sample) runs no script and loads nothing remote; the
+// document's own preview behaves as a browser (scripts on, remote images and style sheets load);
+// a script preview runs its script, since that is its job, but loads nothing remote.
 #include <QUrl>
 #include <QWidget>
 
 class QWebEngineView;
 
+enum class PageKind { SelectedFile, Document, Script };
+
 class BrowserView : public QWidget
 {
     Q_OBJECT
 public:
-    BrowserView(bool realEngine, QWidget *parent = nullptr);
+    BrowserView(bool realEngine, PageKind kind, QWidget *parent = nullptr);
+
+    PageKind Kind() const { return kind_; }
+    bool RunsScripts() const { return kind_ != PageKind::SelectedFile; }
+    bool LoadsRemoteContent() const { return kind_ == PageKind::Document; }
 
     void ShowFile(const QString &path);
     QUrl Url() const { return url_; }
@@ -26,6 +37,7 @@ protected:
 
 private:
     bool realEngine_;
+    PageKind kind_;
     QWebEngineView *engine_ = nullptr;
     QUrl url_;
     int shows_ = 0;

@@ -1,10 +1,10 @@
 // The picker protocol through the URL constructor and the local-file picker, with the scripted
 // modal runner: OK delivers, Cancel, Esc and the close box change nothing, the flags end at 0.
+#include "core/pickers.h"
 #include "dialogfixture.h"
 #include "elements/hyperlink_tag.h"
 #include "elements/image_tag.h"
 #include "elements/local_file.h"
-#include "elements/picker.h"
 #include "elements/url_tag.h"
 #include "platform/filechooser.h"
 #include "support/testregistry.h"

@@ -1,4 +1,4 @@
-#include "elements/picker.h"
+#include "core/pickers.h"
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
@@ -25,4 +25,13 @@ std::optional<QString> PickUrl(AppContext &ctx)
     if (!TakePickerResult(result))
         return std::nullopt;
     return std::exchange(result.picked_url, QString());
+}
+
+std::optional<PickedColor> PickColor(AppContext &ctx)
+{
+    ctx.windows.ShowModal(QStringLiteral("color_picker"));
+    PickerResult &result = ctx.state.picker_result;
+    if (!TakePickerResult(result))
+        return std::nullopt;
+    return PickedColor{result.picked_color_hex, result.picked_red, result.picked_green, result.picked_blue};
 }

@@ -1,4 +1,4 @@
-#include "elements/dialogpreview.h"
+#include "core/previewpage.h"
 
 #include "core/appcontext.h"
 #include "core/documents.h"

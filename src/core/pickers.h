@@ -12,6 +12,18 @@ struct PickerResult;
 // True when the picker closed through OK; resets the flags either way.
 bool TakePickerResult(PickerResult &result);
 
+// A colour chosen in the colour picker: its code (six upper-case hexadecimal digits, red first)
+// and its components.
+struct PickedColor {
+    QString hex;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// Shows the colour picker modally; the colour chosen, or nothing after Cancel, Esc or the close box.
+std::optional<PickedColor> PickColor(AppContext &ctx);
+
 // Shows the URL constructor modally; the URL it built (picked_url is emptied), or nothing after
 // Cancel, Esc or the close box.
 std::optional<QString> PickUrl(AppContext &ctx);
