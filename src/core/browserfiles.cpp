@@ -5,29 +5,25 @@
 
 #include <algorithm>
 
-namespace
+bool FitsBrowserField(const QString &value, int width)
 {
-
-constexpr int kListNameWidth = 30;
-constexpr int kDefaultNameWidth = 20;
-constexpr int kPathWidth = 100;
-
-} // namespace
+    return EncodeRecordText(value).size() <= width;
+}
 
 QByteArray EncodeBrowserList(const BrowserTable &table)
 {
     const int count = std::min(table.browser_count(), kBrowserCapacity);
     RecordWriter w;
     for (int i = 0; i < count; ++i) {
-        w.Fixed(table.browser_names.at(i), kListNameWidth);
-        w.Fixed(table.browser_paths.value(i), kPathWidth);
+        w.Fixed(table.browser_names.at(i), kBrowserListNameWidth);
+        w.Fixed(table.browser_paths.value(i), kBrowserPathWidth);
     }
     return w.Bytes();
 }
 
 QByteArray EncodeDefaultBrowser(const QString &name, const QString &path)
 {
-    return FixedField(name, kDefaultNameWidth) + FixedField(path, kPathWidth);
+    return FixedField(name, kDefaultBrowserNameWidth) + FixedField(path, kBrowserPathWidth);
 }
 
 void DecodeBrowserList(const QByteArray &bytes, BrowserTable &table)
@@ -37,21 +33,21 @@ void DecodeBrowserList(const QByteArray &bytes, BrowserTable &table)
     table.browser_paths.clear();
     RecordReader r(bytes);
     for (int i = 0; i < count; ++i) {
-        table.browser_names.append(r.Fixed(kListNameWidth));
-        table.browser_paths.append(r.Fixed(kPathWidth));
+        table.browser_names.append(r.Fixed(kBrowserListNameWidth));
+        table.browser_paths.append(r.Fixed(kBrowserPathWidth));
     }
 }
 
 void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path)
 {
     if (bytes.size() < kDefaultBrowserRecordSize) {
-        name = QString(kDefaultNameWidth, QLatin1Char(' '));
-        path = QString(kPathWidth, QLatin1Char(' '));
+        name = QString(kDefaultBrowserNameWidth, QLatin1Char(' '));
+        path = QString(kBrowserPathWidth, QLatin1Char(' '));
         return;
     }
     RecordReader r(bytes);
-    name = r.Fixed(kDefaultNameWidth);
-    path = r.Fixed(kPathWidth);
+    name = r.Fixed(kDefaultBrowserNameWidth);
+    path = r.Fixed(kBrowserPathWidth);
 }
 
 void LoadBrowserTable(BrowserTable &table)

@@ -10,6 +10,9 @@
 constexpr int kBrowserCapacity = 20;
 constexpr int kBrowserRecordSize = 130;
 constexpr int kDefaultBrowserRecordSize = 120;
+constexpr int kBrowserListNameWidth = 30;
+constexpr int kDefaultBrowserNameWidth = 20;
+constexpr int kBrowserPathWidth = 100;
 inline const QString kBrowserListFileName = QStringLiteral("qv~allbrowsers.qv");
 inline const QString kDefaultBrowserFileName = QStringLiteral("qv~browser.qv");
 
@@ -23,6 +26,9 @@ struct BrowserTable {
     QString browser_list_file;
     int browser_count() const { return int(browser_names.size()); }
 };
+
+// True when the value fits a field of the given width as it is stored.
+bool FitsBrowserField(const QString &value, int width);
 
 QByteArray EncodeBrowserList(const BrowserTable &table);
 QByteArray EncodeDefaultBrowser(const QString &name, const QString &path);

@@ -3,12 +3,14 @@
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
 #include "platform/messageservice.h"
+#include "web/browserpreview.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <utility>
 
 namespace
 {
@@ -87,13 +89,37 @@ void browser_dialog::Ok()
         return;
     }
     const QString path = Text1->text();
+    // A path cut to its field would name another program, which then never starts; a name cut to
+    // its field would not be the name of the file chosen.
+    QString tooLong;
+    if (!FitsBrowserField(path, kBrowserPathWidth))
+        tooLong = QStringLiteral("The browser's path is longer than the %1 characters the browser list can keep. "
+                                 "Please choose a browser in a folder with a shorter path.")
+                      .arg(kBrowserPathWidth);
+    else if (!FitsBrowserField(name, kDefaultBrowserNameWidth))
+        tooLong = QStringLiteral("The browser's file name is longer than the %1 characters the browser list can "
+                                 "keep. Please choose a browser with a shorter file name.")
+                      .arg(kDefaultBrowserNameWidth);
+    if (!tooLong.isEmpty()) {
+        ctx_.messages.Show(tooLong, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Browser Path Too Long"));
+        return;
+    }
     table.browser_names.append(name);
     table.browser_paths.append(path);
-    table.default_browser_name = name;
-    table.default_browser_path = path;
+    const QString oldName = std::exchange(table.default_browser_name, name);
+    const QString oldPath = std::exchange(table.default_browser_path, path);
+    bool stored = false;
     {
         const BusyPointer busy(this);
-        WriteDefaultBrowser(table);
+        stored = StoreDefaultBrowser(ctx_);
+    }
+    if (!stored) {
+        // The browser stays in the list (written at exit); the default stays the one on disk.
+        table.default_browser_name = oldName;
+        table.default_browser_path = oldPath;
+        table.browser_dialog_cancelled = 0;
+        Hide();
+        return;
     }
     ctx_.messages.Show(QStringLiteral("You have just selected \"%1\" as your new default browser.").arg(name),
                        MsgButtons::Ok, MsgIcon::Information, QStringLiteral("New Default Browser Selected"));

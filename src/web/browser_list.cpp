@@ -64,9 +64,7 @@ void browser_list::SelectAsDefault()
         return;
     }
     SetDefault(k + 1, List1->item(k)->text());
-    const WriteResult written = WriteDefaultBrowser(ctx_.state.BrowserTable);
-    if (!written.ok)
-        ctx_.messages.Error(written.error);
+    StoreDefaultBrowser(ctx_);
 }
 
 void browser_list::Add()
@@ -104,7 +102,7 @@ void browser_list::Delete()
     delete List1->takeItem(k);
     {
         const BusyPointer busy(this);
-        WriteDefaultBrowser(table);
+        StoreDefaultBrowser(ctx_);
     }
     Text1->setText(table.default_browser_name);
 }
@@ -115,7 +113,7 @@ void browser_list::Launch(QListWidgetItem *item)
     if (k < 0)
         return;
     SetDefault(k + 1, item->text());
-    WriteDefaultBrowser(ctx_.state.BrowserTable);
+    StoreDefaultBrowser(ctx_);
     preview_.LaunchDefaultBrowser([this] { Hide(); });
     // When a browser had to be located first, the list shows it; after a cancel the list stays open.
     Activate();

@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "platform/filewrite.h"
 #include "platform/launcher.h"
+#include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/windowregistry.h"
@@ -51,6 +52,15 @@ void BrowserPreview::ShowBrowserList()
     if (TakeCancel(table))
         return;
     ctx_.windows.ShowModal(kBrowserList);
+}
+
+bool StoreDefaultBrowser(AppContext &ctx)
+{
+    const WriteResult written = WriteDefaultBrowser(ctx.state.BrowserTable);
+    if (!written.ok)
+        ctx.messages.Error(QStringLiteral("The default browser could not be saved in %1: %2")
+                               .arg(ctx.state.BrowserTable.default_browser_file, written.error));
+    return written.ok;
 }
 
 void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeStart)

@@ -11,6 +11,9 @@ struct AppContext;
 // A field read from a browser file without its padding blanks on the right.
 QString WithoutPadding(const QString &field);
 
+// Writes the default browser's record into its file; a failure is reported with its reason.
+bool StoreDefaultBrowser(AppContext &ctx);
+
 class BrowserPreview final : public QObject
 {
     Q_OBJECT

@@ -4,9 +4,7 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "markup/richtextedit.h"
-#include "platform/dialogfont.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 #include "wizards/toc.h"
 
 #include <QComboBox>
@@ -14,27 +12,22 @@
 #include <QPushButton>
 
 TOC_dialog::TOC_dialog(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
+    : FormWindow(FormShape{QStringLiteral("Table Of Contents"), 4050, 2700}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Table Of Contents"));
-    setFont(DialogFont());
-    SetClientTwips(4050, 2700);
-
-    Label1 = Place(new QLabel(QStringLiteral("Select the level of heading you want the table of contents to refer to. "
-                                             "For example, if you choose H1, the table of contents will list out all "
-                                             "H1 headings at the beginning of the page."),
-                              this),
-                   "Label1", 120, 120, 3810, 855);
+    Label1 = AddLabel("Label1",
+                      QStringLiteral("Select the level of heading you want the table of contents to refer to. "
+                                     "For example, if you choose H1, the table of contents will list out all "
+                                     "H1 headings at the beginning of the page."),
+                      120, 120, 3810, 855);
     Label1->setWordWrap(true);
-    Label2 = Place(new QLabel(QStringLiteral("Heading Level"), this), "Label2", 120, 1095, 3810, 255);
+    Label2 = AddLabel("Label2", QStringLiteral("Heading Level"), 120, 1095, 3810, 255);
     // The list accepts typing; a typed text that is no level finds no heading.
-    Combo1 = Place(new QComboBox(this), "Combo1", 120, 1350, 3810, 315);
-    Combo1->setEditable(true);
-    Combo1->addItems(TocLevelNames());
+    Combo1 = AddCombo("Combo1", TocLevelNames(), 120, 1350, 3810, 315);
     Combo1->setCurrentIndex(0);
-    Command1 = Place(new QPushButton(QStringLiteral("Generate Table Of Contents Now"), this), "Command1", 120, 1920,
-                     2535, 405);
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 2775, 1920, 1155, 405);
+    Command1 = AddButton("Command1", QStringLiteral("Generate Table Of Contents Now"), 120, 1920, 2535, 405);
+    Command2 = AddButton("Command2", QStringLiteral("Cancel"), 2775, 1920, 1155, 405);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
 
     connect(Command1, &QPushButton::clicked, this, &TOC_dialog::Generate);
     connect(Command2, &QPushButton::clicked, this, &FormWindow::Unload);

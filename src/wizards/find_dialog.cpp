@@ -4,10 +4,8 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "markup/richtextedit.h"
-#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 #include "wizards/findreplace.h"
 
 #include <QGroupBox>
@@ -24,31 +22,25 @@ const QString kDone = QStringLiteral("Done");
 } // namespace
 
 find_dialog::find_dialog(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(ctx)
+    : FormWindow(FormShape{QStringLiteral("Find"), 5415, 2685, BorderKind::FixedToolWindow}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Find"));
-    setFont(DialogFont());
-    SetClientTwips(5415, 2685);
+    Label1 = AddLabel("Label1", QStringLiteral("What To Find?"), 120, 120, 3375, 255);
+    Text1 = AddField("Text1", 120, 375, 3375, 315);
+    Label2 = AddLabel("Label2", QStringLiteral("Replace With"), 120, 810, 3375, 255);
+    Text2 = AddField("Text2", 120, 1065, 3375, 315);
 
-    Label1 = Place(new QLabel(QStringLiteral("What To Find?"), this), "Label1", 120, 120, 3375, 255);
-    Text1 = Place(new QLineEdit(this), "Text1", 120, 375, 3375, 315);
-    Label2 = Place(new QLabel(QStringLiteral("Replace With"), this), "Label2", 120, 810, 3375, 255);
-    Text2 = Place(new QLineEdit(this), "Text2", 120, 1065, 3375, 315);
-
-    Frame1 = Place(new QGroupBox(QStringLiteral("Search Pattern"), this), "Frame1", 120, 1500, 3375, 1065);
-    Option3 = Place(new QRadioButton(QStringLiteral("Do Not Match Case"), Frame1), "Option3", 240, 330, 3015, 300);
-    Option4 = Place(new QRadioButton(QStringLiteral("Match Case"), Frame1), "Option4", 240, 660, 3015, 300);
+    Frame1 = AddFrame("Frame1", QStringLiteral("Search Pattern"), 120, 1500, 3375, 1065);
+    Option3 = AddOption("Option3", QStringLiteral("Do Not Match Case"), 240, 330, 3015, 300, Frame1);
+    Option4 = AddOption("Option4", QStringLiteral("Match Case"), 240, 660, 3015, 300, Frame1);
     Option3->setChecked(true);
 
-    Command1 = Place(new QPushButton(QStringLiteral("Find Next"), this), "Command1", 3660, 120, 1635, 405);
-    Command2 = Place(new QPushButton(QStringLiteral("Replace This Word"), this), "Command2", 3660, 660, 1635, 405);
-    Command3 = Place(new QPushButton(QStringLiteral("Replace All"), this), "Command3", 3660, 1200, 1635, 405);
-    Command4 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command4", 3660, 2160, 1635, 405);
-    // Enter in a field is no command of its own: the user presses the button meant.
-    for (QPushButton *button : {Command1, Command2, Command3, Command4})
-        button->setAutoDefault(false);
+    Command1 = AddButton("Command1", QStringLiteral("Find Next"), 3660, 120, 1635, 405);
+    Command2 = AddButton("Command2", QStringLiteral("Replace This Word"), 3660, 660, 1635, 405);
+    Command3 = AddButton("Command3", QStringLiteral("Replace All"), 3660, 1200, 1635, 405);
+    Command4 = AddButton("Command4", QStringLiteral("Cancel"), 3660, 2160, 1635, 405);
+    // Enter searches on, as in every find window; Esc closes it.
+    SetDefaultButton(Command1);
+    SetCancelButton(Command4);
 
     connect(Command1, &QPushButton::clicked, this, &find_dialog::FindNext);
     connect(Command2, &QPushButton::clicked, this, &find_dialog::ReplaceThisWord);

@@ -1,7 +1,6 @@
 #include "wizards/frmCreateTemplate.h"
 
 #include "core/appcontext.h"
-#include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
@@ -20,11 +19,13 @@ namespace
 
 const QString kCaption = QStringLiteral("Create Custom Template");
 
-// A name the user typed becomes one file in the current directory and never a path elsewhere.
+// A name the user typed becomes one visible file in the current directory and never a path
+// elsewhere: "." and ".." are folders, a name holding "/" or NUL would leave the folder, and a
+// name starting with "." (".qtp" included) would make a hidden file the importer never lists.
 bool UsableName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QChar(0));
 }
 
 QString WithExtension(const QString &name)
@@ -35,31 +36,25 @@ QString WithExtension(const QString &name)
 } // namespace
 
 frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
+    : FormWindow(FormShape{kCaption, 6600, 3630}, owner), ctx_(ctx)
 {
-    setWindowTitle(kCaption);
-    setFont(DialogFont());
-    SetClientTwips(6600, 3630);
-
-    Label1 =
-        Place(new QLabel(QStringLiteral("You can create your own custom templates from documents. This way, you do "
-                                        "not have to repeat a theme that is common in your web pages. The "
-                                        "templates allow you to quickly work on the contents of the page rather "
-                                        "than having to build the HTML tags over and over. Please enter the name "
-                                        "of the template you are creating."),
-                         this),
-              "Label1", 120, 120, 6360, 855);
+    Label1 = AddLabel("Label1",
+                      QStringLiteral("You can create your own custom templates from documents. This way, you do "
+                                     "not have to repeat a theme that is common in your web pages. The "
+                                     "templates allow you to quickly work on the contents of the page rather "
+                                     "than having to build the HTML tags over and over. Please enter the name "
+                                     "of the template you are creating."),
+                      120, 120, 6360, 855);
     Label1->setWordWrap(true);
-    Label3 = Place(new QLabel(QStringLiteral("Template Files"), this), "Label3", 120, 1080, 3015, 255);
+    Label3 = AddLabel("Label3", QStringLiteral("Template Files"), 120, 1080, 3015, 255);
     chooser_ = new FileChooser(this, kTemplatePattern, FileChooser::Lists::FilesOnly);
     File1 = Place(chooser_->Files(), "File1", 120, 1335, 3015, 2160);
-    Label2 = Place(new QLabel(QStringLiteral("Template Name"), this), "Label2", 3360, 1080, 3120, 255);
-    Text1 = Place(new QLineEdit(this), "Text1", 3360, 1335, 3120, 315);
-    Command1 = Place(new QPushButton(QStringLiteral("Save Current Document As New Template"), this), "Command1", 3360,
-                     1800, 3120, 495);
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 3360, 2400, 3120, 495);
-    for (QPushButton *button : {Command1, Command2})
-        button->setAutoDefault(false);
+    Label2 = AddLabel("Label2", QStringLiteral("Template Name"), 3360, 1080, 3120, 255);
+    Text1 = AddField("Text1", 3360, 1335, 3120, 315);
+    Command1 = AddButton("Command1", QStringLiteral("Save Current Document As New Template"), 3360, 1800, 3120, 495);
+    Command2 = AddButton("Command2", QStringLiteral("Cancel"), 3360, 2400, 3120, 495);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
 
     connect(chooser_, &FileChooser::FileClicked, this, &frmCreateTemplate::FileClicked);
     connect(chooser_, &FileChooser::FileDoubleClicked, this, &frmCreateTemplate::FileDoubleClicked);
@@ -80,10 +75,12 @@ void frmCreateTemplate::FileDoubleClicked(const QString &name)
 
 void frmCreateTemplate::SaveTemplate()
 {
-    const QString name = Text1->text();
+    // Blanks around the name are dropped once, here, so the file written is the one listed and opened.
+    const QString name = Text1->text().trimmed();
     if (!UsableName(name)) {
-        ctx_.messages.Show(QStringLiteral("Please enter a valid template name."), MsgButtons::Ok, MsgIcon::Exclamation,
-                           kCaption);
+        ctx_.messages.Show(
+            QStringLiteral("Please enter a valid template name: it may not be empty, start with \".\" or hold \"/\"."),
+            MsgButtons::Ok, MsgIcon::Exclamation, kCaption);
         return;
     }
     // The question is about the file that would really be replaced, typed with or without extension.

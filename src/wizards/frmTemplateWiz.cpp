@@ -4,7 +4,6 @@
 #include "core/documents.h"
 #include "core/filewindow.h"
 #include "core/sharedstate.h"
-#include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/filewrite.h"
 #include "platform/richtextbox.h"
@@ -30,24 +29,13 @@ QFrame *Rule(QWidget *parent)
     return line;
 }
 
-QLabel *WrappedLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
+    : FormWindow(FormShape{QStringLiteral("Quorvane Template Importer"), 6705, 4620}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Quorvane Template Importer"));
-    setFont(DialogFont());
-    SetClientTwips(6705, 4620);
-
     Line1 = Place(Rule(this), "Line1", 120, 120, 6465, 30);
-    Label4 = Place(new QLabel(QStringLiteral("Template Importer"), this), "Label4", 120, 180, 6465, 495);
+    Label4 = AddLabel("Label4", QStringLiteral("Template Importer"), 120, 180, 6465, 495);
     QFont heading(QStringLiteral("Times New Roman"), 18);
     heading.setBold(true);
     Label4->setFont(heading);
@@ -56,30 +44,31 @@ frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
     TreeView1 = Place(new QTreeWidget(this), "TreeView1", 120, 840, 3135, 3660);
     TreeView1->setHeaderHidden(true);
 
-    Label1 =
-        Place(WrappedLabel(QStringLiteral("Templates save you from retyping repeating themes or common HTML coding, "
-                                          "and makes creating web pages much easier. You only have to alter "
-                                          "specific parts of the document according to your requirements, but the "
-                                          "rest of the document can be reused. Having a vast library of different "
-                                          "templates will be a great asset to any web author."),
-                           this),
-              "Label1", 3375, 840, 3210, 1935);
-    Label2 =
-        Place(WrappedLabel(QStringLiteral("Double-click to open a template."), this), "Label2", 3375, 2835, 3210, 255);
+    Label1 = AddLabel("Label1",
+                      QStringLiteral("Templates save you from retyping repeating themes or common HTML coding, "
+                                     "and makes creating web pages much easier. You only have to alter "
+                                     "specific parts of the document according to your requirements, but the "
+                                     "rest of the document can be reused. Having a vast library of different "
+                                     "templates will be a great asset to any web author."),
+                      3375, 840, 3210, 1935);
+    Label2 = AddLabel("Label2", QStringLiteral("Double-click to open a template."), 3375, 2835, 3210, 255);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    Label3 = Place(WrappedLabel(QStringLiteral("To create a new template, select Create New Template From Document in "
-                                               "the File menu. To delete a template, simply delete the template file "
-                                               "found in the program directory."),
-                                this),
-                   "Label3", 3375, 3150, 3210, 1215);
+    Label3 = AddLabel("Label3",
+                      QStringLiteral("To create a new template, select Create New Template From Document in "
+                                     "the File menu. To delete a template, simply delete the template file "
+                                     "found in the program directory."),
+                      3375, 3150, 3210, 1215);
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->setWordWrap(true);
 
     chooser_ = new FileChooser(this, kTemplatePattern, FileChooser::Lists::FilesOnly);
     File1 = Place(chooser_->Files(), "File1", 3375, 4380, 1215, 225);
     File1->hide();
 
-    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &frmTemplateWiz::NodeDoubleClicked);
+    // A double click, or Enter on the selected node, opens a template.
+    connect(TreeView1, &QTreeWidget::itemActivated, this, &frmTemplateWiz::NodeDoubleClicked);
 }
 
 void frmTemplateWiz::Load()

@@ -1,7 +1,9 @@
 #include "core/documents.h"
 #include "platform/launcher.h"
+#include "platform/recordcodec.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "support/bytes.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -29,20 +31,6 @@ QByteArray Padded(const QByteArray &bytes, int width)
     return bytes.left(width) + QByteArray(std::max<qsizetype>(0, width - bytes.size()), ' ');
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes, QFile::Permissions extra = {})
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
-    QVERIFY(file.setPermissions(file.permissions() | extra));
-}
 } // namespace
 
 class TestBrowserWindows : public QObject
@@ -69,6 +57,9 @@ private slots:
     void launchWithoutDefaultAsksFirst();
     void doubleClickLaunchesAndHides();
     void listFileWrittenOnlyAtExit();
+    void fieldsThatDoNotFitAreRefused_data();
+    void fieldsThatDoNotFitAreRefused();
+    void failedDefaultWriteIsReported();
 
 private:
     // A started main window over the browser files already in the directory.
@@ -159,8 +150,8 @@ void TestBrowserWindows::OnList(std::function<void(browser_list &)> handler)
 void TestBrowserWindows::firstStartCreatesEmptyFiles()
 {
     Start();
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray());
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray());
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
     QCOMPARE(Table().browser_count(), 0);
     QVERIFY(Table().default_browser_path.trimmed().isEmpty());
     QVERIFY(Item(QStringLiteral("changebrowser"))->isEnabled());
@@ -254,7 +245,7 @@ void TestBrowserWindows::webBrowsersWithEmptyList()
     QCOMPARE(notice.text, QStringLiteral("You have just selected \"chromium\" as your new default browser."));
     QCOMPARE(notice.title, QStringLiteral("New Default Browser Selected"));
     QCOMPARE(notice.icon, MsgIcon::Information);
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
              Padded("chromium", 20) + Padded(Program(chosen).toUtf8(), 100));
 }
 
@@ -301,7 +292,7 @@ void TestBrowserWindows::fullListRegistersNothing()
     f->Ctx().windows.ShowModal(kDialog);
     QCOMPARE(Table().browser_count(), kBrowserCapacity);
     QCOMPARE(Table().default_browser_name, QStringLiteral("firefox"));
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
 }
 
 void TestBrowserWindows::selectAsDefault()
@@ -319,7 +310,7 @@ void TestBrowserWindows::selectAsDefault()
     Item(QStringLiteral("changebrowser"))->trigger();
     QCOMPARE(Table().default_browser_name, longName);
     QCOMPARE(Table().default_browser_path, Program(longName));
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
              longName.left(20).toUtf8() + Padded(Program(longName).toUtf8(), 100));
 }
 
@@ -395,9 +386,9 @@ void TestBrowserWindows::deleteMovesDefault()
     QCOMPARE(Table().default_browser_name, newDefault);
     const QString path = newDefault.isEmpty() ? QString() : Program(newDefault);
     QCOMPARE(Table().default_browser_path, path);
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
              Padded(newDefault.toUtf8(), 20) + Padded(path.toUtf8(), 100));
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray()); // until exit
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray()); // until exit
 }
 
 void TestBrowserWindows::launchStartsPaddedDefaultWithPage()
@@ -414,7 +405,7 @@ void TestBrowserWindows::launchStartsPaddedDefaultWithPage()
     QCOMPARE(launcher->launches.size(), 1);
     QCOMPARE(launcher->launches[0].program, QString::fromUtf8(path));
     QCOMPARE(launcher->launches[0].arguments, QStringList({doc.doc_temp_path}));
-    QCOMPARE(FileBytes(doc.doc_temp_path), QByteArray("<p>\xc3\xa4; rm -rf x</p>\r\nend"));
+    QCOMPARE(ReadBytes(doc.doc_temp_path), QByteArray("<p>\xc3\xa4; rm -rf x</p>\r\nend"));
     QVERIFY(f->runner.shown.isEmpty());
 }
 
@@ -443,7 +434,7 @@ void TestBrowserWindows::launchWithoutDefaultAsksFirst()
     }
     QCOMPARE(launcher->launches.size(), 1);
     QCOMPARE(launcher->launches[0].program, Program(chosen));
-    QCOMPARE(FileBytes(page), QByteArray("page"));
+    QCOMPARE(ReadBytes(page), QByteArray("page"));
 }
 
 void TestBrowserWindows::doubleClickLaunchesAndHides()
@@ -460,7 +451,7 @@ void TestBrowserWindows::doubleClickLaunchesAndHides()
     QVERIFY(hiddenAtStart);
     QCOMPARE(launcher->launches.size(), 1);
     QCOMPARE(launcher->launches[0].program, Program(QStringLiteral("chromium")));
-    QCOMPARE(FileBytes(cwd->File(QStringLiteral("qv~browser.qv"))).left(20), Padded("chromium", 20));
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))).left(20), Padded("chromium", 20));
 }
 
 void TestBrowserWindows::listFileWrittenOnlyAtExit()
@@ -469,18 +460,103 @@ void TestBrowserWindows::listFileWrittenOnlyAtExit()
     OnDialog(QStringLiteral("firefox"));
     f->Ctx().windows.ShowModal(kDialog);
     const QString listFile = cwd->File(QStringLiteral("qv~allbrowsers.qv"));
-    QCOMPARE(FileBytes(listFile), QByteArray());
+    QCOMPARE(ReadBytes(listFile), QByteArray());
 
     f->messages.Answer(MsgAnswer::Yes);
     f->window->close();
     QCOMPARE(f->ended, 1);
-    QCOMPARE(FileBytes(listFile), Padded("firefox", 30) + Padded(Program(QStringLiteral("firefox")).toUtf8(), 100));
+    QCOMPARE(ReadBytes(listFile), Padded("firefox", 30) + Padded(Program(QStringLiteral("firefox")).toUtf8(), 100));
 
     // A restart reads the padded values back.
     f.reset();
     Start();
     QCOMPARE(Table().browser_names, QStringList({Padded("firefox", 30)}));
     QCOMPARE(Table().default_browser_name, QString::fromUtf8(Padded("firefox", 20)));
+}
+
+void TestBrowserWindows::fieldsThatDoNotFitAreRefused_data()
+{
+    QTest::addColumn<int>("pathBytes"); // the program's whole path, as stored
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // "" when accepted
+    const QString path = QStringLiteral("The browser's path is longer than the 100 characters the browser list can "
+                                        "keep. Please choose a browser in a folder with a shorter path.");
+    const QString name = QStringLiteral("The browser's file name is longer than the 20 characters the browser list "
+                                        "can keep. Please choose a browser with a shorter file name.");
+    QTest::newRow("path of 100 bytes fits") << 100 << "firefox"
+                                            << "";
+    QTest::newRow("path of 101 bytes refused") << 101 << "firefox" << path;
+    QTest::newRow("accented path counted as stored") << 101 << QStringLiteral("fir\u00e9fox") << path;
+    QTest::newRow("name of 20 bytes fits") << 0 << "browser-of-20-bytes!"
+                                           << "";
+    QTest::newRow("name of 21 bytes refused") << 0 << "browser-of-21-bytes!!" << name;
+}
+
+void TestBrowserWindows::fieldsThatDoNotFitAreRefused()
+{
+    QFETCH(int, pathBytes);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    // A folder whose name makes the program's path exactly pathBytes long when stored.
+    QString folder = Bin();
+    if (pathBytes > 0) {
+        const qsizetype fill = pathBytes - EncodeRecordText(Bin() + QStringLiteral("/x/") + name).size();
+        QVERIFY(fill > 0);
+        folder = Bin() + QLatin1Char('/') + QString(fill + 1, QLatin1Char('d'));
+    }
+    WriteBytes(folder + QLatin1Char('/') + name, "#!/bin/sh\n", QFile::ExeOwner);
+    Start();
+    f->messages.Answer(MsgAnswer::Ok);
+    OnDialogWith([&](browser_dialog &dialog) {
+        QVERIFY(dialog.Chooser().SetFolder(folder));
+        QVERIFY(dialog.Chooser().SelectFile(name));
+        dialog.Command1->click();
+        QCOMPARE(dialog.isVisible(), !refusal.isEmpty());
+        if (dialog.isVisible())
+            dialog.Command2->click();
+    });
+    f->Ctx().windows.ShowModal(kDialog);
+    if (refusal.isEmpty()) {
+        QCOMPARE(Table().browser_names, QStringList({name}));
+        QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))).mid(20).trimmed(),
+                 (folder + QLatin1Char('/') + name).toUtf8());
+        return;
+    }
+    QCOMPARE(f->messages.boxes.value(0),
+             (RecordedBox{refusal, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Browser Path Too Long")}));
+    QCOMPARE(Table().browser_count(), 0);
+    QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
+}
+
+void TestBrowserWindows::failedDefaultWriteIsReported()
+{
+    // A folder where the default-browser file belongs: every write of it fails.
+    QVERIFY(QDir().mkdir(QStringLiteral("qv~browser.qv")));
+    Start();
+    SetBrowsers({QStringLiteral("firefox")});
+    f->messages.Answer(MsgAnswer::Ok); // the error of OK
+    f->messages.Answer(MsgAnswer::Ok); // the error of Select As Default
+    OnDialogWith([this](browser_dialog &dialog) {
+        QVERIFY(dialog.Chooser().SetFolder(Bin()));
+        QVERIFY(dialog.Chooser().SelectFile(QStringLiteral("lynx")));
+        dialog.Command1->click();
+        QVERIFY(!dialog.isVisible());
+    });
+    OnList([](browser_list &list) {
+        list.Command3->click(); // Add
+        list.List1->setCurrentRow(0);
+        list.Command1->click(); // Select As Default
+        list.Command2->click();
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QCOMPARE(f->messages.boxes.size(), 2);
+    for (const RecordedBox &box : f->messages.boxes) {
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The default browser could not be saved in ")),
+                 qPrintable(box.text));
+    }
+    // The browser added stays in the list; no box announced a new default.
+    QCOMPARE(Table().browser_names, QStringList({"firefox", "lynx"}));
 }
 
 QV_REGISTER_TEST(TestBrowserWindows)

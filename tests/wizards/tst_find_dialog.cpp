@@ -1,9 +1,8 @@
 #include "core/documents.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 #include "platform/windowregistry.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 #include "wizards/find_dialog.h"
 #include "wizards/findreplace.h"
 
@@ -62,24 +61,14 @@ template <> inline char *toString(const Selection &s)
 }
 } // namespace QTest
 
-class TestFindDialog : public QObject
+class TestFindDialog : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<MainFixture>();
-        f->Start();
-    }
-    void cleanup()
-    {
-        QVERIFY(f->messages.AllAnswered());
-        f.reset();
-    }
-
     void opensFromMenuAndToolbar();
-    void layoutAndFreshFields();
+    void freshFields();
+    void enterFindsOnEscCloses();
     void reopeningKeepsFields();
     void closing_data();
     void closing();
@@ -115,8 +104,6 @@ private:
     Selection Selected() { return {Editor().SelStart(), Editor().SelLength()}; }
     int UndoDepth() { return f->window->State().DocumentTable.current().undo.Depth(); }
     const RecordedBox &LastBox() const { return f->messages.boxes.last(); }
-
-    std::unique_ptr<MainFixture> f;
 };
 
 void TestFindDialog::opensFromMenuAndToolbar()
@@ -139,25 +126,29 @@ void TestFindDialog::opensFromMenuAndToolbar()
     QVERIFY(w->windowFlags().testFlag(Qt::Tool));
 }
 
-void TestFindDialog::layoutAndFreshFields()
+void TestFindDialog::freshFields()
 {
     find_dialog &w = Open(QStringLiteral("text"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Find"));
-    QCOMPARE(w.size(), QSize(TwipsToPixels(5415), TwipsToPixels(2685)));
-    QCOMPARE(w.pos(), QPoint(TwipsToPixels(CenterLeft(5415)), TwipsToPixels(CenterTop(2685))));
-    const QStringList captions = {w.Label1->text(),   w.Label2->text(),   w.Frame1->title(),
-                                  w.Option3->text(),  w.Option4->text(),  w.Command1->text(),
-                                  w.Command2->text(), w.Command3->text(), w.Command4->text()};
-    QCOMPARE(captions, QStringList({"What To Find?", "Replace With", "Search Pattern", "Do Not Match Case",
-                                    "Match Case", "Find Next", "Replace This Word", "Replace All", "Cancel"}));
     QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
     QVERIFY(w.Option3->isChecked() && !w.Option4->isChecked());
     QCOMPARE(w.search_start, 1);
     QCOMPARE(w.replacement_count, 0);
-    // Every caption fits its control.
-    for (QWidget *c : w.findChildren<QWidget *>())
-        if (qobject_cast<QAbstractButton *>(c) || qobject_cast<QLabel *>(c))
-            QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(c->objectName()));
+}
+
+void TestFindDialog::enterFindsOnEscCloses()
+{
+    find_dialog &w = Open(QStringLiteral("one two one"));
+    w.Text1->setText(QStringLiteral("one"));
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(Selected(), (Selection{0, 3}));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(Selected(), (Selection{8, 3}));
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!IsLoaded());
+    QCOMPARE(Editor().Text(), QStringLiteral("one two one"));
 }
 
 void TestFindDialog::reopeningKeepsFields()

@@ -1,7 +1,7 @@
 #include "core/documents.h"
 #include "platform/richtextbox.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 #include "wizards/TOC_dialog.h"
 #include "wizards/toc.h"
 
@@ -88,17 +88,13 @@ private slots:
 
     void dialog_generates_with_undo()
     {
-        MainFixture f;
-        f.Start();
+        WindowFixture f;
         f.Editor().SetText(QStringLiteral("<H2>A</H2>"));
-        f.runner.On(QStringLiteral("TOC_dialog"), [](FormWindow &w) {
-            auto &dialog = static_cast<TOC_dialog &>(w);
+        f.On<TOC_dialog>([](TOC_dialog &dialog) {
             // Fresh window: the level starts at H1.
-            if (dialog.Combo1->currentText() != kH1)
-                return 1;
+            QCOMPARE(dialog.Combo1->currentText(), kH1);
             dialog.Combo1->setCurrentText(QStringLiteral("Large heading (H2)"));
             dialog.Command1->click();
-            return 0;
         });
         f.window->MenuItem(QStringLiteral("toc"))->trigger();
         QVERIFY(f.runner.AllRun());
@@ -110,13 +106,9 @@ private slots:
 
     void cancel_leaves_document()
     {
-        MainFixture f;
-        f.Start();
+        WindowFixture f;
         f.Editor().SetText(QStringLiteral("<H1>A</H1>"));
-        f.runner.On(QStringLiteral("TOC_dialog"), [](FormWindow &w) {
-            static_cast<TOC_dialog &>(w).Command2->click();
-            return 0;
-        });
+        f.On<TOC_dialog>([](TOC_dialog &dialog) { dialog.Command2->click(); });
         f.window->MenuItem(QStringLiteral("toc"))->trigger();
         QCOMPARE(f.Editor().Text(), QStringLiteral("<H1>A</H1>"));
         QVERIFY(!f.window->Docs().UndoAvailable());
