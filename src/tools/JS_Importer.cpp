@@ -1,0 +1,159 @@
+#include "tools/JS_Importer.h"
+
+#include "core/appcontext.h"
+#include "core/filewindow.h"
+#include "platform/datafiles.h"
+#include "platform/filechooser.h"
+#include "platform/fileread.h"
+#include "platform/messageservice.h"
+#include "platform/textfile.h"
+#include "platform/twips.h"
+#include "tools/scriptfiles.h"
+#include "tools/scriptpreview.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace
+{
+const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
+constexpr int kFileNameRole = Qt::UserRole;
+
+QFrame *ThickRule(QWidget *parent, const char *name, int left, int top, int width)
+{
+    auto *line = Place(new QFrame(parent), name, left, top, width, 45);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, Qt::darkRed);
+    line->setPalette(palette);
+    return line;
+}
+
+QFont TimesFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
+    : FormWindow(FormShape{QStringLiteral("JavaScript Importer"), 6705, 6405}, owner), ctx_(ctx)
+{
+    // The heading sizes itself to its caption; the two rules flank it.
+    auto *heading = new QLabel(QStringLiteral("JavaScript Importer"), this);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setFont(TimesFont(20.25, true));
+    ColorLabel(heading, Qt::darkRed);
+    Label1 = PlaceAt(heading, QStringLiteral("Label1"), 420, 0);
+    const int ruleTop = PixelsToTwips(Label1->height()) / 2 - 22;
+    const int headingEnd = 420 + PixelsToTwips(Label1->width()) + 120;
+    Line3 = ThickRule(this, "Line3", 120, ruleTop, 240);
+    Line2 = ThickRule(this, "Line2", headingEnd, ruleTop, 6585 - headingEnd);
+
+    TreeView1 = Place(new QTreeWidget(this), "TreeView1", 180, 480, 3015, 3255);
+    TreeView1->setHeaderHidden(true);
+
+    const auto note = [this](const char *name, const QString &text, int top, int height) {
+        QLabel *label = AddLabel(name, text, 3480, top, 3105, height);
+        label->setWordWrap(true);
+        return label;
+    };
+    Label2 = note("Label2",
+                  QStringLiteral("JavaScripts add action and fun to your documents through the use of animations, "
+                                 "colors, and text effects. To create your own JavaScript files, select JavaScript "
+                                 "Builder in the Tools Menu."),
+                  540, 1080);
+    ColorLabel(Label2, Qt::blue);
+    Label3 = note("Label3", QStringLiteral("Double-click a JavaScript on the left to insert it into your document."),
+                  1680, 1080);
+    Label3->setFont(TimesFont(14.25, false));
+    ColorLabel(Label3, Qt::red);
+    Label4 = note("Label4",
+                  QStringLiteral("The scripts are imported from the current directory of Quorvane. If you wish to "
+                                 "delete any scripts, simply erase the script file in that directory."),
+                  2820, 1020);
+    ColorLabel(Label4, Qt::blue);
+
+    Command1 = AddButton("Command1", QStringLiteral("Preview JavaScript"), 180, 3900, 6375, 255);
+    WebBrowser1 = AddScriptPreview(this, ctx.realBrowser, Picture1, 180, 4200, 6375, 2055);
+
+    chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    File1 = chooser_->Files();
+    File1->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &JS_Importer::PreviewJavaScript);
+    // Activation is the double click, and Enter for the keyboard.
+    connect(TreeView1, &QTreeWidget::itemActivated, this, &JS_Importer::InsertNode);
+}
+
+void JS_Importer::Load()
+{
+    CenterOnScreen();
+    QStyle *style = QApplication::style();
+    auto *root = new QTreeWidgetItem(TreeView1, {QStringLiteral("JavaScripts")});
+    root->setIcon(0, style->standardIcon(QStyle::SP_DirIcon));
+    for (int i = 0; i < chooser_->FileCount(); ++i) {
+        const QString name = chooser_->FileAt(i);
+        auto *node = new QTreeWidgetItem(root, {name});
+        node->setData(0, kFileNameRole, name);
+        node->setIcon(0, style->standardIcon(QStyle::SP_FileIcon));
+    }
+    if (root->childCount() > 0)
+        TreeView1->scrollToItem(root->child(0)); // opens the root
+}
+
+QTreeWidgetItem *JS_Importer::SelectedScript() const
+{
+    QTreeWidgetItem *node = TreeView1->currentItem();
+    return node && node->parent() ? node : nullptr;
+}
+
+QString JS_Importer::ScriptPath(const QTreeWidgetItem *node)
+{
+    return DataFilePath(node->data(0, kFileNameRole).toString());
+}
+
+void JS_Importer::PreviewJavaScript()
+{
+    const QTreeWidgetItem *node = SelectedScript();
+    if (!node)
+        return;
+    // An unreadable script previews as an empty page: the preview shows what it can.
+    const ReadResult script = ReadRegularFile(ScriptPath(node), kSmallFileSizeCap);
+    preview_.Show(DataFilePath(kPreviewName), script.bytes, *WebBrowser1);
+}
+
+void JS_Importer::InsertNode(QTreeWidgetItem *node)
+{
+    if (!node || !node->parent())
+        return;
+    {
+        BusyPointer busy(this);
+        ctx_.statusText(QStringLiteral("Opening script..."));
+        const ReadResult script = ReadRegularFile(ScriptPath(node), kSmallFileSizeCap);
+        if (!script.ok()) {
+            ctx_.statusText(QString());
+            ctx_.messages.Error(
+                QStringLiteral("Could not find the script file. The file may not be in program directory."));
+        } else {
+            InsertScriptText(ctx_, DecodeTextFile(script.bytes));
+            ctx_.statusText(QStringLiteral("Finished opening script"));
+        }
+    }
+    preview_.Delete();
+    Unload();
+}
+
+void JS_Importer::OnCloseBox()
+{
+    preview_.Delete();
+}

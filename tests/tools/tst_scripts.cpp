@@ -1,0 +1,506 @@
+#include "platform/browserview.h"
+#include "platform/datafiles.h"
+#include "support/bytes.h"
+#include "support/testregistry.h"
+#include "support/windowtest.h"
+#include "tools/JS_Importer.h"
+#include "tools/ScriptBuilder.h"
+#include "tools/script_dialog.h"
+#include "tools/scriptfiles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace
+{
+const QString kPreview = QStringLiteral("qv_media_temp.htm");
+const QString kNameTitle = QStringLiteral("Script Name Required");
+const QString kMissingScript =
+    QStringLiteral("Could not find the script file. The file may not be in program directory.");
+const RecordedBox kOverwriteBox{QStringLiteral("File already exists. Overwrite?"), MsgButtons::YesNo, MsgIcon::None,
+                                QStringLiteral("File Exists")};
+
+// The entries of the current directory, hidden ones included, that are not in `before`.
+QStringList NewFiles(const QStringList &before = {})
+{
+    QStringList names = QDir::current().entryList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeIf([&before](const QString &name) { return before.contains(name); });
+    return names;
+}
+
+// A script whose tag names the lower-case option lowers while its body keeps its case.
+const QString kMixedCaseScript = QStringLiteral(
+    "<SCRIPT LANGUAGE=\"JavaScript\">\nvar Count = 1;\nif (Count<Max) document.write(\"<B>Hi</B>\");\n</SCRIPT>");
+const QString kMixedCaseLowered = QStringLiteral(
+    "<script language=\"JavaScript\">\nvar Count = 1;\nif (Count<Max) document.write(\"<B>Hi</B>\");\n</script>");
+} // namespace
+
+class TstScriptNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stripExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stripped");
+        QTest::newRow("no dot") << "demo"
+                                << "demo";
+        QTest::newRow("one extension") << "demo.txt"
+                                       << "demo";
+        QTest::newRow("last extension only") << "a.b.c"
+                                             << "a.b";
+        QTest::newRow("dot in first position only") << ".hidden"
+                                                    << ".hidden";
+        QTest::newRow("dot at the end") << "a."
+                                        << "a";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void stripExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stripped);
+        QCOMPARE(StripExtension(name), stripped);
+    }
+};
+
+class TstScriptBuilder : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    // What Save writes for a typed name, or the message that refuses it.
+    void savedNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // "" when refused
+        QTest::addColumn<QString>("refusal");
+        const QString noSlash =
+            QStringLiteral("Please enter a script name without \"/\": scripts are saved in the current directory.");
+        QTest::newRow("extension added") << "demo"
+                                         << "demo.js"
+                                         << "";
+        QTest::newRow("other extension replaced") << "demo.txt"
+                                                  << "demo.js"
+                                                  << "";
+        QTest::newRow("last extension replaced") << "a.b.c"
+                                                 << "a.b.js"
+                                                 << "";
+        QTest::newRow("upper-case extension kept") << "Demo.JS"
+                                                   << "Demo.JS"
+                                                   << "";
+        QTest::newRow("leading dot kept") << ".hidden"
+                                          << ".hidden.js"
+                                          << "";
+        QTest::newRow("bare js") << "js"
+                                 << "js.js"
+                                 << "";
+        QTest::newRow("blanks trimmed before the extension") << "  demo.js  "
+                                                             << "demo.js"
+                                                             << "";
+        QTest::newRow("only blanks") << "   "
+                                     << ""
+                                     << "Please enter the script name.";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Please enter the script name.";
+        QTest::newRow("parent folder") << "../x.js"
+                                       << "" << noSlash;
+        QTest::newRow("sub folder") << "sub/x"
+                                    << "" << noSlash;
+        QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "" << noSlash;
+    }
+    void savedNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(QString, refusal);
+        QDir().mkdir(QStringLiteral("sub"));
+        const QStringList before = NewFiles();
+        if (!refusal.isEmpty())
+            f->messages.Answer(MsgAnswer::Ok);
+        f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
+            w.Text2->setText(typed);
+            w.Text1->setPlainText(QStringLiteral("alert(1);"));
+            w.Command2->click();
+            QCOMPARE(w.isVisible(), !refusal.isEmpty());
+            if (!saved.isEmpty())
+                QCOMPARE(w.Text2->text(), saved); // the box shows the name that is saved
+        });
+        if (refusal.isEmpty()) {
+            QVERIFY(f->messages.boxes.isEmpty());
+            QCOMPARE(NewFiles(before), QStringList{saved});
+            QCOMPARE(ReadBytes(saved), QByteArray("alert(1);"));
+        } else {
+            QCOMPARE(f->messages.boxes.value(0),
+                     (RecordedBox{refusal, MsgButtons::Ok, MsgIcon::Exclamation, kNameTitle}));
+            QCOMPARE(NewFiles(before), QStringList());
+            QVERIFY(QDir(QStringLiteral("sub")).isEmpty());
+            QVERIFY(!QFile::exists(QStringLiteral("../x.js")));
+        }
+    }
+
+    // The script is written exactly (an empty one gives an empty file); the window hides, keeping
+    // its fields, and the preview page goes.
+    void saveWritesTheScriptAndHides()
+    {
+        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
+            w.Text2->setText(QStringLiteral("two"));
+            w.Text1->setPlainText(QStringLiteral("line 1\nline 2 \u00e9"));
+            w.Command3->click();
+            QVERIFY(QFile::exists(kPreview));
+            w.Command2->click();
+            QVERIFY(!w.isVisible());
+        });
+        QCOMPARE(ReadBytes(QStringLiteral("two.js")), QByteArray("line 1\nline 2 \xc3\xa9"));
+        QVERIFY(!QFile::exists(kPreview));
+        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
+            QCOMPARE(w.Text2->text(), QStringLiteral("two.js"));
+            QCOMPARE(w.Text1->toPlainText(), QStringLiteral("line 1\nline 2 \u00e9"));
+            w.Text2->setText(QStringLiteral("empty"));
+            w.Text1->clear();
+            w.Command2->click();
+        });
+        QCOMPARE(ReadBytes(QStringLiteral("empty.js")), QByteArray());
+    }
+
+    void overwrite_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("yes replaces with no tail") << "demo" << MsgAnswer::Yes << QByteArray("short");
+        QTest::newRow("no leaves the bytes") << "demo.js" << MsgAnswer::No << QByteArray("a much longer old script");
+        QTest::newRow("other case asks too") << "DEMO.JS" << MsgAnswer::No << QByteArray("a much longer old script");
+        QTest::newRow("blanks around the name ask too") << " demo " << MsgAnswer::Yes << QByteArray("short");
+    }
+    void overwrite()
+    {
+        QFETCH(QString, typed);
+        QFETCH(MsgAnswer, answer);
+        QFETCH(QByteArray, after);
+        WriteBytes(QStringLiteral("demo.js"), "a much longer old script");
+        const QStringList before = NewFiles();
+        f->messages.Answer(answer);
+        f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
+            w.Text2->setText(typed);
+            w.Text1->setPlainText(QStringLiteral("short"));
+            w.Command2->click();
+            QCOMPARE(w.isVisible(), answer == MsgAnswer::No);
+        });
+        QCOMPARE(f->messages.boxes.value(0), kOverwriteBox);
+        QCOMPARE(ReadBytes(QStringLiteral("demo.js")), after);
+        QCOMPARE(NewFiles(before), QStringList());
+    }
+
+    // A hidden script is asked about although the list leaves it out.
+    void hiddenScriptIsAskedAbout()
+    {
+        WriteBytes(QStringLiteral(".x.js"), "old");
+        f->messages.Answer(MsgAnswer::No);
+        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
+            w.Text2->setText(QStringLiteral(".x"));
+            w.Command2->click();
+        });
+        QCOMPARE(f->messages.boxes.value(0), kOverwriteBox);
+        QCOMPARE(ReadBytes(QStringLiteral(".x.js")), QByteArray("old"));
+    }
+
+    // A failed write says so, names the file and keeps the window and its fields open.
+    void writeFailureKeepsTheWindow()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("folder.js")));
+        f->messages.Answer(MsgAnswer::Yes);
+        f->messages.Answer(MsgAnswer::Ok);
+        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
+            w.Text2->setText(QStringLiteral("folder"));
+            w.Text1->setPlainText(QStringLiteral("kept"));
+            w.Command2->click();
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.Text1->toPlainText(), QStringLiteral("kept"));
+            w.Unload();
+        });
+        QCOMPARE(f->messages.boxes.size(), 2);
+        const RecordedBox error = f->messages.boxes.value(1);
+        QCOMPARE(error.title, QStringLiteral("Error"));
+        QCOMPARE(error.icon, MsgIcon::Exclamation);
+        QVERIFY2(
+            error.text.startsWith(
+                QStringLiteral("The script %1 could not be saved: ").arg(DataFilePath(QStringLiteral("folder.js")))),
+            qPrintable(error.text));
+        QVERIFY(QFileInfo(QStringLiteral("folder.js")).isDir());
+    }
+
+    // Preview writes the text exactly as the page, shows it in a browser that runs scripts, and
+    // the close box deletes the page.
+    void previewAndCloseBox()
+    {
+        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
+            w.Text1->setPlainText(QStringLiteral("<SCRIPT>document.write(1)</SCRIPT>"));
+            w.Command3->click();
+            QCOMPARE(w.WebBrowser1->Kind(), PageKind::Script);
+            QCOMPARE(w.WebBrowser1->Url(), QUrl::fromLocalFile(DataFilePath(kPreview)));
+            w.close();
+        });
+        QCOMPARE(f->window->State().media_preview_path, DataFilePath(kPreview));
+        QVERIFY(!QFile::exists(kPreview));
+        QVERIFY(!f->Loaded<ScriptBuilder>());
+    }
+
+    // Insert puts the script in front of the selection in one step and hides the window; the
+    // lower-case option lowers the tag names but never the script.
+    void insert_data()
+    {
+        QTest::addColumn<int>("lowercase");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("as written") << 0 << kMixedCaseScript << kMixedCaseScript;
+        QTest::newRow("lower-case option keeps the body") << 1 << kMixedCaseScript << kMixedCaseLowered;
+        QTest::newRow("script without tags keeps its case") << 1 << "Count=5"
+                                                            << "Count=5";
+    }
+    void insert()
+    {
+        QFETCH(int, lowercase);
+        QFETCH(QString, script);
+        QFETCH(QString, inserted);
+        f->window->State().options_record.lowercase_tags = std::int16_t(lowercase);
+        f->SetDocument(QStringLiteral("a sel b"), 2, 3);
+        const int depth = f->UndoDepth();
+        f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
+            w.Text1->setPlainText(script);
+            w.Command1->click();
+            QVERIFY(!w.isVisible());
+        });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted + QStringLiteral("sel b"));
+        QCOMPARE(f->UndoDepth(), depth + 1);
+        QVERIFY(f->Loaded<ScriptBuilder>());
+    }
+
+    void menuItemOpensIt()
+    {
+        f->On<ScriptBuilder>([](ScriptBuilder &w) { w.Hide(); });
+        f->window->MenuItem(QStringLiteral("JSBuilder"))->trigger();
+        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("ScriptBuilder")});
+    }
+};
+
+class TstJsImporter : public WindowTest
+{
+    Q_OBJECT
+private:
+    static QTreeWidgetItem *Root(JS_Importer &w) { return w.TreeView1->topLevelItem(0); }
+    static QStringList Tree(JS_Importer &w)
+    {
+        QStringList names{Root(w)->text(0)};
+        for (int i = 0; i < Root(w)->childCount(); ++i)
+            names << Root(w)->child(i)->text(0);
+        return names;
+    }
+    static void Activate(JS_Importer &w, QTreeWidgetItem *node)
+    {
+        w.TreeView1->setCurrentItem(node);
+        emit w.TreeView1->itemActivated(node, 0);
+    }
+
+private slots:
+    // Without scripts only the root shows, and activating it inserts nothing.
+    void folderWithoutScripts()
+    {
+        WriteBytes(QStringLiteral("page.htm"), "x");
+        f->SetDocument(QStringLiteral("doc"));
+        f->Show<JS_Importer>([](JS_Importer &w) {
+            QCOMPARE(Tree(w), QStringList{QStringLiteral("JavaScripts")});
+            Activate(w, Root(w));
+            w.Command1->click();
+            QVERIFY(w.isVisible());
+            w.Unload();
+        });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("doc"));
+        QVERIFY(!QFile::exists(kPreview));
+    }
+
+    // Listed in name order whatever the case, blanks kept; a script shows its file's bytes as the
+    // preview page, and the close box deletes the page.
+    void listsAndPreviewsScripts()
+    {
+        WriteBytes(QStringLiteral("b.js"), "<B>b</B>");
+        WriteBytes(QStringLiteral("A.JS"), "<I>a</I>");
+        WriteBytes(QStringLiteral(" c.js"), "c");
+        WriteBytes(QStringLiteral("other.txt"), "");
+        f->Show<JS_Importer>([](JS_Importer &w) {
+            QCOMPARE(Tree(w), QStringList({"JavaScripts", " c.js", "A.JS", "b.js"}));
+            QVERIFY(Root(w)->isExpanded());
+            w.TreeView1->setCurrentItem(Root(w)->child(2));
+            w.Command1->click();
+            QCOMPARE(ReadBytes(kPreview), QByteArray("<B>b</B>"));
+            QCOMPARE(w.WebBrowser1->Kind(), PageKind::Script);
+            QCOMPARE(w.WebBrowser1->Url(), QUrl::fromLocalFile(DataFilePath(kPreview)));
+            w.close();
+        });
+        QVERIFY(!QFile::exists(kPreview));
+    }
+
+    // The whole file, line breaks included, goes in front of the selection with one undo level,
+    // even for a name that begins with a blank; the importer then unloads.
+    void insertsTheWholeScript_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("lowercase");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("multi-line, CR LF read as line breaks") << "s.js" << 0 << "line 1\nline 2\n";
+        QTest::newRow("name with a leading blank") << " demo.js" << 0 << "line 1\nline 2\n";
+        QTest::newRow("lower-case option keeps the body") << "case.js" << 1 << kMixedCaseLowered;
+    }
+    void insertsTheWholeScript()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, lowercase);
+        QFETCH(QString, inserted);
+        WriteBytes(file, lowercase ? kMixedCaseScript.toUtf8() : QByteArray("line 1\r\nline 2\r\n"));
+        f->window->State().options_record.lowercase_tags = std::int16_t(lowercase);
+        f->SetDocument(QStringLiteral("a sel b"), 2, 3);
+        const int depth = f->UndoDepth();
+        f->Show<JS_Importer>([](JS_Importer &w) {
+            w.Command1->click(); // nothing selected: no preview
+            QVERIFY(!QFile::exists(kPreview));
+            w.TreeView1->setCurrentItem(Root(w)->child(0));
+            w.Command1->click();
+            QVERIFY(QFile::exists(kPreview));
+            Activate(w, Root(w)->child(0));
+        });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted + QStringLiteral("sel b"));
+        QCOMPARE(f->UndoDepth(), depth + 1);
+        QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished opening script"));
+        QVERIFY(!f->Loaded<JS_Importer>());
+        QVERIFY(!QFile::exists(kPreview));
+    }
+
+    // A script gone since the tree was read: the message, nothing inserted, the importer unloads
+    // and its preview page goes.
+    void scriptDeletedAfterListing()
+    {
+        WriteBytes(QStringLiteral("gone.js"), "x");
+        f->SetDocument(QStringLiteral("doc"));
+        const int depth = f->UndoDepth();
+        f->messages.Answer(MsgAnswer::Ok);
+        f->Show<JS_Importer>([](JS_Importer &w) {
+            w.TreeView1->setCurrentItem(Root(w)->child(0));
+            w.Command1->click();
+            QVERIFY(QFile::remove(QStringLiteral("gone.js")));
+            Activate(w, Root(w)->child(0));
+        });
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{kMissingScript, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")}));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("doc"));
+        QCOMPARE(f->UndoDepth(), depth);
+        QVERIFY(!f->Loaded<JS_Importer>());
+        QVERIFY(!QFile::exists(kPreview));
+    }
+
+    void menuItemOpensIt()
+    {
+        f->On<JS_Importer>([](JS_Importer &w) { w.Unload(); });
+        f->window->MenuItem(QStringLiteral("JS_Builder"))->trigger();
+        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("JS_Importer")});
+    }
+};
+
+class TstScriptPreviewSmoke : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The real embedded browser runs the previewed script.
+    void previewRunsTheScriptInTheRealBrowser()
+    {
+        TempCwd cwd;
+        MainFixture real;
+        real.realBrowser = true;
+        real.Start();
+        auto *w = real.window->Windows().Get<ScriptBuilder>(QStringLiteral("ScriptBuilder"));
+        w->show();
+        QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
+        w->Text1->setPlainText(QStringLiteral(
+            "<HTML><HEAD><TITLE>before</TITLE></HEAD><BODY>\n<SCRIPT>document.title = 'ran ' + (1 + 1);</SCRIPT>\n"
+            "</BODY></HTML>"));
+        w->Command3->click();
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
+        QVERIFY(loaded.first().first().toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(w->WebBrowser1->Engine()->title(), QStringLiteral("ran 2"), 30000);
+        w->close();
+        QVERIFY(!QFile::exists(kPreview));
+    }
+};
+
+class TstScriptDialog : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    // The language goes between the quotes as it stands; the element wraps the selection.
+    void wrapsTheSelection_data()
+    {
+        QTest::addColumn<int>("item"); // -1: the box as given
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("untouched box") << -1 << ""
+                                       << "VBScript";
+        QTest::newRow("list item taken whole") << 0 << ""
+                                               << "Visual Basic Script (VBScript)";
+        QTest::newRow("second list item") << 1 << ""
+                                          << "JavaScript";
+        QTest::newRow("typed language") << -1 << "JScript"
+                                        << "JScript";
+        QTest::newRow("emptied box") << -1 << "(empty)"
+                                     << "";
+    }
+    void wrapsTheSelection()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, language);
+        f->SetDocument(QStringLiteral("a sel b"), 2, 3);
+        f->Show<script_dialog>([&](script_dialog &w) {
+            QCOMPARE(w.Combo1->currentText(), QStringLiteral("VBScript"));
+            if (item >= 0)
+                w.Combo1->setCurrentIndex(item);
+            if (!typed.isEmpty())
+                w.Combo1->setEditText(typed == QStringLiteral("(empty)") ? QString() : typed);
+            w.Command1->click();
+        });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("a <SCRIPT LANGUAGE=\"%1\">\n\nsel</SCRIPT>\n b").arg(language));
+        QVERIFY(!f->Loaded<script_dialog>());
+    }
+
+    // Cancel inserts nothing and unloads: the next showing starts with "VBScript" again.
+    void cancelStartsFresh()
+    {
+        f->SetDocument(QStringLiteral("doc"));
+        f->Show<script_dialog>([](script_dialog &w) {
+            w.Combo1->setEditText(QStringLiteral("JavaScript"));
+            w.Command2->click();
+        });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("doc"));
+        QVERIFY(!f->Loaded<script_dialog>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f->Show<script_dialog>([](script_dialog &w) {
+            QCOMPARE(w.Combo1->currentText(), QStringLiteral("VBScript"));
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("doc"));
+    }
+};
+
+QV_REGISTER_TEST(TstScriptNames)
+QV_REGISTER_TEST(TstScriptBuilder)
+QV_REGISTER_TEST(TstJsImporter)
+QV_REGISTER_TEST(TstScriptDialog)
+QV_REGISTER_TEST(TstScriptPreviewSmoke)
+#include "tst_scripts.moc"
