@@ -2,9 +2,11 @@
 
 #include "core/appcontext.h"
 #include "core/filewindow.h"
+#include "markup/insertion.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/fileread.h"
+#include "platform/filetree.h"
 #include "platform/messageservice.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -22,7 +24,6 @@
 namespace
 {
 const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
-constexpr int kFileNameRole = Qt::UserRole;
 
 QFrame *ThickRule(QWidget *parent, const char *name, int left, int top, int width)
 {
@@ -98,17 +99,7 @@ JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
 void JS_Importer::Load()
 {
     CenterOnScreen();
-    QStyle *style = QApplication::style();
-    auto *root = new QTreeWidgetItem(TreeView1, {QStringLiteral("JavaScripts")});
-    root->setIcon(0, style->standardIcon(QStyle::SP_DirIcon));
-    for (int i = 0; i < chooser_->FileCount(); ++i) {
-        const QString name = chooser_->FileAt(i);
-        auto *node = new QTreeWidgetItem(root, {name});
-        node->setData(0, kFileNameRole, name);
-        node->setIcon(0, style->standardIcon(QStyle::SP_FileIcon));
-    }
-    if (root->childCount() > 0)
-        TreeView1->scrollToItem(root->child(0)); // opens the root
+    AddFileTree(*TreeView1, QStringLiteral("JavaScripts"), *chooser_);
 }
 
 QTreeWidgetItem *JS_Importer::SelectedScript() const
@@ -119,7 +110,7 @@ QTreeWidgetItem *JS_Importer::SelectedScript() const
 
 QString JS_Importer::ScriptPath(const QTreeWidgetItem *node)
 {
-    return DataFilePath(node->data(0, kFileNameRole).toString());
+    return DataFilePath(FileNameOf(node));
 }
 
 void JS_Importer::PreviewJavaScript()
@@ -145,7 +136,8 @@ void JS_Importer::InsertNode(QTreeWidgetItem *node)
             ctx_.messages.Error(
                 QStringLiteral("Could not find the script file. The file may not be in program directory."));
         } else {
-            InsertScriptText(ctx_, DecodeTextFile(script.bytes));
+            // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
+            InsertRequest(ctx_, TagRequest{DecodeTextFile(script.bytes), {}, Insertion::Pair, RequestText::Pasted});
             ctx_.statusText(QStringLiteral("Finished opening script"));
         }
     }

@@ -1,9 +1,11 @@
 #include "tools/ScriptBuilder.h"
 
 #include "core/appcontext.h"
+#include "markup/insertion.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
+#include "platform/filenames.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/textfile.h"
@@ -110,7 +112,8 @@ void ScriptBuilder::SaveScript()
 
 void ScriptBuilder::InsertScript()
 {
-    InsertScriptText(ctx_, Text1->toPlainText());
+    // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
+    InsertRequest(ctx_, TagRequest{Text1->toPlainText(), {}, Insertion::Pair, RequestText::Pasted});
     HideAfterUse();
 }
 

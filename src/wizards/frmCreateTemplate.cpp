@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "platform/filechooser.h"
+#include "platform/filenames.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
@@ -20,12 +21,11 @@ namespace
 const QString kCaption = QStringLiteral("Create Custom Template");
 
 // A name the user typed becomes one visible file in the current directory and never a path
-// elsewhere: "." and ".." are folders, a name holding "/" or NUL would leave the folder, and a
-// name starting with "." (".qtp" included) would make a hidden file the importer never lists.
+// elsewhere; a name starting with "." (".qtp" included) would make a hidden file the importer never
+// lists.
 bool UsableName(const QString &name)
 {
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QChar(0));
+    return IsPlainFileName(name) && !name.startsWith(QLatin1Char('.'));
 }
 
 QString WithExtension(const QString &name)

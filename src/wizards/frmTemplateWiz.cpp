@@ -5,6 +5,7 @@
 #include "core/filewindow.h"
 #include "core/sharedstate.h"
 #include "platform/filechooser.h"
+#include "platform/filetree.h"
 #include "platform/filewrite.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
@@ -74,21 +75,13 @@ frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
 void frmTemplateWiz::Load()
 {
     CenterOnScreen();
-    QStyle *style = QApplication::style();
-    auto *root = new QTreeWidgetItem(TreeView1, {QStringLiteral("Templates")});
-    root->setIcon(0, style->standardIcon(QStyle::SP_DirIcon));
-    for (int i = 0; i < chooser_->FileCount(); ++i) {
-        auto *node = new QTreeWidgetItem(root, {chooser_->FileAt(i)});
-        node->setIcon(0, style->standardIcon(QStyle::SP_FileIcon));
-    }
-    if (root->childCount() > 0)
-        TreeView1->scrollToItem(root->child(0)); // expands the root
+    AddFileTree(*TreeView1, QStringLiteral("Templates"), *chooser_);
 }
 
 void frmTemplateWiz::NodeDoubleClicked(QTreeWidgetItem *item)
 {
     if (item && item->parent())
-        OpenTemplate(item->text(0).trimmed());
+        OpenTemplate(FileNameOf(item)); // the file listed, blanks in its name included
 }
 
 void frmTemplateWiz::OpenTemplate(const QString &name)
