@@ -23,8 +23,10 @@ bookmark_predialog::bookmark_predialog(BookmarkImport &import)
                                      "directory under the directory Favorites. Each link is represented by a single "
                                      "Favorite file."),
                       120, 1740, 4170, 1320);
-    for (QLabel *label : {Label1, Label2})
+    for (QLabel *label : {Label1, Label2}) {
         label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     Label3 = AddLabel("Label3", QStringLiteral("Choose the type of file to import the links from:"), 120, 3180, 4170);
     Option1 = AddOption("Option1", QStringLiteral("Netscape Bookmarks"), 360, 3480, 3600);
     Option2 = AddOption("Option2", QStringLiteral("Internet Explorer Favorites"), 360, 3780, 3600);

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/filewindow.h"
 #include "platform/fileread.h"
+#include "platform/messageservice.h"
 #include "platform/textfile.h"
 #include "platform/windowregistry.h"
 #include "web/bookmark_dialog.h"
@@ -30,12 +31,20 @@ void BookmarkImport::OpenRemembered()
 
 void BookmarkImport::ReadBookmarks(const QString &path, bool report)
 {
-    const BusyPointer busy(ctx_.mainWindow);
-    if (report)
-        ctx_.statusText(QStringLiteral("Opening Bookmark/Favorites file..."));
-    table_.Fill(ScanBookmarkLinks(ReadLinkFile(path)));
-    if (report)
-        ctx_.statusText(QStringLiteral("Finished opening Bookmark/Favorites file"));
+    bool more = false;
+    {
+        const BusyPointer busy(ctx_.mainWindow);
+        if (report)
+            ctx_.statusText(QStringLiteral("Opening Bookmark/Favorites file..."));
+        table_.Fill(ScanBookmarkLinks(ReadLinkFile(path), &more));
+        if (report)
+            ctx_.statusText(QStringLiteral("Finished opening Bookmark/Favorites file"));
+    }
+    if (more)
+        ctx_.messages.Show(QStringLiteral("This file holds more than %1 links, the most the list can hold. Only the "
+                                          "first %1 are listed.")
+                               .arg(kBookmarkCapacity),
+                           MsgButtons::Ok, MsgIcon::Information);
 }
 
 void BookmarkImport::ShowLinks()

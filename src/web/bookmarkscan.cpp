@@ -12,11 +12,13 @@ void BookmarkLinkTable::Fill(const QList<BookmarkLink> &links)
 
 // Searches run case-insensitively on the text itself: an upper-cased copy can differ in length
 // (a German sharp s becomes "SS") and would shift every cut made with its positions.
-QList<BookmarkLink> ScanBookmarkLinks(const QString &text)
+QList<BookmarkLink> ScanBookmarkLinks(const QString &text, bool *more)
 {
     QList<BookmarkLink> links;
     qsizetype from = 0;
-    while (links.size() < kBookmarkCapacity) {
+    if (more)
+        *more = false;
+    for (;;) {
         const qsizetype open = text.indexOf(QLatin1String("<A "), from, Qt::CaseInsensitive);
         if (open < 0)
             break;
@@ -26,6 +28,11 @@ QList<BookmarkLink> ScanBookmarkLinks(const QString &text)
         const qsizetype close = text.indexOf(QLatin1String("</A>"), tagEnd + 1, Qt::CaseInsensitive);
         if (close < 0)
             break;
+        if (links.size() == kBookmarkCapacity) {
+            if (more)
+                *more = true;
+            break;
+        }
         links.append({ExtractHref(text.mid(open, tagEnd - open + 1)), text.mid(tagEnd + 1, close - tagEnd - 1)});
         from = close + 4;
     }

@@ -31,7 +31,8 @@ struct BookmarkLinkTable {
     void Fill(const QList<BookmarkLink> &links);
 };
 
-QList<BookmarkLink> ScanBookmarkLinks(const QString &text);
+// *more (when given) tells whether the text holds links beyond the capacity.
+QList<BookmarkLink> ScanBookmarkLinks(const QString &text, bool *more = nullptr);
 
 // The HREF value of an opening tag as written: from after "HREF=" (any case) up to the first blank
 // after it, or up to ">" when no blank follows; quotes around the value stay. Without "HREF=" the

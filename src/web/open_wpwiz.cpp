@@ -32,6 +32,7 @@ open_wpwiz::open_wpwiz(AppContext &ctx, QWidget *owner)
                                      "Publish\"."),
                       120, 120, 5415, 780);
     Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2 = AddLabel("Label2", QStringLiteral("File"), 120, 1020, 1200);
     Label3 = AddLabel("Label3", QStringLiteral("Directory"), 2880, 1020, 1200);
     Label4 = AddLabel("Label4", QStringLiteral("Drive"), 120, 3930, 600);

@@ -3,6 +3,7 @@
 // data URIs, non-ASCII titles (one whose capital form is longer than itself), and no links in the
 // "<ADDRESS>" and "<AREA ...>" elements.
 #include <QByteArray>
+#include <QString>
 
 inline const QByteArray kExportedBookmarks = R"(<!DOCTYPE NETSCAPE-Bookmark-file-1>
 <!-- This is an automatically generated file.
@@ -30,3 +31,12 @@ inline const QByteArray kExportedBookmarks = R"(<!DOCTYPE NETSCAPE-Bookmark-file
     <DT><A HREF="https://last.example.org/" ADD_DATE="1700000800">Last &amp; least</A>
 </DL>
 )";
+
+// A bookmark list of n links "<A HREF="k">Link k</A>", k from 1.
+inline QString GeneratedLinks(int n)
+{
+    QString text = QStringLiteral("<DL><p>\n");
+    for (int k = 1; k <= n; ++k)
+        text += QStringLiteral("<DT><A HREF=\"%1\">Link %1</A>\n").arg(k);
+    return text + QStringLiteral("</DL>\n");
+}

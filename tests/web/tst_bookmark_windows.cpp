@@ -5,6 +5,7 @@
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
 #include "web/bookmarkfixture.h"
+#include "web/bookmarkscan.h"
 #include "web/listentries.h"
 #include "web/open_bookmark.h"
 
@@ -35,6 +36,7 @@ private slots:
     void rememberedFileIsReadAgain();
     void favoriteInsertsItsLink_data();
     void favoriteInsertsItsLink();
+    void fileOverCapacitySaysSo();
     void chooserAsksForFileAndCancelKeepsPath();
     void doubleClickOpensWithoutStatusMessages();
     void pasteInsertsChosenLink();
@@ -176,6 +178,19 @@ void TestBookmarkWindows::favoriteInsertsItsLink()
     QCOMPARE(Status().text(), kFinished);
     QVERIFY(!f->Loaded<bookmark_dialog>());
     QCOMPARE(ReadBytes(f->File(QStringLiteral("bookmark.qv"))), Saved(QStringLiteral("Home Page.url")).toUtf8());
+}
+
+void TestBookmarkWindows::fileOverCapacitySaysSo()
+{
+    WriteBytes(Saved(QStringLiteral("many.htm")), GeneratedLinks(kBookmarkCapacity + 1).toUtf8());
+    WriteBytes(f->File(QStringLiteral("bookmark.qv")), Saved(QStringLiteral("many.htm")).toUtf8());
+    f->messages.Answer(MsgAnswer::Ok);
+    Import();
+    QCOMPARE(f->messages.boxes.value(0),
+             (RecordedBox{QStringLiteral("This file holds more than 500 links, the most the list can hold. Only the "
+                                         "first 500 are listed."),
+                          MsgButtons::Ok, MsgIcon::Information, QString()}));
+    QCOMPARE(f->Loaded<bookmark_dialog>()->List1->count(), kBookmarkCapacity);
 }
 
 void TestBookmarkWindows::chooserAsksForFileAndCancelKeepsPath()

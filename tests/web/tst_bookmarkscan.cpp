@@ -18,18 +18,6 @@ char *toString(const Links &links)
     return qstrdup(shown.join(QStringLiteral(", ")).toUtf8().constData());
 }
 
-namespace
-{
-// n links "<A HREF="k">Link k</A>", k from 1.
-QString GeneratedLinks(int n)
-{
-    QString text = QStringLiteral("<DL><p>\n");
-    for (int k = 1; k <= n; ++k)
-        text += QStringLiteral("<DT><A HREF=\"%1\">Link %1</A>\n").arg(k);
-    return text + QStringLiteral("</DL>\n");
-}
-} // namespace
-
 class TestBookmarkScan : public QObject
 {
     Q_OBJECT
@@ -37,6 +25,7 @@ class TestBookmarkScan : public QObject
 private slots:
     void scan_data();
     void scan();
+    void scanKeepsAtMostCapacity_data();
     void scanKeepsAtMostCapacity();
     void extractHref_data();
     void extractHref();
@@ -77,11 +66,23 @@ void TestBookmarkScan::scan()
     QCOMPARE(ScanBookmarkLinks(text), links);
 }
 
+void TestBookmarkScan::scanKeepsAtMostCapacity_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("more");
+    QTest::newRow("full") << kBookmarkCapacity << false;
+    QTest::newRow("one more") << kBookmarkCapacity + 1 << true;
+}
+
 void TestBookmarkScan::scanKeepsAtMostCapacity()
 {
-    const Links links = ScanBookmarkLinks(GeneratedLinks(kBookmarkCapacity + 1));
-    QCOMPARE(links.size(), kBookmarkCapacity);
-    QCOMPARE(links.mid(kBookmarkCapacity - 1), (Links{{"\"500\"", "Link 500"}}));
+    QFETCH(int, links);
+    QFETCH(bool, more);
+    bool found = !more;
+    const Links kept = ScanBookmarkLinks(GeneratedLinks(links), &found);
+    QCOMPARE(kept.size(), kBookmarkCapacity);
+    QCOMPARE(kept.mid(kBookmarkCapacity - 1), (Links{{"\"500\"", "Link 500"}}));
+    QCOMPARE(found, more);
 }
 
 void TestBookmarkScan::extractHref_data()
