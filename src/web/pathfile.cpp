@@ -1,0 +1,30 @@
+#include "web/pathfile.h"
+
+#include "platform/datafiles.h"
+#include "platform/fileread.h"
+#include "platform/textfile.h"
+
+namespace
+{
+// Far more than any path; a larger file is not a path file.
+constexpr qint64 kPathFileSizeCap = 64 * 1024;
+} // namespace
+
+QString ReadPathFile(const QString &name)
+{
+    const QString file = DataFilePath(name);
+    const ReadResult read = ReadRegularFile(file, kPathFileSizeCap);
+    if (read.status == ReadStatus::Missing)
+        ReplaceFile(file, QByteArray());
+    if (!read.ok())
+        return QString();
+    QString path = DecodeTextFile(read.bytes); // a CR LF line break reads as "\n"
+    if (path.endsWith(QLatin1Char('\n')))
+        path.chop(1);
+    return path;
+}
+
+WriteResult WritePathFile(const QString &name, const QString &path)
+{
+    return ReplaceFile(DataFilePath(name), path.toUtf8());
+}
