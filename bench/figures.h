@@ -16,6 +16,7 @@ struct Targets {
     double startupCpuMs = 250, startupMb = 90;
     double openCpuMs = 0, openMb = 0;
     double insertMs = 0, typeMs = 0, levelsMb = 0, switchMs = 0, hideShowMs = 0, replaceAllMs = 0;
+    double complianceMs = 0;
 };
 // The targets of the nearest page size measured for them (1.9 MB or 8.4 MB).
 Targets TargetsFor(double pageMb);
@@ -28,3 +29,6 @@ int RunChild(int argc, char **argv, const QString &pagePath);
 
 // Editing figures measured in this process on two open copies of the page.
 QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets &targets);
+
+// The compliance test on the page through its window, and its scan over a worst-case text.
+QList<Figure> MeasureCompliance(const QString &pagePath, int runs, const Targets &targets);

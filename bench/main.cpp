@@ -59,6 +59,7 @@ Targets TargetsFor(double pageMb)
         t.switchMs = 60;
         t.hideShowMs = 150;
         t.replaceAllMs = 150;
+        t.complianceMs = 100;
     } else {
         t.insertMs = 15;
         t.typeMs = 10;
@@ -134,6 +135,7 @@ int main(int argc, char **argv)
     const Targets targets = TargetsFor(pageMb);
     QList<Figure> figures = MeasureProcesses(pagePath, runs, targets);
     figures += MeasureEditing(pagePath, samples, targets);
+    figures += MeasureCompliance(pagePath, runs, targets);
     PrintTable(figures);
     return 0;
 }

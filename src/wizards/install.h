@@ -1,5 +1,5 @@
 #pragma once
 struct Installer;
 
-// Find and replace, templates and the table of contents.
+// Find and replace, templates, the table of contents, the multimedia wizard and the compliance test.
 void InstallWizards(const Installer &in);

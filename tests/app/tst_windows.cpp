@@ -10,8 +10,6 @@ namespace
 {
 // Named by a menu, a toolbar or a window, and not built yet.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("HTML_validation"),
-    QStringLiteral("frmMediaWiz"),
     QStringLiteral("homepage_wizard"),
 };
 } // namespace
