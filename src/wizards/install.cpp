@@ -5,14 +5,13 @@
 #include "wizards/find_dialog.h"
 #include "wizards/frmCreateTemplate.h"
 #include "wizards/frmTemplateWiz.h"
+#include "wizards/homepage_wizard.h"
 
 void InstallWizards(const Installer &in)
 {
     const WindowEntry windows[] = {
-        Entry<find_dialog>(),
-        Entry<frmCreateTemplate>(),
-        Entry<frmTemplateWiz>(),
-        Entry<TOC_dialog>(),
+        Entry<find_dialog>(), Entry<frmCreateTemplate>(), Entry<frmTemplateWiz>(),
+        Entry<TOC_dialog>(),  Entry<homepage_wizard>(),
     };
     RegisterWindows(in, windows);
 }

@@ -10,9 +10,9 @@ namespace
 {
 // Named by a menu, a toolbar or a window, and not built yet.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("HTML_validation"),    QStringLiteral("JS_Importer"),     QStringLiteral("ScriptBuilder"),
-    QStringLiteral("bookmark_predialog"), QStringLiteral("frmMediaWiz"),     QStringLiteral("frmStyleSheets"),
-    QStringLiteral("frmWebExplorer"),     QStringLiteral("homepage_wizard"), QStringLiteral("script_dialog"),
+    QStringLiteral("HTML_validation"),    QStringLiteral("JS_Importer"),   QStringLiteral("ScriptBuilder"),
+    QStringLiteral("bookmark_predialog"), QStringLiteral("frmMediaWiz"),   QStringLiteral("frmStyleSheets"),
+    QStringLiteral("frmWebExplorer"),     QStringLiteral("script_dialog"),
 };
 } // namespace
 
