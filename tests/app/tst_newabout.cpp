@@ -155,9 +155,7 @@ private slots:
         MainFixture f;
         f.Start();
         auto *dlg = f.window->Windows().Get<dlgNew>(QStringLiteral("dlgNew"));
-        QVERIFY(!dlg->Option3->isEnabled());
-        f.window->Windows().Register(QStringLiteral("homepage_wizard"), [] { return new FormWindow; });
-        QVERIFY(dlg->Option3->isEnabled());
+        QVERIFY(dlg->Option3->isEnabled()); // the wizards' table registers it at start-up
         f.runner.On(QStringLiteral("homepage_wizard"), [](FormWindow &) { return 0; });
         ShowNew(f, 3);
         QCOMPARE(f.runner.shown, QStringList({QStringLiteral("dlgNew"), QStringLiteral("homepage_wizard")}));

@@ -9,9 +9,7 @@
 namespace
 {
 // Named by a menu, a toolbar or a window, and not built yet.
-const QStringList kNotBuiltYet = {
-    QStringLiteral("homepage_wizard"),
-};
+const QStringList kNotBuiltYet = {};
 } // namespace
 
 class TstWindows : public WindowTest
