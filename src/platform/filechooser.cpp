@@ -139,6 +139,12 @@ void FileChooser::SetPattern(const QString &pattern)
     ReadFiles();
 }
 
+void FileChooser::ListProgramsOnly()
+{
+    programsOnly_ = true;
+    ReadFiles();
+}
+
 void FileChooser::Refresh()
 {
     if (drives_)
@@ -277,7 +283,8 @@ void FileChooser::ReadFiles()
 {
     const QScopedValueRollback guard(updating_, true);
     files_->clear();
-    const QStringList names = QDir(folder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QDir::Filters filters = programsOnly_ ? QDir::Files | QDir::Executable : QDir::Files;
+    const QStringList names = QDir(folder_).entryList(filters, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
         if (MatchesPattern(name, pattern_))
             files_->addItem(name);

@@ -59,6 +59,9 @@ public:
     bool SetFolder(const QString &path);
     QString Pattern() const { return pattern_; }
     void SetPattern(const QString &pattern);
+    // Lists executable files only (programs here carry no ".exe" to match a pattern on), from now
+    // on at every re-reading.
+    void ListProgramsOnly();
     // Reads the drives, folders and files again.
     void Refresh();
 
@@ -98,6 +101,7 @@ private:
     QListWidget *files_ = nullptr;
     QString folder_;
     QString pattern_;
+    bool programsOnly_ = false;
     // Set while the chooser itself changes the lists, so their change signals are not the user's.
     bool updating_ = false;
 };

@@ -6,10 +6,8 @@
 #include "web/browserpreview.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <utility>
 
 namespace
@@ -42,11 +40,7 @@ browser_dialog::browser_dialog(AppContext &ctx, QWidget *owner)
     AddLabels(kLabels);
     PlaceControls(kPlaces);
 
-    // These run after the chooser's own handlers, which re-read the file list.
-    connect(&Chooser(), &FileChooser::FolderChanged, this, &browser_dialog::KeepProgramsOnly);
-    connect(Dir1, &QTreeWidget::itemActivated, this, &browser_dialog::KeepProgramsOnly);
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &browser_dialog::KeepProgramsOnly);
-    KeepProgramsOnly();
+    Chooser().ListProgramsOnly();
 }
 
 void browser_dialog::Activate()
@@ -54,15 +48,6 @@ void browser_dialog::Activate()
     Text1->clear();
     Text1->setFocus();
     FileWindow::Activate();
-    KeepProgramsOnly();
-}
-
-void browser_dialog::KeepProgramsOnly()
-{
-    for (int row = File1->count() - 1; row >= 0; --row) {
-        if (!QFileInfo(PathInFolder(File1->item(row)->text())).isExecutable())
-            delete File1->takeItem(row);
-    }
 }
 
 void browser_dialog::FileClicked(const QString &name)

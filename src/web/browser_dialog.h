@@ -24,8 +24,4 @@ protected:
     void Cancel() override;
     void OnCloseBox() override;
     void FileClicked(const QString &name) override;
-
-private:
-    // Drops every listed file that is not an executable program.
-    void KeepProgramsOnly();
 };

@@ -4,7 +4,6 @@
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
 #include "web/pathfile.h"
-#include "web/programlist.h"
 #include "web/upload.h"
 
 #include <QComboBox>
@@ -46,13 +45,7 @@ open_wpwiz::open_wpwiz(AppContext &ctx, QWidget *owner)
     SetDefaultButton(Command1);
     SetCancelButton(Command2);
 
-    ListProgramsOnly(*this);
-}
-
-void open_wpwiz::Activate()
-{
-    FileWindow::Activate();
-    KeepProgramsOnly(*this);
+    Chooser().ListProgramsOnly();
 }
 
 void open_wpwiz::Ok()

@@ -13,8 +13,6 @@ public:
     static constexpr char kName[] = "open_wpwiz";
     open_wpwiz(AppContext &ctx, QWidget *owner);
 
-    void Activate() override;
-
 protected:
     void Ok() override;
     void Cancel() override { Hide(); }
