@@ -46,7 +46,7 @@ TagRequest BuildAnchor(const FieldValues &values, bool editMode)
 }
 
 hyperlink_tag::hyperlink_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Hyperlink"), 7725, 5295})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Hyperlink"), 7725, 5295})
 {
     chooser_ = new FileChooser(this, QStringLiteral("*.htm;*.html"));
     AddLabel("Label8", QStringLiteral("Internal Webpage"), 120, 120, 2880);
@@ -54,16 +54,14 @@ hyperlink_tag::hyperlink_tag(AppContext &ctx, QWidget *owner)
     chooser_->Files()->setGeometry(TwipsRect(120, 2280, 2880, 2160));
     chooser_->Drives()->setGeometry(TwipsRect(120, 4560, 2880, 315));
 
-    Label7 = AddLabel("Label7", QString::fromLatin1(kHelp), kLabelLeft, 120, kRight - kLabelLeft, 2160);
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7 = AddExplanation("Label7", QString::fromLatin1(kHelp), kLabelLeft, 120, kRight - kLabelLeft, 2160);
 
     const auto row = [this](const char *label, const char *field, const QString &caption, int top, int width,
-                            const char *colour = kBlueLabel) {
-        AddLabel(label, caption, kLabelLeft, top, kFieldLeft - kLabelLeft)->setStyleSheet(QString::fromLatin1(colour));
+                            const QColor &color = kFieldBlue) {
+        AddColorLabel(label, caption, color, kLabelLeft, top, kFieldLeft - kLabelLeft);
         return AddField(field, kFieldLeft, top, width);
     };
-    Text2 = row("Label1", "Text2", QStringLiteral("URL"), 2400, kRight - 645 - kFieldLeft, kRedLabel);
+    Text2 = row("Label1", "Text2", QStringLiteral("URL"), 2400, kRight - 645 - kFieldLeft, kRequiredRed);
     Command1 = AddButton("Command1", QStringLiteral("<<"), kRight - 585, 2400, 585, 285);
     Text1 = row("Label2", "Text1", QStringLiteral("Description"), 2760, kRight - kFieldLeft);
     Text3 = row("Label3", "Text3", QStringLiteral("Name"), 3120, kRight - kFieldLeft);
@@ -84,8 +82,7 @@ void hyperlink_tag::OnLoad()
 {
     for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5})
         field->clear();
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 void hyperlink_tag::OnActivate(bool showing)

@@ -98,19 +98,15 @@ QString BuildTablePreview(const FieldValues &values, bool noWrap, bool noFlow, c
 }
 
 table_tag::table_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Table Constructor"), 7350, 6360})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Table Constructor"), 7350, 6360})
 {
-    Picture1 = Place(new QFrame(this), "Picture1", 120, 120, 7110, 1815);
-    Picture1->setFrameShape(QFrame::Box);
-    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(Picture1->contentsRect());
+    std::tie(Picture1, WebBrowser1) = AddPreviewPane("Picture1", 120, 120, 7110, 1815);
     Command3 = AddButton("Command3", QStringLiteral("Refresh Previewer"), 120, 2040, 2055);
 
     // Two columns of labelled fields under the preview.
     constexpr int kRowHeight = 375;
     const auto label = [this](const char *name, const QString &caption, int left, int row) {
-        AddLabel(name, caption, left, 2580 + row * kRowHeight, 1935)->setStyleSheet(QString::fromLatin1(kBlueLabel));
+        AddColorLabel(name, caption, kFieldBlue, left, 2580 + row * kRowHeight, 1935);
     };
     const auto field = [this, &label](const char *labelName, const char *name, const QString &caption, int row) {
         label(labelName, caption, 120, row);

@@ -35,7 +35,7 @@ class RequiredFieldDialog final : public ElementDialog
     Q_OBJECT
 public:
     RequiredFieldDialog(AppContext &ctx, QWidget *owner)
-        : ElementDialog(ctx, owner, {QStringLiteral("Required"), 3000, 1500, Closing::Unload, Closing::Unload})
+        : ElementDialog(ctx, owner, FormShape{QStringLiteral("Required"), 3000, 1500}, Closing::Unload)
     {
         Text1 = AddField("Text1", 120, 120, 2000);
         Text2 = AddField("Text2", 120, 480, 2000);
