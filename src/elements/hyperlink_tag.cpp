@@ -37,11 +37,11 @@ constexpr int kFieldLeft = 4620;
 constexpr int kRight = 7605;
 } // namespace
 
-TagRequest BuildAnchor(const FieldValues &values, bool editMode)
+TagRequest BuildAnchor(const FieldValues &values, QStringView edited)
 {
+    if (!edited.isEmpty())
+        return {RewriteOpeningTag(edited, kAnchorParts, values), QString(), Insertion::Text};
     const QString open = BuildOpeningTag(u"<A", kAnchorParts, values) + values.value(QStringLiteral("Text1"));
-    if (editMode)
-        return {open, QString(), Insertion::Text};
     return {open, QStringLiteral("</A>"), Insertion::Pair};
 }
 
@@ -91,17 +91,21 @@ void hyperlink_tag::OnActivate(bool showing)
     // The request is taken once, at the showing; the URL constructor closing later takes nothing.
     if (showing && request.edit_tag_kind == QLatin1String("a")) {
         editMode_ = true;
+        edited_ = std::exchange(request.edit_tag_text, QString());
         Text2->setText(std::exchange(request.edit_tag_href, QString()));
         Text3->setText(std::exchange(request.edit_tag_name, QString()));
+        Text6->setText(std::exchange(request.edit_tag_target, QString()));
         Text4->setText(std::exchange(request.edit_tag_title, QString()));
         Text5->setText(std::exchange(request.edit_tag_md, QString()));
+        Text1->clear();
+        Text1->setEnabled(false);
     }
-    Text1->setFocus();
+    (editMode_ ? Text2 : Text1)->setFocus();
 }
 
 std::optional<TagRequest> hyperlink_tag::BuildRequest()
 {
-    return BuildAnchor(Values(), editMode_);
+    return BuildAnchor(Values(), edited_);
 }
 
 bool hyperlink_tag::OnOk()
@@ -124,5 +128,7 @@ void hyperlink_tag::OnCloseBox()
 void hyperlink_tag::EndEditMode()
 {
     editMode_ = false;
+    edited_.clear();
+    Text1->setEnabled(true);
     ctx_.state.edit_tag_request.edit_tag_kind.clear();
 }

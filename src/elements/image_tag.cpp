@@ -51,9 +51,11 @@ constexpr int kRight = 9150;
 constexpr int kShortField = 1020;
 } // namespace
 
-QString BuildImageTag(const FieldValues &values, bool linked, bool withName)
+QString BuildImageTag(const FieldValues &values, bool linked, bool withName, QStringView edited)
 {
-    const QString image = BuildOpeningTag(u"<IMG", std::span(kImageParts).subspan(withName ? 0 : 1), values);
+    const auto parts = std::span(kImageParts).subspan(withName ? 0 : 1);
+    const QString image =
+        edited.isEmpty() ? BuildOpeningTag(u"<IMG", parts, values) : RewriteOpeningTag(edited, parts, values);
     if (!linked)
         return image;
     return BuildOpeningTag(u"<A", kLinkParts, values) + image + QStringLiteral("</A>");
@@ -151,13 +153,17 @@ void image_tag::OnActivate(bool showing)
         chooser_->Refresh();
     EditTagRequest &request = ctx_.state.edit_tag_request;
     if (request.edit_tag_kind == QLatin1String("img")) {
+        edited_ = std::exchange(request.edit_tag_text, QString());
         const std::pair<QLineEdit *, QString *> taken[] = {
             {Text1, &request.edit_tag_src},    {Text2, &request.edit_tag_lowsrc}, {Text3, &request.edit_tag_width},
             {Text4, &request.edit_tag_height}, {Text5, &request.edit_tag_hspace}, {Text6, &request.edit_tag_vspace},
-            {Text7, &request.edit_tag_border}, {Text8, &request.edit_tag_alt}};
+            {Text7, &request.edit_tag_border}, {Text8, &request.edit_tag_alt},    {Text10, &request.edit_tag_name}};
         for (const auto &[field, value] : taken)
             field->setText(std::exchange(*value, QString()));
         Combo1->setEditText(std::exchange(request.edit_tag_align, QString()));
+        // The tag stands alone: no link around it unless the user asks for one.
+        Check1->setChecked(false);
+        Text9->clear();
         request.edit_tag_kind.clear();
     }
     Text1->setFocus();
@@ -190,7 +196,14 @@ void image_tag::Accept(bool withName)
         // A failed copy (no file chosen, an unwritable folder) does not stop the insertion.
         CopyIntoFolder(chooser_->SelectedPath(), DocumentFolder(doc.doc_path, doc.doc_title), ctx_.messages);
     }
-    Insert({BuildImageTag(Values(), Check1->isChecked(), withName), QString(), Insertion::Text});
+    Insert({BuildImageTag(Values(), Check1->isChecked(), withName, edited_), QString(), Insertion::Text});
+    edited_.clear();
+}
+
+void image_tag::OnCancel()
+{
+    edited_.clear();
+    preview_.Delete();
 }
 
 bool image_tag::OnOk()

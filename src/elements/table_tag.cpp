@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <tuple>
 
 namespace
@@ -49,11 +51,10 @@ QStringList WidthItems()
 
 int LeadingNumber(const QString &text)
 {
-    qsizetype end = 0;
-    while (end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128)
-        ++end;
-    // A count too large for an int is no count.
-    return text.left(end).toInt();
+    qint64 number = 0;
+    for (qsizetype i = 0; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
+        number = std::min<qint64>(number * 10 + (text.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
+    return int(number);
 }
 
 bool TableSizeGiven(const FieldValues &values)
@@ -64,6 +65,12 @@ bool TableSizeGiven(const FieldValues &values)
             return false;
     }
     return true;
+}
+
+bool TableSizeFits(const FieldValues &values)
+{
+    return LeadingNumber(values.value(QStringLiteral("Text1"))) <= kMaxTableRows &&
+           LeadingNumber(values.value(QStringLiteral("Text2"))) <= kMaxTableColumns;
 }
 
 QString BuildTable(const FieldValues &values, bool noWrap, bool noFlow, const QString &cell, const QString &crlf)
@@ -150,11 +157,20 @@ void table_tag::OnActivate(bool)
 
 bool table_tag::CheckSize()
 {
-    if (TableSizeGiven(Values()))
-        return true;
-    ctx_.messages.Show(QStringLiteral("You need to enter values for the table rows and table columns."), MsgButtons::Ok,
-                       MsgIcon::Exclamation, QStringLiteral("Incomplete Entry"));
-    return false;
+    const FieldValues values = Values();
+    if (!TableSizeGiven(values)) {
+        ctx_.messages.Show(QStringLiteral("You need to enter values for the table rows and table columns."),
+                           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Incomplete Entry"));
+        return false;
+    }
+    if (!TableSizeFits(values)) {
+        ctx_.messages.Show(
+            QStringLiteral("A table can have at most %1 rows and %2 columns.").arg(kMaxTableRows).arg(kMaxTableColumns),
+            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
+        (LeadingNumber(Text1->text()) > kMaxTableRows ? Text1 : Text2)->setFocus();
+        return false;
+    }
+    return true;
 }
 
 std::optional<TagRequest> table_tag::BuildRequest()
