@@ -70,7 +70,8 @@ form_dropdown_list::form_dropdown_list(AppContext &ctx, QWidget *owner)
     connect(Command1, &QPushButton::clicked, this, &form_dropdown_list::AddItem);
     connect(Command2, &QPushButton::clicked, this, &form_dropdown_list::DeleteItem);
     connect(Command3, &QPushButton::clicked, this, &form_dropdown_list::SelectAsDefault);
-    connect(List1, &QListWidget::itemClicked, this, &form_dropdown_list::ListClick);
+    // The fields follow the selected entry, chosen by the mouse or the arrow keys alike.
+    connect(List1, &QListWidget::itemSelectionChanged, this, &form_dropdown_list::ListClick);
 }
 
 void form_dropdown_list::OnActivate(bool showing)

@@ -67,7 +67,7 @@ meta_tag::meta_tag(AppContext &ctx, QWidget *owner)
     };
     const auto [label1, text3] = row("Label1", "Text3", QStringLiteral("HTTP-EQUIV"), 240, 3840, 2160);
     const auto [label2, text2] = row("Label2", "Text2", QStringLiteral("Content"), 240, 4260, 2160);
-    const auto [label3, text1] = row("Label3", "Text1", QStringLiteral("URL"), 240, 4680, 1560);
+    const auto [label3, text1] = row("Label3", "Text1", QStringLiteral("URL"), 240, 4680, 1500);
     Text3 = text3;
     Text2 = text2;
     Text1 = text1;

@@ -37,10 +37,10 @@ void ShowField(WindowFixture &f, const QString &window, const std::function<void
     f.Ctx().windows.ShowModal(window);
 }
 
+// Chooses an entry of the list as a click does.
 void ClickEntry(form_dropdown_list &d, int row)
 {
     d.List1->setCurrentRow(row);
-    d.ListClick();
 }
 } // namespace
 
@@ -205,6 +205,12 @@ private slots:
             QVERIFY(d.Text3->text().isEmpty());
             ClickEntry(d, 1);
             QCOMPARE(d.Text4->text(), QStringLiteral("3"));
+            // The arrow keys choose an entry as a click does.
+            d.show();
+            d.List1->setFocus();
+            QTest::keyClick(d.List1, Qt::Key_Up);
+            QCOMPARE(d.Text3->text(), QStringLiteral("Two"));
+            QCOMPARE(d.Text4->text(), QStringLiteral("2"));
             // With nothing selected "Delete Item" does nothing.
             d.List1->setCurrentRow(-1);
             d.DeleteItem();

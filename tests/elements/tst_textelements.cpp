@@ -194,6 +194,11 @@ private slots:
         f->SetDocument(QStringLiteral("[S]"), 1, 1);
         f->Show<frmComment>([](frmComment &w) {
             w.Text1->setPlainText(QStringLiteral("one\ntwo"));
+            // Tab leaves the box instead of typing a tab into the comment.
+            w.show();
+            w.Text1->setFocus();
+            QTest::keyClick(w.Text1, Qt::Key_Tab);
+            QCOMPARE(w.focusWidget(), w.Command1);
             w.Command1->click();
         });
         QCOMPARE(f->Editor().Text(), QStringLiteral("[<!--one\ntwo-->S]"));
