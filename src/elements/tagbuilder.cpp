@@ -41,7 +41,7 @@ bool NeedsQuotes(const QString &value)
     for (const QChar c : value)
         if (c.isSpace() || c == u'"' || c == u'\'' || c == u'>' || c == u'=' || c == u'<' || c == u'`')
             return true;
-    return value.isEmpty();
+    return false;
 }
 
 // The value as it replaces another: in the old value's quotes where it can stand in them.
