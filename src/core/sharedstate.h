@@ -23,6 +23,7 @@ struct PickerResult {
 // The tag at the caret, parsed by "Edit This Tag" for the hyperlink and image dialogs.
 struct EditTagRequest {
     QString edit_tag_kind; // "a", "img" or ""
+    QString edit_tag_text; // the tag as written: the dialog rewrites it, keeping what it has no field for
     QString edit_tag_href, edit_tag_name, edit_tag_title, edit_tag_md, edit_tag_target;
     QString edit_tag_src, edit_tag_lowsrc, edit_tag_width, edit_tag_height, edit_tag_hspace, edit_tag_vspace,
         edit_tag_border, edit_tag_align, edit_tag_alt;

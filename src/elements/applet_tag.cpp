@@ -39,7 +39,7 @@ QString BuildAppletOpening(const FieldValues &values)
 }
 
 applet_tag::applet_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Java Applet"), 6915, 5745, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Java Applet"), 6915, 5745}, Closing::Unload)
 {
     chooser_ = new FileChooser(this, QStringLiteral("*.class"));
     AddLabel("Label6", QStringLiteral("Class File"), 120, 120, 2520);
@@ -49,15 +49,13 @@ applet_tag::applet_tag(AppContext &ctx, QWidget *owner)
     AddLabel("Label8", QStringLiteral("Drive"), 120, 4920, 2520);
     chooser_->Drives()->setGeometry(TwipsRect(120, 5160, 2520, 315));
 
-    Label1 = AddLabel("Label1", QString::fromLatin1(kHelp), kLabelLeft, 120, kRight - kLabelLeft, 2640);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = AddExplanation("Label1", QString::fromLatin1(kHelp), kLabelLeft, 120, kRight - kLabelLeft, 2640);
     const auto row = [this](const char *label, const char *field, const QString &caption, int top, int width,
-                            const char *colour = kBlueLabel) {
-        AddLabel(label, caption, kLabelLeft, top, kFieldLeft - kLabelLeft)->setStyleSheet(QString::fromLatin1(colour));
+                            const QColor &color = kFieldBlue) {
+        AddColorLabel(label, caption, color, kLabelLeft, top, kFieldLeft - kLabelLeft);
         return AddField(field, kFieldLeft, top, width);
     };
-    Text1 = row("Label2", "Text1", QStringLiteral("Class Filename"), 2880, kRight - kFieldLeft, kRedLabel);
+    Text1 = row("Label2", "Text1", QStringLiteral("Class Filename"), 2880, kRight - kFieldLeft, kRequiredRed);
     Text2 = row("Label3", "Text2", QStringLiteral("Width"), 3240, 1020);
     Text3 = row("Label4", "Text3", QStringLiteral("Height"), 3600, 1020);
     Text4 = row("Label5", "Text4", QStringLiteral("Alternative Text"), 3960, kRight - kFieldLeft);

@@ -45,7 +45,7 @@ const AttributeDialogRow &AttributeDialogRowOf(const char *window)
 }
 
 AttributeDialog::AttributeDialog(AppContext &ctx, QWidget *owner, const AttributeDialogRow &row)
-    : ElementDialog(ctx, owner, {QString::fromLatin1(row.caption), row.width, row.height}), row_(row)
+    : ElementDialog(ctx, owner, FormShape{QString::fromLatin1(row.caption), row.width, row.height}), row_(row)
 {
     const int inner = row.width - 2 * kMargin;
     Label1 = AddLabel("Label1", QString::fromLatin1(row.label), kMargin, kMargin, inner);

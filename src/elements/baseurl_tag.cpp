@@ -29,15 +29,13 @@ TagRequest BuildBase(const FieldValues &values)
 }
 
 baseurl_tag::baseurl_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Base URL"), 6570, 2970})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Base URL"), 6570, 2970})
 {
-    Label3 = AddLabel("Label3", QString::fromLatin1(kHelp), 120, 120, 6330, 1320);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddLabel("Label1", QStringLiteral("Base URL"), 120, 1560, 1320)->setStyleSheet(QString::fromLatin1(kRedLabel));
+    Label3 = AddExplanation("Label3", QString::fromLatin1(kHelp), 120, 120, 6330, 1320);
+    AddColorLabel("Label1", QStringLiteral("Base URL"), kRequiredRed, 120, 1560, 1320);
     Text1 = AddField("Text1", 1500, 1560, 4320);
     Command3 = AddButton("Command3", QStringLiteral("<<"), 5880, 1560, 570, 285);
-    AddLabel("Label2", QStringLiteral("Target Name"), 120, 1920, 1320)->setStyleSheet(QString::fromLatin1(kRedLabel));
+    AddColorLabel("Label2", QStringLiteral("Target Name"), kRequiredRed, 120, 1920, 1320);
     Text2 = AddField("Text2", 1500, 1920, 4950);
     std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 3840, 2460, 1215, 180);
     connect(Command3, &QPushButton::clicked, this, [this] { PickUrlInto(Text1); });
@@ -45,8 +43,7 @@ baseurl_tag::baseurl_tag(AppContext &ctx, QWidget *owner)
 
 void baseurl_tag::OnLoad()
 {
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 void baseurl_tag::OnActivate(bool)

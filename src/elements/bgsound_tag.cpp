@@ -29,12 +29,10 @@ TagRequest BuildBgsound(const FieldValues &values, bool loopInfinitely)
 }
 
 bgsound_tag::bgsound_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Background Sound"), 4680, 3735, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Background Sound"), 4680, 3735}, Closing::Unload)
 {
-    Label1 = AddLabel("Label1", QString::fromLatin1(kHelp), 120, 120, 4440, 1440);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddLabel("Label2", QStringLiteral("Sound File"), 120, 1680, 1440)->setStyleSheet(QString::fromLatin1(kRedLabel));
+    Label1 = AddExplanation("Label1", QString::fromLatin1(kHelp), 120, 120, 4440, 1440);
+    AddColorLabel("Label2", QStringLiteral("Sound File"), kRequiredRed, 120, 1680, 1440);
     Text1 = AddField("Text1", 1620, 1680, 2940);
     Label3 = AddLabel("Label3", QStringLiteral("Number Of Loops"), 120, 2100, 1440);
     Text2 = AddField("Text2", 1620, 2100, 900);

@@ -61,13 +61,6 @@ constexpr auto kSamples = std::to_array<Sample>({
     {"Label11", "Clicked Link Color", true},
 });
 
-void Paint(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
 constexpr int kLabelLeft = 120;
 constexpr int kFieldLeft = 1920;
 constexpr int kFieldWidth = 2400;
@@ -83,11 +76,9 @@ TagRequest BuildBody(const FieldValues &values, const QString &crlf)
 }
 
 body_tag::body_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Document Body"), 5700, 6075})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Document Body"), 5700, 6075})
 {
-    Label7 = AddLabel("Label7", QString::fromLatin1(kHelp), 120, 120, 5460, 1680);
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7 = AddExplanation("Label7", QString::fromLatin1(kHelp), 120, 120, 5460, 1680);
 
     std::array<QLineEdit *, 6> fields{};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -104,26 +95,22 @@ body_tag::body_tag(AppContext &ctx, QWidget *owner)
         const std::size_t c = i - 1;
         colorButtons[c] = button;
         colorFields_[c] = fields[i];
-        swatches[c] = Place(new QFrame(this), row.swatch, kSwatchLeft, top, 585, 285);
-        swatches[c]->setFrameShape(QFrame::Box);
-        swatches[c]->setAutoFillBackground(true);
+        swatches[c] = AddSwatch(row.swatch, kSwatchLeft, top, 585, 285);
         connect(button, &QPushButton::clicked, this, [this, c] { PickColor(int(c)); });
     }
     std::tie(Text1, Text2, Text3, Text4, Text5, Text6) =
         std::tuple(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 
-    Picture6 = Place(new QFrame(this), "Picture6", 120, 4200, 5460, 1200);
-    Picture6->setFrameShape(QFrame::Box);
-    Picture6->setAutoFillBackground(true);
+    Picture6 = AddSwatch("Picture6", 120, 4200, 5460, 1200);
     for (std::size_t i = 0; i < kSamples.size(); ++i) {
-        auto *label = new QLabel(QString::fromLatin1(kSamples[i].caption), Picture6);
-        label->setObjectName(QString::fromLatin1(kSamples[i].name));
-        label->setGeometry(TwipsRect(120, 60 + int(i) * 270, 3000, 240));
+        QLabel *label = AddLabel(kSamples[i].name, QString::fromLatin1(kSamples[i].caption), 120, 60 + int(i) * 270,
+                                 3000, 240, Picture6);
+        // The link samples look like links: underlined and blue until a colour is picked.
         if (kSamples[i].link) {
             QFont font = label->font();
             font.setUnderline(true);
             label->setFont(font);
-            Paint(label, QPalette::WindowText, Qt::blue);
+            ColorLabel(label, kFieldBlue);
         }
         samples[i] = label;
     }
@@ -132,8 +119,7 @@ body_tag::body_tag(AppContext &ctx, QWidget *owner)
 
 void body_tag::OnLoad()
 {
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 void body_tag::OnActivate(bool)
@@ -143,17 +129,14 @@ void body_tag::OnActivate(bool)
 
 void body_tag::PickColor(int row)
 {
-    ShowSubWindow(QStringLiteral("color_picker"));
-    PickerResult &result = ctx_.state.picker_result;
-    if (TakePickerResult(result)) {
-        colorFields_[std::size_t(row)]->setText(result.picked_color_hex);
-        const QColor color(result.picked_red, result.picked_green, result.picked_blue);
-        Paint(swatches[std::size_t(row)], QPalette::Window, color);
-        if (row == 0)
-            Paint(Picture6, QPalette::Window, color);
-        else
-            Paint(samples[std::size_t(row - 1)], QPalette::WindowText, color);
-    }
+    const std::size_t c = std::size_t(row);
+    const std::optional<QColor> color = PickColorInto(colorFields_[c], swatches[c]);
+    if (!color)
+        return;
+    if (row == 0)
+        PaintBackground(Picture6, *color);
+    else
+        ColorLabel(samples[c - 1], *color);
 }
 
 std::optional<TagRequest> body_tag::BuildRequest()

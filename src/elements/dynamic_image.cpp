@@ -17,13 +17,10 @@ const char kHelp[] =
 } // namespace
 
 dynamic_image::dynamic_image(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Dynamic Image"), 5235, 2880, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Dynamic Image"), 5235, 2880}, Closing::Unload)
 {
-    Label1 = AddLabel("Label1", QString::fromLatin1(kHelp), 120, 120, 4995, 1200);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddLabel("Label2", QStringLiteral("Animation Source File"), 120, 1500, 1800)
-        ->setStyleSheet(QString::fromLatin1(kBlueLabel));
+    Label1 = AddExplanation("Label1", QString::fromLatin1(kHelp), 120, 120, 4995, 1200);
+    AddColorLabel("Label2", QStringLiteral("Animation Source File"), kFieldBlue, 120, 1500, 1800);
     Text1 = AddField("Text1", 1980, 1500, 3135);
     std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 2565, 2340, 1215, 120);
 }

@@ -4,20 +4,20 @@
 #include "core/pickers.h"
 #include "core/sharedstate.h"
 #include "markup/insertion.h"
+#include "platform/browserview.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 
-#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
-ElementDialog::ElementDialog(AppContext &ctx, QWidget *owner, const DialogShape &shape)
-    : FormWindow(FormShape{shape.caption, shape.width, shape.height}, owner), ctx_(ctx), shape_(shape)
+ElementDialog::ElementDialog(AppContext &ctx, QWidget *owner, const FormShape &shape, Closing closing, FocusAfter focus)
+    : FormWindow(shape, owner), ctx_(ctx), closing_(closing), focus_(focus)
 {
 }
 
@@ -35,7 +35,7 @@ void ElementDialog::Activate()
 void ElementDialog::Ok()
 {
     if (OnOk())
-        Close(shape_.onOk);
+        Close(closing_);
 }
 
 bool ElementDialog::OnOk()
@@ -49,7 +49,7 @@ bool ElementDialog::OnOk()
 void ElementDialog::Cancel()
 {
     OnCancel();
-    Close(shape_.onCancel);
+    Close(closing_);
 }
 
 FieldValues ElementDialog::Values() const
@@ -87,7 +87,7 @@ void ElementDialog::Close(Closing how)
         Hide();
     else
         Unload();
-    if (shape_.focusEditor)
+    if (focus_ == FocusAfter::Editor)
         ctx_.RichTextBox1.SetFocus();
 }
 
@@ -105,6 +105,24 @@ void ElementDialog::PickUrlInto(QLineEdit *field)
     OnActivate(false);
 }
 
+std::optional<QColor> ElementDialog::PickColorInto(QLineEdit *field, QFrame *swatch)
+{
+    const std::optional<PickedColor> picked = PickColor(ctx_);
+    OnActivate(false);
+    if (!picked)
+        return std::nullopt;
+    field->setText(picked->hex);
+    const QColor color(picked->red, picked->green, picked->blue);
+    PaintBackground(swatch, color);
+    return color;
+}
+
+void ElementDialog::ResetPickerFlags()
+{
+    ctx_.state.picker_result.subdialog_done = 0;
+    ctx_.state.picker_result.subdialog_cancelled = 0;
+}
+
 std::pair<QPushButton *, QPushButton *> ElementDialog::AddOkCancel(const char *okName, const char *cancelName, int left,
                                                                    int top, int width, int gap)
 {
@@ -115,4 +133,47 @@ std::pair<QPushButton *, QPushButton *> ElementDialog::AddOkCancel(const char *o
     SetDefaultButton(ok);
     SetCancelButton(cancel);
     return {ok, cancel};
+}
+
+QLabel *ElementDialog::AddExplanation(const char *name, const QString &text, int left, int top, int width, int height,
+                                      QWidget *parent)
+{
+    QLabel *label = AddLabel(name, text, left, top, width, height, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel *ElementDialog::AddColorLabel(const char *name, const QString &text, const QColor &color, int left, int top,
+                                     int width, QWidget *parent)
+{
+    QLabel *label = AddLabel(name, text, left, top, width, 240, parent);
+    ColorLabel(label, color);
+    return label;
+}
+
+QFrame *ElementDialog::AddSwatch(const char *name, int left, int top, int width, int height)
+{
+    auto *swatch = Place(new QFrame(this), name, left, top, width, height);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    return swatch;
+}
+
+std::pair<QFrame *, BrowserView *> ElementDialog::AddPreviewPane(const char *paneName, int left, int top, int width,
+                                                                 int height)
+{
+    auto *pane = Place(new QFrame(this), paneName, left, top, width, height);
+    pane->setFrameShape(QFrame::Box);
+    auto *browser = new BrowserView(ctx_.realBrowser, PageKind::SelectedFile, pane);
+    browser->setObjectName(QStringLiteral("WebBrowser1"));
+    browser->setGeometry(pane->contentsRect());
+    return {pane, browser};
+}
+
+void PaintBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
 }

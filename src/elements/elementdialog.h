@@ -7,39 +7,41 @@
 // runs, as the dialog becomes the active window again. OK builds the request (a dialog may refuse
 // with a message and stay open with its fields), inserts it through InsertTagPair or InsertTagText
 // and closes; Cancel closes without inserting. A dialog closes by hiding (its fields survive for the
-// next showing) or by unloading (the next showing starts from the initial values), as it says; the
-// close box always unloads and inserts nothing; Esc is Cancel.
+// next showing) or by unloading (the next showing starts from the initial values), the same way on
+// OK and on Cancel; the close box always unloads and inserts nothing; Esc is Cancel.
 #include "elements/tagbuilder.h"
 #include "markup/insertion.h"
 #include "platform/formwindow.h"
 
+#include <QColor>
 #include <optional>
 #include <utility>
 
 struct AppContext;
-class QCheckBox;
-class QComboBox;
+class BrowserView;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 enum class Closing { Hide, Unload };
+// Where the focus goes once the dialog has closed: the editor, or (for the pickers) back to the
+// dialog that opened it.
+enum class FocusAfter { Editor, Opener };
 
-struct DialogShape {
-    QString caption;
-    int width = 0; // client area, twips
-    int height = 0;
-    Closing onOk = Closing::Hide;
-    Closing onCancel = Closing::Hide;
-    bool focusEditor = true; // false for pickers, which return to the dialog that opened them
-};
+// The designed colours of the field labels: required values red, the others blue.
+inline const QColor kFieldBlue{0x00, 0x00, 0xFF};
+inline const QColor kRequiredRed{0xFF, 0x00, 0x00};
+
+// Paints the background of a swatch or panel.
+void PaintBackground(QWidget *widget, const QColor &color);
 
 class ElementDialog : public FormWindow
 {
     Q_OBJECT
 public:
-    ElementDialog(AppContext &ctx, QWidget *owner, const DialogShape &shape);
+    ElementDialog(AppContext &ctx, QWidget *owner, const FormShape &shape, Closing closing = Closing::Hide,
+                  FocusAfter focus = FocusAfter::Editor);
 
     void Load() final;
     void Activate() final;
@@ -73,17 +75,30 @@ protected:
     // The URL constructor for a field: the URL it builds replaces the field's text; a cancel or the
     // close box keeps the field.
     void PickUrlInto(QLineEdit *field);
+    // The colour picker for a field and its swatch: the colour chosen fills the field with its code
+    // and paints the swatch; a cancel or the close box keeps both. The colour chosen, if any.
+    std::optional<QColor> PickColorInto(QLineEdit *field, QFrame *swatch);
+    // Sets both picker flags back to 0, as the dialogs that open a picker do when they load.
+    void ResetPickerFlags();
 
-    // The usual "OK" and "Cancel" pair, wired to Ok and Cancel.
+    // The usual "OK" and "Cancel" pair, wired to Ok and Cancel, pressed by Enter and Esc.
     std::pair<QPushButton *, QPushButton *> AddOkCancel(const char *okName, const char *cancelName, int left, int top,
                                                         int width, int gap);
+    // An explanation: plain text wrapped in its box from the top left.
+    QLabel *AddExplanation(const char *name, const QString &text, int left, int top, int width, int height,
+                           QWidget *parent = nullptr);
+    // A field's label in its designed colour.
+    QLabel *AddColorLabel(const char *name, const QString &text, const QColor &color, int left, int top, int width,
+                          QWidget *parent = nullptr);
+    // A framed box that shows a colour.
+    QFrame *AddSwatch(const char *name, int left, int top, int width, int height);
+    // A framed pane (named paneName) filled by an embedded browser "WebBrowser1" that shows files the
+    // user only selects: no script runs there.
+    std::pair<QFrame *, BrowserView *> AddPreviewPane(const char *paneName, int left, int top, int width, int height);
 
     AppContext &ctx_;
 
 private:
-    DialogShape shape_;
+    Closing closing_;
+    FocusAfter focus_;
 };
-
-// Label colours of the dialogs' fields; a disabled label turns grey as any other.
-inline constexpr char kBlueLabel[] = "QLabel:enabled { color: #0000FF; }";
-inline constexpr char kRedLabel[] = "QLabel:enabled { color: #FF0000; }";

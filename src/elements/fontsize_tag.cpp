@@ -4,7 +4,6 @@
 #include "platform/commondialogs.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,12 +44,12 @@ TagRequest BuildFontRequest(const QString &size, const QString &face, bool baseF
 }
 
 fontsize_tag::fontsize_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Font"), 5580, 2355})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Font"), 5580, 2355})
 {
-    AddLabel("Label1", QStringLiteral("Face"), 120, 120, 1080)->setStyleSheet(QString::fromLatin1(kBlueLabel));
+    AddColorLabel("Label1", QStringLiteral("Face"), kFieldBlue, 120, 120, 1080);
     Text2 = AddField("Text2", 1200, 120, 1920);
     Command3 = AddButton("Command3", QStringLiteral("<<"), 3180, 120, 480, 285);
-    AddLabel("Label2", QStringLiteral("Font Size"), 120, 480, 1080)->setStyleSheet(QString::fromLatin1(kBlueLabel));
+    AddColorLabel("Label2", QStringLiteral("Font Size"), kFieldBlue, 120, 480, 1080);
     Text1 = AddField("Text1", 1200, 480, 720);
     Check1 = AddCheck("Check1", QStringLiteral("Insert As Base Font"), 120, 900, 3000);
 
@@ -62,7 +61,8 @@ fontsize_tag::fontsize_tag(AppContext &ctx, QWidget *owner)
     Check6 = AddCheck("Check6", QStringLiteral("Preformatted"), 3840, 1320, 1620);
     Check7 = AddCheck("Check7", QStringLiteral("Teletype"), 3840, 1560, 1620);
     Check8 = AddCheck("Check8", QStringLiteral("Blinking Text"), 3840, 1800, 1620);
-    // Each style box shows its own style.
+    // Each style box shows its own style in the dialog's size; the two fixed-pitch styles in a
+    // fixed-pitch face.
     const auto styled = [](QCheckBox *box, auto change) {
         QFont font = box->font();
         change(font);
@@ -72,9 +72,12 @@ fontsize_tag::fontsize_tag(AppContext &ctx, QWidget *owner)
     styled(Check3, [](QFont &f) { f.setItalic(true); });
     styled(Check4, [](QFont &f) { f.setUnderline(true); });
     styled(Check5, [](QFont &f) { f.setStrikeOut(true); });
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    Check6->setFont(fixed);
-    Check7->setFont(fixed);
+    const auto fixedPitch = [](QFont &f) {
+        f.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+        f.setStyleHint(QFont::TypeWriter);
+    };
+    styled(Check6, fixedPitch);
+    styled(Check7, fixedPitch);
 
     std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 120, 1860, 1215, 120);
 

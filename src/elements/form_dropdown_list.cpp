@@ -38,7 +38,7 @@ TagRequest BuildSelect(const FieldValues &values, bool multiple, const QList<Sel
 }
 
 form_dropdown_list::form_dropdown_list(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Dropdown List"), 6435, 4770, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Dropdown List"), 6435, 4770}, Closing::Unload)
 {
     AddLabel("Label1", QStringLiteral("Name"), 120, 150, 1215);
     Text1 = AddField("Text1", 1440, 120, 2535);
@@ -46,17 +46,13 @@ form_dropdown_list::form_dropdown_list(AppContext &ctx, QWidget *owner)
     Text2 = AddField("Text2", 1440, 480, 855);
     Check1 = AddCheck("Check1", QStringLiteral("Multiple Selection"), 2520, 495, 1935);
 
-    Frame1 = Place(new QGroupBox(QStringLiteral("List Items"), this), "Frame1", 120, 960, 6195, 3120);
+    Frame1 = AddFrame("Frame1", QStringLiteral("List Items"), 120, 960, 6195, 3120);
     const auto frameLabel = [this](const char *name, const QString &text, int top) {
-        Place(new QLabel(text, Frame1), name, 120, top + 30, 1095, 240);
+        AddLabel(name, text, 120, top + 30, 1095, 240, Frame1);
     };
-    const auto frameField = [this](const char *name, int top) {
-        return Place(new QLineEdit(Frame1), name, 1320, top, 1935, 285);
-    };
+    const auto frameField = [this](const char *name, int top) { return AddField(name, 1320, top, 1935, 285, Frame1); };
     const auto frameButton = [this](const char *name, const QString &text, int top) {
-        auto *button = Place(new QPushButton(text, Frame1), name, 1320, top, 1935, 375);
-        button->setAutoDefault(false);
-        return button;
+        return AddButton(name, text, 1320, top, 1935, 375, Frame1);
     };
     frameLabel("Label3", QStringLiteral("Description"), 360);
     Text3 = frameField("Text3", 360);
@@ -67,14 +63,15 @@ form_dropdown_list::form_dropdown_list(AppContext &ctx, QWidget *owner)
     Command1 = frameButton("Command1", QStringLiteral("Add Item"), 1560);
     Command2 = frameButton("Command2", QStringLiteral("Delete Item"), 2010);
     Command3 = frameButton("Command3", QStringLiteral("Select As Default"), 2460);
-    List1 = Place(new QListWidget(Frame1), "List1", 3480, 360, 2595, 2595);
+    List1 = AddList("List1", 3480, 360, 2595, 2595, Frame1);
 
     std::tie(Command4, Command5) = AddOkCancel("Command4", "Command5", 3630, 4230, 1215, 135);
 
     connect(Command1, &QPushButton::clicked, this, &form_dropdown_list::AddItem);
     connect(Command2, &QPushButton::clicked, this, &form_dropdown_list::DeleteItem);
     connect(Command3, &QPushButton::clicked, this, &form_dropdown_list::SelectAsDefault);
-    connect(List1, &QListWidget::itemClicked, this, &form_dropdown_list::ListClick);
+    // The fields follow the selected entry, chosen by the mouse or the arrow keys alike.
+    connect(List1, &QListWidget::itemSelectionChanged, this, &form_dropdown_list::ListClick);
 }
 
 void form_dropdown_list::OnActivate(bool showing)

@@ -32,7 +32,7 @@ public:
 
     form_dropdown_list(AppContext &ctx, QWidget *owner);
 
-    // The item buttons and a click on an entry of the list.
+    // The item buttons, and choosing an entry of the list.
     void AddItem();
     void DeleteItem();
     void SelectAsDefault();

@@ -28,7 +28,7 @@ TagRequest BuildForm(const FieldValues &values, int methodIndex, const QString &
 }
 
 form_tag::form_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Form"), 6270, 2715, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Form"), 6270, 2715}, Closing::Unload)
 {
     AddLabel("Label1", QStringLiteral("Send Form Information To: "), 120, 150, 2160);
     Text1 = AddField("Text1", 2280, 120, 3135);
@@ -47,8 +47,7 @@ form_tag::form_tag(AppContext &ctx, QWidget *owner)
 
 void form_tag::OnLoad()
 {
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 int form_tag::MethodIndex() const

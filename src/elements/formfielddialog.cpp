@@ -92,7 +92,7 @@ TagRequest BuildFormField(const FormFieldRow &row, const FieldValues &values, bo
 }
 
 FormFieldDialog::FormFieldDialog(AppContext &ctx, QWidget *owner, const FormFieldRow &row)
-    : ElementDialog(ctx, owner, {QLatin1String(row.caption), row.width, row.height}), row_(row)
+    : ElementDialog(ctx, owner, FormShape{QLatin1String(row.caption), row.width, row.height}), row_(row)
 {
     int top = kMargin;
     for (qsizetype i = 0; i < qsizetype(row.labels.size()); ++i, top += kRowStep) {
@@ -106,8 +106,7 @@ FormFieldDialog::FormFieldDialog(AppContext &ctx, QWidget *owner, const FormFiel
         top += kRowStep;
     }
     if (row.tip) {
-        Label4 = AddLabel("Label4", QLatin1String(row.tip), kMargin, top, row.width - 2 * kMargin, 480);
-        Label4->setWordWrap(true);
+        Label4 = AddExplanation("Label4", QLatin1String(row.tip), kMargin, top, row.width - 2 * kMargin, 480);
     }
     const int buttonsLeft = row.width - 2 * kButtonWidth - kMargin - kMargin;
     std::tie(Command1, Command2) =

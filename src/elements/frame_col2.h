@@ -1,6 +1,6 @@
 #pragma once
 // "Configure Columns" of the column-first path: the column size list of the frame set.
-#include "elements/frame_row1.h"
+#include "elements/framesteps.h"
 
 class frame_col2 final : public FrameSizesStep
 {

@@ -1,8 +1,6 @@
 #include "elements/frame_constructor.h"
 
-#include "core/appcontext.h"
 #include "platform/twips.h"
-#include "platform/windowregistry.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -17,7 +15,8 @@ QFrame *AddBands(QWidget *parent, const char *name, int left, int top, Qt::Orien
     constexpr int kSide = 1575;
     auto *panel = Place(new QFrame(parent), name, left, top, kSide, kSide);
     panel->setFrameShape(QFrame::Box);
-    panel->setStyleSheet(QStringLiteral("background: white;"));
+    panel->setAutoFillBackground(true);
+    PaintBackground(panel, Qt::white);
     for (int i = 1; i < 3; ++i) {
         auto *line = new QFrame(panel);
         line->setFrameShape(bands == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
@@ -28,30 +27,14 @@ QFrame *AddBands(QWidget *parent, const char *name, int left, int top, Qt::Orien
 }
 } // namespace
 
-FrameStep::FrameStep(AppContext &ctx, QWidget *owner, FrameGrid &grid, FrameOrder order, const DialogShape &shape)
-    : ElementDialog(ctx, owner, shape), grid_(grid), order_(order)
-{
-}
-
-bool FrameStep::Advance(const QString &next)
-{
-    AppContext &ctx = ctx_; // this step is gone once it has unloaded
-    Unload();
-    if (FormWindow *window = ctx.windows.Get(next)) {
-        window->CenterOnScreen();
-        ctx.windows.ShowModal(next);
-    }
-    return false;
-}
-
 frame_constructor::frame_constructor(AppContext &ctx, QWidget *owner, FrameGrid &grid)
-    : FrameStep(ctx, owner, grid, FrameOrder::RowFirst,
-                {QStringLiteral("Frame Constructor"), 4095, 2775, Closing::Unload, Closing::Unload})
+    : FrameStep(ctx, owner, grid, FrameOrder::RowFirst, FormShape{QStringLiteral("Frame Constructor"), 4095, 2775})
 {
     AddBands(this, "Picture1", 240, 120, Qt::Horizontal);
     AddBands(this, "Picture2", 2280, 120, Qt::Vertical);
-    Option1 = AddOption("Option1", QStringLiteral("Configure Row First"), 120, 1800, 1935);
-    Option2 = AddOption("Option2", QStringLiteral("Configure Column First"), 2160, 1800, 1935);
+    // Each option under its illustration; the second caption is the longer one.
+    Option1 = AddOption("Option1", QStringLiteral("Configure Row First"), 90, 1800, 1860);
+    Option2 = AddOption("Option2", QStringLiteral("Configure Column First"), 1980, 1800, 2085);
     Option1->setChecked(true);
     std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 840, 2280, 1095, 225);
 }

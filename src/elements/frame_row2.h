@@ -1,6 +1,6 @@
 #pragma once
 // "Configure Rows" of the column-first path: the row size list of each column in turn.
-#include "elements/frame_col1.h"
+#include "elements/framesteps.h"
 
 class frame_row2 final : public FramePartsStep
 {

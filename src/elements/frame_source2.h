@@ -1,7 +1,6 @@
 #pragma once
-// "Frame Source File" of the column-first path: each frame column by column, and within a column
-// row by row. The last frame's OK inserts the frame set.
-#include "elements/frame_source1.h"
+// "Frame Source File" of the column-first path: each frame column by column, and within a column row by row.
+#include "elements/framesteps.h"
 
 class frame_source2 final : public FrameSourceStep
 {

@@ -15,14 +15,14 @@ const char kHelp[] =
 } // namespace
 
 frmComment::frmComment(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Comment"), 6615, 3765})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Comment"), 6615, 3765})
 {
-    Label1 = AddLabel("Label1", QString::fromLatin1(kHelp), 120, 120, 6375, 720);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Text1 = Place(new QPlainTextEdit(this), "Text1", 120, 900, 6375, 2160);
+    Label1 = AddExplanation("Label1", QString::fromLatin1(kHelp), 120, 120, 6375, 720);
+    Text1 = AddTextBox("Text1", 120, 900, 6375, 2160);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #FF0000; }"));
+    QPalette red = Text1->palette();
+    red.setColor(QPalette::Text, kRequiredRed);
+    Text1->setPalette(red);
     std::tie(Command1, Command2) = AddOkCancel("Command1", "Command2", 3870, 3240, 1275, 75);
 }
 

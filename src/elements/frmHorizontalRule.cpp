@@ -26,15 +26,12 @@ QString BuildHorizontalRule(const FieldValues &values, bool noShade)
 }
 
 frmHorizontalRule::frmHorizontalRule(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Horizontal Rule"), 3060, 3525, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Horizontal Rule"), 3060, 3525}, Closing::Unload)
 {
-    QLabel *help =
-        AddLabel("Label4", QStringLiteral("Use horizontal rules to separate your document into different portions."),
-                 120, 120, 2820, 720);
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddExplanation("Label4", QStringLiteral("Use horizontal rules to separate your document into different portions."),
+                   120, 120, 2820, 720);
     const auto label = [this](const char *name, const QString &caption, int top) {
-        AddLabel(name, caption, 120, top, 1080)->setStyleSheet(QString::fromLatin1(kBlueLabel));
+        AddColorLabel(name, caption, kFieldBlue, 120, top, 1080);
     };
     label("Label1", QStringLiteral("Thickness"), 960);
     Text1 = AddField("Text1", 1260, 960, 1680);

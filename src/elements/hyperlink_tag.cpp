@@ -37,16 +37,16 @@ constexpr int kFieldLeft = 4620;
 constexpr int kRight = 7605;
 } // namespace
 
-TagRequest BuildAnchor(const FieldValues &values, bool editMode)
+TagRequest BuildAnchor(const FieldValues &values, QStringView edited)
 {
+    if (!edited.isEmpty())
+        return {RewriteOpeningTag(edited, kAnchorParts, values), QString(), Insertion::Text};
     const QString open = BuildOpeningTag(u"<A", kAnchorParts, values) + values.value(QStringLiteral("Text1"));
-    if (editMode)
-        return {open, QString(), Insertion::Text};
     return {open, QStringLiteral("</A>"), Insertion::Pair};
 }
 
 hyperlink_tag::hyperlink_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Hyperlink"), 7725, 5295})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Hyperlink"), 7725, 5295})
 {
     chooser_ = new FileChooser(this, QStringLiteral("*.htm;*.html"));
     AddLabel("Label8", QStringLiteral("Internal Webpage"), 120, 120, 2880);
@@ -54,16 +54,14 @@ hyperlink_tag::hyperlink_tag(AppContext &ctx, QWidget *owner)
     chooser_->Files()->setGeometry(TwipsRect(120, 2280, 2880, 2160));
     chooser_->Drives()->setGeometry(TwipsRect(120, 4560, 2880, 315));
 
-    Label7 = AddLabel("Label7", QString::fromLatin1(kHelp), kLabelLeft, 120, kRight - kLabelLeft, 2160);
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7 = AddExplanation("Label7", QString::fromLatin1(kHelp), kLabelLeft, 120, kRight - kLabelLeft, 2160);
 
     const auto row = [this](const char *label, const char *field, const QString &caption, int top, int width,
-                            const char *colour = kBlueLabel) {
-        AddLabel(label, caption, kLabelLeft, top, kFieldLeft - kLabelLeft)->setStyleSheet(QString::fromLatin1(colour));
+                            const QColor &color = kFieldBlue) {
+        AddColorLabel(label, caption, color, kLabelLeft, top, kFieldLeft - kLabelLeft);
         return AddField(field, kFieldLeft, top, width);
     };
-    Text2 = row("Label1", "Text2", QStringLiteral("URL"), 2400, kRight - 645 - kFieldLeft, kRedLabel);
+    Text2 = row("Label1", "Text2", QStringLiteral("URL"), 2400, kRight - 645 - kFieldLeft, kRequiredRed);
     Command1 = AddButton("Command1", QStringLiteral("<<"), kRight - 585, 2400, 585, 285);
     Text1 = row("Label2", "Text1", QStringLiteral("Description"), 2760, kRight - kFieldLeft);
     Text3 = row("Label3", "Text3", QStringLiteral("Name"), 3120, kRight - kFieldLeft);
@@ -84,8 +82,7 @@ void hyperlink_tag::OnLoad()
 {
     for (QLineEdit *field : {Text1, Text2, Text3, Text4, Text5})
         field->clear();
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 void hyperlink_tag::OnActivate(bool showing)
@@ -94,17 +91,21 @@ void hyperlink_tag::OnActivate(bool showing)
     // The request is taken once, at the showing; the URL constructor closing later takes nothing.
     if (showing && request.edit_tag_kind == QLatin1String("a")) {
         editMode_ = true;
+        edited_ = std::exchange(request.edit_tag_text, QString());
         Text2->setText(std::exchange(request.edit_tag_href, QString()));
         Text3->setText(std::exchange(request.edit_tag_name, QString()));
+        Text6->setText(std::exchange(request.edit_tag_target, QString()));
         Text4->setText(std::exchange(request.edit_tag_title, QString()));
         Text5->setText(std::exchange(request.edit_tag_md, QString()));
+        Text1->clear();
+        Text1->setEnabled(false);
     }
-    Text1->setFocus();
+    (editMode_ ? Text2 : Text1)->setFocus();
 }
 
 std::optional<TagRequest> hyperlink_tag::BuildRequest()
 {
-    return BuildAnchor(Values(), editMode_);
+    return BuildAnchor(Values(), edited_);
 }
 
 bool hyperlink_tag::OnOk()
@@ -127,5 +128,7 @@ void hyperlink_tag::OnCloseBox()
 void hyperlink_tag::EndEditMode()
 {
     editMode_ = false;
+    edited_.clear();
+    Text1->setEnabled(true);
     ctx_.state.edit_tag_request.edit_tag_kind.clear();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // "Hyperlink": builds an anchor. New links wrap the selection: the opening tag and the description
 // before it, "</A>" after it. Opened by "Edit This Tag" on an anchor (edit_tag_kind "a"), the
-// dialog takes the anchor's values once at its showing and, on OK, replaces the selected opening
-// tag without a second "</A>". Hides on OK and Cancel, keeping its fields; every close ends edit
-// mode.
+// dialog is in edit mode for that showing: it takes the anchor's values once (a field the anchor
+// has no value for is emptied) and, on OK, rewrites the selected opening tag in place, without a
+// second "</A>", keeping the attributes it has no field for; the description is not used, as an
+// edit never changes the anchor's text. Hides on OK and Cancel, keeping its fields; every close
+// ends edit mode.
 #include "elements/elementdialog.h"
 
 class FileChooser;
@@ -12,9 +14,10 @@ class QLineEdit;
 class QPushButton;
 
 // The anchor of the fields: "<A", HREF (Text2), NAME (Text3), TARGET (Text6), TITLE (Text4) and MD
-// (Text5), each quoted and left out when empty, ">" and the description (Text1). New: closed by
-// "</A>" around the selection; edit mode: the opening text alone, replacing the selected tag.
-TagRequest BuildAnchor(const FieldValues &values, bool editMode);
+// (Text5), each quoted and left out when empty, ">" and the description (Text1), closed by "</A>"
+// around the selection. With the anchor being edited: that opening tag rewritten with the five
+// values (RewriteOpeningTag) alone, replacing the selected tag.
+TagRequest BuildAnchor(const FieldValues &values, QStringView edited = {});
 
 class hyperlink_tag final : public ElementDialog
 {
@@ -49,4 +52,5 @@ private:
     void EndEditMode();
     FileChooser *chooser_ = nullptr;
     bool editMode_ = false;
+    QString edited_; // the opening tag being edited
 };

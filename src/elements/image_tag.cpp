@@ -51,9 +51,11 @@ constexpr int kRight = 9150;
 constexpr int kShortField = 1020;
 } // namespace
 
-QString BuildImageTag(const FieldValues &values, bool linked, bool withName)
+QString BuildImageTag(const FieldValues &values, bool linked, bool withName, QStringView edited)
 {
-    const QString image = BuildOpeningTag(u"<IMG", std::span(kImageParts).subspan(withName ? 0 : 1), values);
+    const auto parts = std::span(kImageParts).subspan(withName ? 0 : 1);
+    const QString image =
+        edited.isEmpty() ? BuildOpeningTag(u"<IMG", parts, values) : RewriteOpeningTag(edited, parts, values);
     if (!linked)
         return image;
     return BuildOpeningTag(u"<A", kLinkParts, values) + image + QStringLiteral("</A>");
@@ -64,38 +66,33 @@ QByteArray ImagePreviewPage(const QString &fileName)
     return "<IMG SRC=\"" + QUrl::toPercentEncoding(fileName) + "\" WIDTH=200 HEIGHT=165>";
 }
 
-image_tag::image_tag(AppContext &ctx, QWidget *owner) : ElementDialog(ctx, owner, {QStringLiteral("Image"), 9270, 6180})
+image_tag::image_tag(AppContext &ctx, QWidget *owner)
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Image"), 9270, 6180})
 {
     chooser_ = new FileChooser(this, QStringLiteral("*.gif"));
     AddLabel("Label11", QStringLiteral("File"), 120, 120, 2040);
-    chooser_->Files()->setGeometry(TwipsRect(120, 360, 2040, 2400));
+    chooser_->Files()->setGeometry(TwipsRect(120, 360, 2040, 1680));
     AddLabel("Label12", QStringLiteral("Directory"), 2280, 120, 2160);
-    chooser_->Folders()->setGeometry(TwipsRect(2280, 360, 2160, 2400));
-    AddLabel("Label13", QStringLiteral("Filter"), 120, 2880, 2040);
+    chooser_->Folders()->setGeometry(TwipsRect(2280, 360, 2160, 1680));
+    AddLabel("Label13", QStringLiteral("Filter"), 120, 2100, 2040);
     Combo2 = chooser_->AddTypeList({{QStringLiteral("GIF (*.gif)"), QStringLiteral("*.gif")},
                                     {QStringLiteral("JPEG (*.jpg, *.jpeg)"), QStringLiteral("*.jpg;*.jpeg")}},
                                    QStringLiteral("*.jpg;*.jpeg"), QStringLiteral("Combo2"));
-    Combo2->setGeometry(TwipsRect(120, 3120, 2040, 315));
-    AddLabel("Label14", QStringLiteral("Drive"), 2280, 2880, 2160);
-    chooser_->Drives()->setGeometry(TwipsRect(2280, 3120, 2160, 315));
-    AddLabel("Label15", QStringLiteral("Preview"), 120, 3540, 4320);
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setGeometry(TwipsRect(120, 3780, 4320, 2280));
-    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(Picture1->contentsRect());
+    Combo2->setGeometry(TwipsRect(120, 2340, 2040, 315));
+    AddLabel("Label14", QStringLiteral("Drive"), 2280, 2100, 2160);
+    chooser_->Drives()->setGeometry(TwipsRect(2280, 2340, 2160, 315));
+    // The pane holds the whole preview page: the picture at 200 x 165 pixels inside the page's
+    // margins.
+    AddLabel("Label15", QStringLiteral("Preview"), 120, 2760, 4320);
+    std::tie(Picture1, WebBrowser1) = AddPreviewPane("Picture1", 120, 3000, 4320, 3060);
 
     const auto label = [this](const char *name, const QString &caption, int left, int top, int width,
-                              const char *colour = kBlueLabel) {
-        QLabel *l = AddLabel(name, caption, left, top, width);
-        l->setStyleSheet(QString::fromLatin1(colour));
-        return l;
+                              const QColor &color = kFieldBlue) {
+        return AddColorLabel(name, caption, color, left, top, width);
     };
     const int wide = kRight - kFieldLeft;
     const int picked = kPickLeft - 60 - kFieldLeft;
-    label("Label1", QStringLiteral("Source"), kLabelLeft, 120, 1380, kRedLabel);
+    label("Label1", QStringLiteral("Source"), kLabelLeft, 120, 1380, kRequiredRed);
     Text1 = AddField("Text1", kFieldLeft, 120, picked);
     Command3 = AddButton("Command3", QStringLiteral("<<"), kPickLeft, 120, kRight - kPickLeft, 285);
     label("Label2", QStringLiteral("Low Source"), kLabelLeft, 480, 1380);
@@ -156,13 +153,17 @@ void image_tag::OnActivate(bool showing)
         chooser_->Refresh();
     EditTagRequest &request = ctx_.state.edit_tag_request;
     if (request.edit_tag_kind == QLatin1String("img")) {
+        edited_ = std::exchange(request.edit_tag_text, QString());
         const std::pair<QLineEdit *, QString *> taken[] = {
             {Text1, &request.edit_tag_src},    {Text2, &request.edit_tag_lowsrc}, {Text3, &request.edit_tag_width},
             {Text4, &request.edit_tag_height}, {Text5, &request.edit_tag_hspace}, {Text6, &request.edit_tag_vspace},
-            {Text7, &request.edit_tag_border}, {Text8, &request.edit_tag_alt}};
+            {Text7, &request.edit_tag_border}, {Text8, &request.edit_tag_alt},    {Text10, &request.edit_tag_name}};
         for (const auto &[field, value] : taken)
             field->setText(std::exchange(*value, QString()));
         Combo1->setEditText(std::exchange(request.edit_tag_align, QString()));
+        // The tag stands alone: no link around it unless the user asks for one.
+        Check1->setChecked(false);
+        Text9->clear();
         request.edit_tag_kind.clear();
     }
     Text1->setFocus();
@@ -195,7 +196,14 @@ void image_tag::Accept(bool withName)
         // A failed copy (no file chosen, an unwritable folder) does not stop the insertion.
         CopyIntoFolder(chooser_->SelectedPath(), DocumentFolder(doc.doc_path, doc.doc_title), ctx_.messages);
     }
-    Insert({BuildImageTag(Values(), Check1->isChecked(), withName), QString(), Insertion::Text});
+    Insert({BuildImageTag(Values(), Check1->isChecked(), withName, edited_), QString(), Insertion::Text});
+    edited_.clear();
+}
+
+void image_tag::OnCancel()
+{
+    edited_.clear();
+    preview_.Delete();
 }
 
 bool image_tag::OnOk()

@@ -1,6 +1,8 @@
 #pragma once
 // "Image": builds an IMG element, optionally inside a link, and inserts it in place of the
-// selection (in edit mode the IMG tag that "Edit This Tag" selected). A file chooser previews the
+// selection. Opened by "Edit This Tag" on an IMG tag (edit_tag_kind "img"), it takes the tag's
+// values at that showing (a field the tag has no value for is emptied, the link box cleared) and
+// on OK rewrites that tag in place, keeping the attributes it has no field for. A file chooser previews the
 // clicked picture in the embedded browser through a page written beside it; OK offers to copy the
 // chosen picture into the current document's folder. Hides on OK and Cancel, keeping its fields,
 // folder, filter and link box; a double click on a file is OK without the NAME attribute and keeps
@@ -19,9 +21,10 @@ class QPushButton;
 
 // The element of the fields: "<IMG", then NAME (Text10), SRC (Text1), LOWSRC (Text2), WIDTH (Text3),
 // HEIGHT (Text4), HSPACE (Text5), VSPACE (Text6), BORDER (Text7), ALT (Text8) and ALIGN (Combo1),
-// each left out when empty, and ">". Linked: inside "<A HREF=" with Text9 quoted (also when empty),
-// ">" ... "</A>". withName false leaves NAME out.
-QString BuildImageTag(const FieldValues &values, bool linked, bool withName);
+// each left out when empty, and ">"; with the tag being edited, that tag rewritten with the values
+// (RewriteOpeningTag). Linked: inside "<A HREF=" with Text9 quoted (also when empty), ">" ...
+// "</A>". withName false leaves NAME out (and an edited tag's NAME as it is).
+QString BuildImageTag(const FieldValues &values, bool linked, bool withName, QStringView edited = {});
 
 // The preview page for a picture in the page's own folder, shown at 200 x 165 pixels. The name is
 // percent-encoded, so no character of it can end the attribute, start markup or a fragment.
@@ -63,7 +66,7 @@ protected:
     void OnLoad() override;
     void OnActivate(bool showing) override;
     bool OnOk() override;
-    void OnCancel() override { preview_.Delete(); }
+    void OnCancel() override;
 
 private:
     void ShowLink(bool linked);
@@ -74,4 +77,5 @@ private:
 
     FileChooser *chooser_ = nullptr;
     DialogPreviewPage preview_{ctx_};
+    QString edited_; // the IMG tag being edited, until this showing closes
 };

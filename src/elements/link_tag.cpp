@@ -34,18 +34,15 @@ TagRequest BuildLink(const FieldValues &values)
 }
 
 link_tag::link_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Link"), 6195, 3765, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Link"), 6195, 3765}, Closing::Unload)
 {
-    Label2 = AddLabel("Label2", QString::fromLatin1(kHelp), 120, 120, 5955, 1440);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QString red = QString::fromLatin1(kRedLabel);
-    AddLabel("Label1", QStringLiteral("Link URL"), 120, 1680, 1080)->setStyleSheet(red);
+    Label2 = AddExplanation("Label2", QString::fromLatin1(kHelp), 120, 120, 5955, 1440);
+    AddColorLabel("Label1", QStringLiteral("Link URL"), kRequiredRed, 120, 1680, 1080);
     Text1 = AddField("Text1", 1260, 1680, 4200);
     Command1 = AddButton("Command1", QStringLiteral("<<"), 5520, 1680, 555, 285);
-    AddLabel("Label3", QStringLiteral("REL"), 120, 2100, 1080)->setStyleSheet(red);
+    AddColorLabel("Label3", QStringLiteral("REL"), kRequiredRed, 120, 2100, 1080);
     Combo1 = AddCombo("Combo1", kRelations, 1260, 2100, 2400);
-    AddLabel("Label4", QStringLiteral("REV"), 120, 2520, 1080)->setStyleSheet(red);
+    AddColorLabel("Label4", QStringLiteral("REV"), kRequiredRed, 120, 2520, 1080);
     Combo2 = AddCombo("Combo2", kRelations, 1260, 2520, 2400);
     std::tie(Command2, Command3) = AddOkCancel("Command2", "Command3", 3480, 3180, 1215, 180);
     connect(Command1, &QPushButton::clicked, this, [this] { PickUrlInto(Text1); });
@@ -56,8 +53,7 @@ void link_tag::OnLoad()
     // The lists start with nothing chosen: the texts are typed or picked.
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 void link_tag::OnActivate(bool)

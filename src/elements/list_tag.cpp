@@ -67,15 +67,15 @@ QString BuildList(const QStringList &items, const ListSettings &settings, const 
 }
 
 list_tag::list_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("List Constructor"), 6615, 5835})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("List Constructor"), 6615, 5835})
 {
-    List1 = Place(new QListWidget(this), "List1", 120, 120, 3000, 2970);
+    List1 = AddList("List1", 120, 120, 3000, 2970);
     Command1 = AddButton("Command1", QStringLiteral("<----"), 3240, 120, 735, 285);
     Text1 = AddField("Text1", 4080, 120, 2415);
 
-    AddLabel("Label2", QStringLiteral("List Type:"), 3240, 600, 1095);
-    Option1 = AddOption("Option1", QStringLiteral("Ordered"), 4320, 600, 1095);
-    Option2 = AddOption("Option2", QStringLiteral("Unordered"), 5400, 600, 1095);
+    AddLabel("Label2", QStringLiteral("List Type:"), 3240, 600, 960);
+    Option1 = AddOption("Option1", QStringLiteral("Ordered"), 4260, 600, 1050);
+    Option2 = AddOption("Option2", QStringLiteral("Unordered"), 5340, 600, 1155);
     auto *kinds = new QButtonGroup(this);
     kinds->addButton(Option1);
     kinds->addButton(Option2);
@@ -85,7 +85,7 @@ list_tag::list_tag(AppContext &ctx, QWidget *owner)
     const auto frame = [this](const char *name, const QString &title, int top, int height,
                               std::span<const Choice> choices, QString ListSettings::*setting,
                               std::initializer_list<QRadioButton **> options) {
-        auto *box = Place(new QGroupBox(title, this), name, 3240, top, 3255, height);
+        QGroupBox *box = AddFrame(name, title, 3240, top, 3255, height);
         box->lower();
         auto *group = new QButtonGroup(this);
         auto slot = options.begin();
@@ -117,9 +117,8 @@ list_tag::list_tag(AppContext &ctx, QWidget *owner)
     Check2 = AddCheck("Check2", QStringLiteral("Word Wrap"), 4800, 3960, 1695);
     AddLabel("Label5", QStringLiteral("Message Digest/Checksum"), 120, 4440, 3000);
     Text2 = AddField("Text2", 120, 4680, 3000);
-    QLabel *note = AddLabel("Label1", QStringLiteral("Note: Some browsers may not support all the bullet types above."),
-                            3240, 4440, 3255, 480);
-    note->setWordWrap(true);
+    AddExplanation("Label1", QStringLiteral("Note: Some browsers may not support all the bullet types above."), 3240,
+                   4440, 3255, 480);
     std::tie(Command4, Command3) = AddOkCancel("Command4", "Command3", 3240, 5280, 1500, 255);
 
     connect(Option1, &QRadioButton::clicked, this, [this] { SetKind(true); });

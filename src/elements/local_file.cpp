@@ -18,7 +18,7 @@ QString UrlStylePath(const QString &path)
 }
 
 local_file::local_file(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Local File"), 5670, 4935, Closing::Hide, Closing::Hide, false})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Local File"), 5670, 4935}, Closing::Hide, FocusAfter::Opener)
 {
     Label1 = AddLabel("Label1", QStringLiteral("Please locate the file you want. "), 120, 120, 5430);
     chooser_ = new FileChooser(this);

@@ -36,13 +36,6 @@ const char kHttpEquivHelp[] =
     "document rather than the cached one. With HTTP-EQUIV=\"refresh\", CONTENT is the URL of the destination to "
     "which the browser will go upon loading the current document. This is useful for redirecting old web pages to "
     "newer ones.";
-
-QLabel *Explanation(QLabel *label)
-{
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
 } // namespace
 
 TagRequest BuildMeta(const FieldValues &values, MetaForm form)
@@ -53,18 +46,18 @@ TagRequest BuildMeta(const FieldValues &values, MetaForm form)
 }
 
 meta_tag::meta_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Meta"), 7335, 6300, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Meta"), 7335, 6300}, Closing::Unload)
 {
-    Label4 = Explanation(AddLabel("Label4", QString::fromLatin1(kNameHelp), 120, 120, 7095, 1560));
-    Label5 = Explanation(AddLabel("Label5", QString::fromLatin1(kHttpEquivHelp), 120, 1740, 7095, 1440));
+    Label4 = AddExplanation("Label4", QString::fromLatin1(kNameHelp), 120, 120, 7095, 1560);
+    Label5 = AddExplanation("Label5", QString::fromLatin1(kHttpEquivHelp), 120, 1740, 7095, 1440);
 
     Option1 = AddOption("Option1", QStringLiteral("HTTP-EQUIV"), 120, 3300, 1800);
     Option2 = AddOption("Option2", QStringLiteral("NAME"), 3780, 3300, 1800);
     Option1->setChecked(true);
 
     // The frames stand behind their fields; enabling a group enables each of its controls.
-    Frame2 = Place(new QGroupBox(this), "Frame2", 120, 3600, 3540, 1920);
-    Frame1 = Place(new QGroupBox(this), "Frame1", 3780, 3600, 3435, 1920);
+    Frame2 = AddFrame("Frame2", QString(), 120, 3600, 3540, 1920);
+    Frame1 = AddFrame("Frame1", QString(), 3780, 3600, 3435, 1920);
     Frame2->lower();
     Frame1->lower();
     const auto row = [this](const char *label, const char *field, const QString &caption, int left, int top,
@@ -74,7 +67,7 @@ meta_tag::meta_tag(AppContext &ctx, QWidget *owner)
     };
     const auto [label1, text3] = row("Label1", "Text3", QStringLiteral("HTTP-EQUIV"), 240, 3840, 2160);
     const auto [label2, text2] = row("Label2", "Text2", QStringLiteral("Content"), 240, 4260, 2160);
-    const auto [label3, text1] = row("Label3", "Text1", QStringLiteral("URL"), 240, 4680, 1560);
+    const auto [label3, text1] = row("Label3", "Text1", QStringLiteral("URL"), 240, 4680, 1500);
     Text3 = text3;
     Text2 = text2;
     Text1 = text1;

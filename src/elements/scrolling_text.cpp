@@ -44,20 +44,13 @@ QString BuildMarqueeOpening(const FieldValues &values)
 }
 
 scrolling_text::scrolling_text(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Scrolling Text"), 6900, 5505, Closing::Unload, Closing::Unload})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Scrolling Text"), 6900, 5505}, Closing::Unload)
 {
-    Picture2 = new QFrame(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::Box);
-    Picture2->setGeometry(TwipsRect(120, 120, kRight - 120, 1080));
-    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture2);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(Picture2->contentsRect());
+    std::tie(Picture2, WebBrowser1) = AddPreviewPane("Picture2", 120, 120, kRight - 120, 1080);
     Command4 = AddButton("Command4", QStringLiteral("Refresh Previewer"), kRight - 1800, 1260, 1800);
 
     const auto label = [this](const char *name, const QString &caption, int top) {
-        AddLabel(name, caption, kLabelLeft, top, kFieldLeft - kLabelLeft - 60)
-            ->setStyleSheet(QString::fromLatin1(kBlueLabel));
+        AddColorLabel(name, caption, kFieldBlue, kLabelLeft, top, kFieldLeft - kLabelLeft - 60);
     };
     const int wide = kRight - kFieldLeft;
     label("Label1", QStringLiteral("Scrolling Text"), 1740);
@@ -68,10 +61,7 @@ scrolling_text::scrolling_text(AppContext &ctx, QWidget *owner)
     Combo2 = AddCombo("Combo2", {"scroll", "slide", "alternate"}, kFieldLeft, 2460, 1500);
     label("Label4", QStringLiteral("Background Color"), 2820);
     Text2 = AddField("Text2", kFieldLeft, 2820, 1500);
-    Picture1 = new QFrame(this);
-    Place(Picture1, "Picture1", kFieldLeft + 1560, 2820, 600, 285);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAutoFillBackground(true);
+    Picture1 = AddSwatch("Picture1", kFieldLeft + 1560, 2820, 600, 285);
     Command1 = AddButton("Command1", QStringLiteral("<<"), kFieldLeft + 2220, 2820, 480, 285);
     label("Label5", QStringLiteral("Horizontal Space From Surrounding Text"), 3180);
     Text3 = AddField("Text3", kFieldLeft, 3180, 1020);
@@ -93,8 +83,7 @@ void scrolling_text::OnLoad()
         field->clear();
     Combo1->setEditText(QString());
     Combo2->setEditText(QString());
-    ctx_.state.picker_result.subdialog_done = 0;
-    ctx_.state.picker_result.subdialog_cancelled = 0;
+    ResetPickerFlags();
 }
 
 void scrolling_text::OnActivate(bool)
@@ -133,12 +122,5 @@ void scrolling_text::RefreshPreview()
 
 void scrolling_text::PickColor()
 {
-    ShowSubWindow(QStringLiteral("color_picker"));
-    PickerResult &result = ctx_.state.picker_result;
-    if (!TakePickerResult(result))
-        return;
-    Text2->setText(result.picked_color_hex);
-    QPalette palette = Picture1->palette();
-    palette.setColor(QPalette::Window, QColor(result.picked_red, result.picked_green, result.picked_blue));
-    Picture1->setPalette(palette);
+    PickColorInto(Text2, Picture1);
 }

@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <tuple>
 
 namespace
@@ -49,11 +51,10 @@ QStringList WidthItems()
 
 int LeadingNumber(const QString &text)
 {
-    qsizetype end = 0;
-    while (end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128)
-        ++end;
-    // A count too large for an int is no count.
-    return text.left(end).toInt();
+    qint64 number = 0;
+    for (qsizetype i = 0; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
+        number = std::min<qint64>(number * 10 + (text.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
+    return int(number);
 }
 
 bool TableSizeGiven(const FieldValues &values)
@@ -64,6 +65,12 @@ bool TableSizeGiven(const FieldValues &values)
             return false;
     }
     return true;
+}
+
+bool TableSizeFits(const FieldValues &values)
+{
+    return LeadingNumber(values.value(QStringLiteral("Text1"))) <= kMaxTableRows &&
+           LeadingNumber(values.value(QStringLiteral("Text2"))) <= kMaxTableColumns;
 }
 
 QString BuildTable(const FieldValues &values, bool noWrap, bool noFlow, const QString &cell, const QString &crlf)
@@ -98,19 +105,15 @@ QString BuildTablePreview(const FieldValues &values, bool noWrap, bool noFlow, c
 }
 
 table_tag::table_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner, {QStringLiteral("Table Constructor"), 7350, 6360})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("Table Constructor"), 7350, 6360})
 {
-    Picture1 = Place(new QFrame(this), "Picture1", 120, 120, 7110, 1815);
-    Picture1->setFrameShape(QFrame::Box);
-    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(Picture1->contentsRect());
+    std::tie(Picture1, WebBrowser1) = AddPreviewPane("Picture1", 120, 120, 7110, 1815);
     Command3 = AddButton("Command3", QStringLiteral("Refresh Previewer"), 120, 2040, 2055);
 
     // Two columns of labelled fields under the preview.
     constexpr int kRowHeight = 375;
     const auto label = [this](const char *name, const QString &caption, int left, int row) {
-        AddLabel(name, caption, left, 2580 + row * kRowHeight, 1935)->setStyleSheet(QString::fromLatin1(kBlueLabel));
+        AddColorLabel(name, caption, kFieldBlue, left, 2580 + row * kRowHeight, 1935);
     };
     const auto field = [this, &label](const char *labelName, const char *name, const QString &caption, int row) {
         label(labelName, caption, 120, row);
@@ -154,11 +157,20 @@ void table_tag::OnActivate(bool)
 
 bool table_tag::CheckSize()
 {
-    if (TableSizeGiven(Values()))
-        return true;
-    ctx_.messages.Show(QStringLiteral("You need to enter values for the table rows and table columns."), MsgButtons::Ok,
-                       MsgIcon::Exclamation, QStringLiteral("Incomplete Entry"));
-    return false;
+    const FieldValues values = Values();
+    if (!TableSizeGiven(values)) {
+        ctx_.messages.Show(QStringLiteral("You need to enter values for the table rows and table columns."),
+                           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Incomplete Entry"));
+        return false;
+    }
+    if (!TableSizeFits(values)) {
+        ctx_.messages.Show(
+            QStringLiteral("A table can have at most %1 rows and %2 columns.").arg(kMaxTableRows).arg(kMaxTableColumns),
+            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
+        (LeadingNumber(Text1->text()) > kMaxTableRows ? Text1 : Text2)->setFocus();
+        return false;
+    }
+    return true;
 }
 
 std::optional<TagRequest> table_tag::BuildRequest()

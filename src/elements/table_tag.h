@@ -8,11 +8,19 @@
 class BrowserView;
 class QFrame;
 
-// The number at the start of a field's text ("2x" gives 2); 0 when it does not start with one.
+// The number at the start of a field's text ("2x" gives 2); 0 when it does not start with one, and
+// the largest int when it is larger.
 int LeadingNumber(const QString &text);
 
 // Rows (Text1) and columns (Text2) are missing when empty or exactly "0".
 bool TableSizeGiven(const FieldValues &values);
+
+// The largest table the constructor writes: beyond it the text would take the editor minutes and
+// gigabytes to hold.
+inline constexpr int kMaxTableRows = 1000;
+inline constexpr int kMaxTableColumns = 100;
+// The rows and columns to write are within those limits.
+bool TableSizeFits(const FieldValues &values);
 
 // "<TABLE", COLS (Text2, always), CELLPADDING, CELLSPACING, BORDER, WIDTH, ALIGN, UNITS, RULES,
 // FRAMES (each bare, left out when empty), " NOWRAP", " NOFLOW", ">", crlf, then each row: "<TR",
@@ -57,6 +65,7 @@ protected:
     void OnCancel() override;
 
 private:
+    // False, after its message, when the size is missing or too large.
     bool CheckSize();
     void RefreshPreview();
     DialogPreviewPage preview_{ctx_};

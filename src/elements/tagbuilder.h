@@ -25,3 +25,15 @@ struct AttributePart {
 QString BuildAttributes(std::span<const AttributePart> parts, const FieldValues &values);
 // An opening tag: start ("<A", "<IMG"), the attributes, ">".
 QString BuildOpeningTag(QStringView start, std::span<const AttributePart> parts, const FieldValues &values);
+
+// An opening tag as written, rewritten with the values of the parts' fields, so that an edit changes
+// only what the user changed. Each part stands for the first attribute of its name (compared
+// without regard to case):
+// - a value equal to the one written (a missing attribute counting as empty) leaves the attribute's
+//   text as it is;
+// - a changed value replaces the old one in place, keeping the attribute's name and its quotes
+//   (the other kind of quote, or double quotes for a value that was bare, when the value needs it);
+// - an emptied value removes the attribute with the blanks before it;
+// - a value the tag did not have is added after its last attribute, as BuildAttributes writes it.
+// Attributes without a part keep their text and their places.
+QString RewriteOpeningTag(QStringView tag, std::span<const AttributePart> parts, const FieldValues &values);

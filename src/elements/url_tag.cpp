@@ -56,8 +56,8 @@ QString BuildUrl(const FieldValues &values)
 }
 
 url_tag::url_tag(AppContext &ctx, QWidget *owner)
-    : ElementDialog(ctx, owner,
-                    {QStringLiteral("URL Constructor"), 6555, 3945, Closing::Unload, Closing::Unload, false})
+    : ElementDialog(ctx, owner, FormShape{QStringLiteral("URL Constructor"), 6555, 3945}, Closing::Unload,
+                    FocusAfter::Opener)
 {
     AddLabel("Label1", QStringLiteral("Protocol"), kLabelLeft, 120, 1200);
     Text1 = AddField("Text1", kFieldLeft, 120, 1800);

@@ -25,6 +25,7 @@ constexpr auto kAnchorFields = std::to_array<AttributeField>({
     {u"target", &R::edit_tag_target},
 });
 constexpr auto kImageFields = std::to_array<AttributeField>({
+    {u"name", &R::edit_tag_name},
     {u"src", &R::edit_tag_src},
     {u"width", &R::edit_tag_width},
     {u"height", &R::edit_tag_height},
@@ -41,76 +42,21 @@ bool IsBlank(QChar c)
     return c.isSpace();
 }
 
-// Walks the attributes of a tag: name, then optionally "=" and a value.
-class AttributeReader
+qsizetype SkipBlanks(QStringView tag, qsizetype i)
 {
-public:
-    explicit AttributeReader(QStringView tag) : tag_(tag)
-    {
-        // Past "<" and the element's name.
-        i_ = 1;
-        while (i_ < tag_.size() && !IsBlank(tag_[i_]) && tag_[i_] != u'>')
-            ++i_;
-    }
-
-    // The next attribute; false at the end of the tag or at a quote left open.
-    bool Next(QStringView &name, std::optional<QStringView> &value)
-    {
-        while (i_ < tag_.size() && (IsBlank(tag_[i_]) || tag_[i_] == u'/'))
-            ++i_;
-        if (i_ >= tag_.size() || tag_[i_] == u'>')
-            return false;
-        const qsizetype nameStart = i_;
-        while (i_ < tag_.size() && !IsBlank(tag_[i_]) && tag_[i_] != u'=' && tag_[i_] != u'>')
-            ++i_;
-        name = tag_.sliced(nameStart, i_ - nameStart);
-        value.reset();
-        qsizetype j = SkipBlanks(i_);
-        if (j >= tag_.size() || tag_[j] != u'=')
-            return true; // an attribute without a value
-        j = SkipBlanks(j + 1);
-        if (j < tag_.size() && (tag_[j] == u'"' || tag_[j] == u'\'')) {
-            const qsizetype close = tag_.indexOf(tag_[j], j + 1);
-            if (close < 0)
-                return false;
-            value = tag_.sliced(j + 1, close - j - 1);
-            i_ = close + 1;
-            return true;
-        }
-        i_ = j;
-        while (i_ < tag_.size() && !IsBlank(tag_[i_]) && tag_[i_] != u'>')
-            ++i_;
-        value = tag_.sliced(j, i_ - j);
-        return true;
-    }
-
-private:
-    qsizetype SkipBlanks(qsizetype j) const
-    {
-        while (j < tag_.size() && IsBlank(tag_[j]))
-            ++j;
-        return j;
-    }
-
-    QStringView tag_;
-    qsizetype i_ = 0;
-};
+    while (i < tag.size() && IsBlank(tag[i]))
+        ++i;
+    return i;
+}
 
 template <size_t N>
 void ReadAttributes(QStringView tag, const std::array<AttributeField, N> &fields, EditTagRequest &out)
 {
-    std::array<bool, N> read{};
-    AttributeReader reader(tag);
-    QStringView name;
-    std::optional<QStringView> value;
-    while (reader.Next(name, value)) {
-        for (size_t k = 0; k < N; ++k) {
-            // The first occurrence of a name counts.
-            if (!read[k] && value && name.compare(QStringView(fields[k].name), Qt::CaseInsensitive) == 0) {
-                out.*fields[k].field = value->toString();
-                read[k] = true;
-            }
-        }
+    const TagAttributes attributes = ReadTagAttributes(tag);
+    for (const AttributeField &field : fields) {
+        const TagAttribute *attribute = FindAttribute(attributes, QStringView(field.name));
+        if (attribute && attribute->value)
+            out.*field.field = attribute->value->toString();
     }
 }
 
@@ -137,14 +83,68 @@ std::optional<TagSpan> FindTagAtCaret(QStringView text, int caret)
     return NextTag(text, open);
 }
 
+TagAttributes ReadTagAttributes(QStringView tag)
+{
+    TagAttributes out;
+    // Past "<" and the element's name.
+    qsizetype i = 1;
+    while (i < tag.size() && !IsBlank(tag[i]) && tag[i] != u'>')
+        ++i;
+    out.end = std::min(i, tag.size());
+    for (;;) {
+        while (i < tag.size() && (IsBlank(tag[i]) || tag[i] == u'/'))
+            ++i;
+        if (i >= tag.size() || tag[i] == u'>')
+            return out;
+        TagAttribute attribute;
+        attribute.start = i;
+        while (i < tag.size() && !IsBlank(tag[i]) && tag[i] != u'=' && tag[i] != u'>')
+            ++i;
+        attribute.name = tag.sliced(attribute.start, i - attribute.start);
+        attribute.end = i;
+        qsizetype j = SkipBlanks(tag, i);
+        if (j < tag.size() && tag[j] == u'=') {
+            j = SkipBlanks(tag, j + 1);
+            if (j < tag.size() && (tag[j] == u'"' || tag[j] == u'\'')) {
+                const qsizetype close = tag.indexOf(tag[j], j + 1);
+                if (close < 0)
+                    return out; // a quote left open: nothing after it is read
+                attribute.quote = tag[j];
+                attribute.valueStart = j + 1;
+                attribute.value = tag.sliced(j + 1, close - j - 1);
+                i = close + 1;
+            } else {
+                i = j;
+                while (i < tag.size() && !IsBlank(tag[i]) && tag[i] != u'>')
+                    ++i;
+                attribute.valueStart = j;
+                attribute.value = tag.sliced(j, i - j);
+            }
+            attribute.end = i;
+        }
+        out.list.append(attribute);
+        out.end = attribute.end;
+    }
+}
+
+const TagAttribute *FindAttribute(const TagAttributes &attributes, QStringView name)
+{
+    for (const TagAttribute &attribute : attributes.list)
+        if (attribute.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &attribute;
+    return nullptr;
+}
+
 EditTagRequest ParseEditTag(QStringView tag)
 {
     EditTagRequest request;
     if (tag.startsWith(u"<a ", Qt::CaseInsensitive)) {
         request.edit_tag_kind = QStringLiteral("a");
+        request.edit_tag_text = tag.toString();
         ReadAttributes(tag, kAnchorFields, request);
     } else if (tag.startsWith(u"<img ", Qt::CaseInsensitive)) {
         request.edit_tag_kind = QStringLiteral("img");
+        request.edit_tag_text = tag.toString();
         ReadAttributes(tag, kImageFields, request);
     }
     return request;

@@ -9,9 +9,10 @@
 // Attribute values are cut from the tag as written (a URL keeps its case). Names are compared
 // without regard to case and only as whole attribute names, never inside another attribute's name
 // or value; a value may stand in double or single quotes or none, with blanks around the equals
-// sign. A quoted value without its closing quote is not read.
+// sign. A quoted value without its closing quote is not read, nor is anything after it.
 #include "markup/tagscan.h"
 
+#include <QList>
 #include <QStringView>
 #include <optional>
 
@@ -20,8 +21,29 @@ struct EditTagRequest;
 
 std::optional<TagSpan> FindTagAtCaret(QStringView text, int caret);
 
+// One attribute of an opening tag, by its place in the tag's text.
+struct TagAttribute {
+    qsizetype start = 0; // the name's first character
+    qsizetype end = 0;   // one past the value (its closing quote included), or past the name
+    QStringView name;
+    std::optional<QStringView> value; // without its quotes; nothing for a bare name
+    qsizetype valueStart = 0;         // the value's first character, inside its quotes
+    QChar quote;                      // '"', '\'' or none
+};
+
+struct TagAttributes {
+    QList<TagAttribute> list; // in the order written
+    qsizetype end = 0;        // one past the last attribute read, or past the element's name
+};
+
+// The attributes of an opening tag, from "<" to ">".
+TagAttributes ReadTagAttributes(QStringView tag);
+// The first attribute of that name, or nothing.
+const TagAttribute *FindAttribute(const TagAttributes &attributes, QStringView name);
+
 // The request for one tag: kind "a" for an anchor ("<a " with the blank), "img" for an image
-// ("<img "), "" for any other tag; with the values of the attributes found, the others empty.
+// ("<img "), "" for any other tag; with the tag's text and the values of the attributes found, the
+// others empty.
 EditTagRequest ParseEditTag(QStringView tag);
 
 // Selects the tag at the caret; without one nothing changes.

@@ -1,6 +1,5 @@
 // The page-level element dialogs: their tags from the field values, and one insertion each through
 // the running program.
-#include "dialogfixture.h"
 #include "elements/baseurl_tag.h"
 #include "elements/bgsound_tag.h"
 #include "elements/body_tag.h"
@@ -8,6 +7,7 @@
 #include "elements/meta_tag.h"
 #include "platform/messageservice.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class TestDocElements : public QObject
+using namespace Qt::StringLiterals;
+
+class TestDocElements : public WindowTest
 {
     Q_OBJECT
 
@@ -34,34 +36,20 @@ void TestDocElements::builders_data()
     QTest::addColumn<QString>("built");
     QTest::addColumn<QString>("expected");
     const FieldValues empty;
-    QTest::newRow("body empty") << BuildBody(empty, "\n").open << "<BODY>\n\n";
-    QTest::newRow("body all") << BuildBody({{"Text1", "a.gif"},
-                                            {"Text2", "#FF0000"},
-                                            {"Text3", "x"},
-                                            {"Text4", "l"},
-                                            {"Text5", "v"},
-                                            {"Text6", "c"}},
-                                           "\n")
-                                     .open
-                              << "<BODY BACKGROUND=\"a.gif\" BGCOLOR=#FF0000 TEXT=x LINK=l VLINK=v ALINK=c>\n\n";
-    QTest::newRow("base") << BuildBase({{"Text1", "http://h/"}, {"Text2", "main"}}).open
-                          << "<BASE HREF=\"http://h/\" TARGET=\"main\">";
-    QTest::newRow("link") << BuildLink({{"Text1", "u"}, {"Combo1", "home"}, {"Combo2", "made"}}).open
-                          << "<LINK HREF=\"u\" REL=\"home\" REV=\"made\">";
-    QTest::newRow("meta empty") << BuildMeta(empty, MetaForm::HttpEquiv).open << "<META>";
-    QTest::newRow("meta http-equiv") << BuildMeta(
-                                            {{"Text3", "refresh"}, {"Text2", "5"}, {"Text1", "n.htm"}, {"Text4", "x"}},
-                                            MetaForm::HttpEquiv)
-                                            .open
-                                     << "<META HTTP-EQUIV=\"refresh\" CONTENT=\"5\" URL=\"n.htm\">";
-    QTest::newRow("meta name")
-        << BuildMeta({{"Text3", "refresh"}, {"Text4", "author"}, {"Text5", "me"}}, MetaForm::Name).open
-        << "<META NAME=\"author\" CONTENT=\"me\">";
-    QTest::newRow("bgsound no loops") << BuildBgsound({{"Text1", "a.wav"}}, false).open << "<BGSOUND SRC=\"a.wav\">";
-    QTest::newRow("bgsound loops") << BuildBgsound({{"Text1", "a.wav"}, {"Text2", "3"}}, false).open
-                                   << "<BGSOUND SRC=\"a.wav\" LOOP=3>";
-    QTest::newRow("bgsound infinite") << BuildBgsound({{"Text1", "a.wav"}, {"Text2", "3"}}, true).open
-                                      << "<BGSOUND SRC=\"a.wav\" LOOP=infinite>";
+    const FieldValues body{{"Text1", "a.gif"}, {"Text2", "#FF0000"}, {"Text3", "x"},
+                           {"Text4", "l"},     {"Text5", "v"},       {"Text6", "c"}};
+    // clang-format off
+    QTest::newRow("body empty") << BuildBody(empty, "\n").open << u"<BODY>\n\n"_s;
+    QTest::newRow("body all") << BuildBody(body, "\n").open << u"<BODY BACKGROUND=\"a.gif\" BGCOLOR=#FF0000 TEXT=x LINK=l VLINK=v ALINK=c>\n\n"_s;
+    QTest::newRow("base") << BuildBase({{"Text1", "http://h/"}, {"Text2", "main"}}).open << u"<BASE HREF=\"http://h/\" TARGET=\"main\">"_s;
+    QTest::newRow("link") << BuildLink({{"Text1", "u"}, {"Combo1", "home"}, {"Combo2", "made"}}).open << u"<LINK HREF=\"u\" REL=\"home\" REV=\"made\">"_s;
+    QTest::newRow("meta empty") << BuildMeta(empty, MetaForm::HttpEquiv).open << u"<META>"_s;
+    QTest::newRow("meta http-equiv") << BuildMeta({{"Text3", "refresh"}, {"Text2", "5"}, {"Text1", "n.htm"}, {"Text4", "x"}}, MetaForm::HttpEquiv).open << u"<META HTTP-EQUIV=\"refresh\" CONTENT=\"5\" URL=\"n.htm\">"_s;
+    QTest::newRow("meta name") << BuildMeta({{"Text3", "refresh"}, {"Text4", "author"}, {"Text5", "me"}}, MetaForm::Name).open << u"<META NAME=\"author\" CONTENT=\"me\">"_s;
+    QTest::newRow("bgsound no loops") << BuildBgsound({{"Text1", "a.wav"}}, false).open << u"<BGSOUND SRC=\"a.wav\">"_s;
+    QTest::newRow("bgsound loops") << BuildBgsound({{"Text1", "a.wav"}, {"Text2", "3"}}, false).open << u"<BGSOUND SRC=\"a.wav\" LOOP=3>"_s;
+    QTest::newRow("bgsound infinite") << BuildBgsound({{"Text1", "a.wav"}, {"Text2", "3"}}, true).open << u"<BGSOUND SRC=\"a.wav\" LOOP=infinite>"_s;
+    // clang-format on
 }
 
 void TestDocElements::builders()
@@ -73,49 +61,48 @@ void TestDocElements::builders()
 
 void TestDocElements::bodyInsertsAroundTheSelection()
 {
-    DialogFixture f;
-    f.window->State().options_record.center_caret = 1;
-    f.SetDocument(QStringLiteral("x"), 0, 1);
-    f.Show<body_tag>(QStringLiteral("body_tag"), [](body_tag &w) {
+    f->window->State().options_record.center_caret = 1;
+    f->SetDocument(QStringLiteral("x"), 0, 1);
+    f->Show<body_tag>([](body_tag &w) {
         w.Text2->setText(QStringLiteral("#FF0000"));
         w.Command1->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<BODY BGCOLOR=#FF0000>\n\nx</BODY>"));
-    QCOMPARE(f.Editor().SelStart(), 24);
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<BODY BGCOLOR=#FF0000>\n\nx</BODY>"));
+    QCOMPARE(f->Editor().SelStart(), 24);
     // Hidden, not unloaded: the field survives.
-    QCOMPARE(f.Loaded<body_tag>(QStringLiteral("body_tag"))->Text2->text(), QStringLiteral("#FF0000"));
+    QCOMPARE(f->Loaded<body_tag>()->Text2->text(), QStringLiteral("#FF0000"));
 }
 
 void TestDocElements::baseRequiresBothAttributes()
 {
-    DialogFixture f;
-    f.messages.Answer(MsgAnswer::Ok);
-    f.Show<baseurl_tag>(QStringLiteral("baseurl_tag"), [](baseurl_tag &w) {
+    f->messages.Answer(MsgAnswer::Ok);
+    f->Show<baseurl_tag>([](baseurl_tag &w) {
         w.Text2->setText(QStringLiteral("main"));
         w.Command1->click();
         w.Text1->setText(QStringLiteral("http://h/"));
         w.Command1->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<BASE HREF=\"http://h/\" TARGET=\"main\">"));
+    QCOMPARE(f->messages.boxes.value(0),
+             (RecordedBox{QStringLiteral("Both attributes are required for this tag."), MsgButtons::Ok,
+                          MsgIcon::Exclamation, QStringLiteral("Incomplete Entry")}));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<BASE HREF=\"http://h/\" TARGET=\"main\">"));
 }
 
 void TestDocElements::linkInsertsAllThree()
 {
-    DialogFixture f;
-    f.Show<link_tag>(QStringLiteral("link_tag"), [](link_tag &w) {
+    f->Show<link_tag>([](link_tag &w) {
         QCOMPARE(w.Combo1->count(), 11);
         w.Text1->setText(QStringLiteral("u.htm"));
         w.Combo1->setEditText(QStringLiteral("home"));
         w.Combo2->setEditText(QStringLiteral("made"));
         w.Command2->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<LINK HREF=\"u.htm\" REL=\"home\" REV=\"made\">"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<LINK HREF=\"u.htm\" REL=\"home\" REV=\"made\">"));
 }
 
 void TestDocElements::metaNameIgnoresHttpEquivFields()
 {
-    DialogFixture f;
-    f.Show<meta_tag>(QStringLiteral("meta_tag"), [](meta_tag &w) {
+    f->Show<meta_tag>([](meta_tag &w) {
         QVERIFY(w.Text3->isEnabled());
         QVERIFY(!w.Text4->isEnabled());
         w.Text3->setText(QStringLiteral("refresh"));
@@ -124,14 +111,13 @@ void TestDocElements::metaNameIgnoresHttpEquivFields()
         w.Text4->setText(QStringLiteral("author"));
         w.Command1->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<META NAME=\"author\">"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<META NAME=\"author\">"));
 }
 
 void TestDocElements::bgsoundLoopsInfinitely()
 {
-    DialogFixture f;
-    f.messages.Answer(MsgAnswer::Ok);
-    f.Show<bgsound_tag>(QStringLiteral("bgsound_tag"), [](bgsound_tag &w) {
+    f->messages.Answer(MsgAnswer::Ok);
+    f->Show<bgsound_tag>([](bgsound_tag &w) {
         w.Command1->click(); // no file: refused
         w.Text1->setText(QStringLiteral("a.wav"));
         w.Text2->setText(QStringLiteral("3"));
@@ -139,7 +125,10 @@ void TestDocElements::bgsoundLoopsInfinitely()
         QVERIFY(!w.Text2->isEnabled());
         w.Command1->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<BGSOUND SRC=\"a.wav\" LOOP=infinite>"));
+    QCOMPARE(f->messages.boxes.value(0),
+             (RecordedBox{QStringLiteral("The sound filename is required for this tag."), MsgButtons::Ok,
+                          MsgIcon::Exclamation, QStringLiteral("Incomplete Entry")}));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<BGSOUND SRC=\"a.wav\" LOOP=infinite>"));
 }
 
 QV_REGISTER_TEST(TestDocElements)

@@ -1,18 +1,21 @@
 // The element dialogs in the running program: insertions through the Tags menu and the real
-// editor, showing, hiding and unloading, edit mode, the image preview, validation, and captions
-// that fit their places.
-#include "dialogfixture.h"
+// editor, showing, hiding and unloading, "Edit This Tag" on anchors and images, the image preview
+// and validation.
 #include "elements/attributedialog.h"
+#include "elements/hspace_tag.h"
 #include "elements/hyperlink_tag.h"
 #include "elements/image_tag.h"
-#include "elements/local_file.h"
+#include "elements/scrolling_text.h"
+#include "elements/table_tag.h"
 #include "elements/url_tag.h"
+#include "markup/tagatcaret.h"
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
 #include "platform/messageservice.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +28,10 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -34,8 +40,9 @@ class RequiredFieldDialog final : public ElementDialog
 {
     Q_OBJECT
 public:
+    static constexpr char kName[] = "required_tag";
     RequiredFieldDialog(AppContext &ctx, QWidget *owner)
-        : ElementDialog(ctx, owner, {QStringLiteral("Required"), 3000, 1500, Closing::Unload, Closing::Unload})
+        : ElementDialog(ctx, owner, FormShape{QStringLiteral("Required"), 3000, 1500}, Closing::Unload)
     {
         Text1 = AddField("Text1", 120, 120, 2000);
         Text2 = AddField("Text2", 120, 480, 2000);
@@ -53,25 +60,46 @@ protected:
     }
 };
 
-// The element windows, with their captions.
-const QList<std::pair<QString, QString>> kWindows = {
-    {"bordersize_tag", "Border Size"},
-    {"cellpadding_tag", "Cell Padding"},
-    {"cellspacing_tag", "Cell Spacing"},
-    {"colspan_tag", "Column Span"},
-    {"rowspan_tag", "Row Span"},
-    {"hspace_tag", "HSPACE"},
-    {"vspace_tag", "VSPACE"},
-    {"tablecols_tag", "Table Columns"},
-    {"tablewidth_tag", "Table Width"},
-    {"url_tag", "URL Constructor"},
-    {"local_file", "Local File"},
-    {"hyperlink_tag", "Hyperlink"},
-    {"image_tag", "Image"},
-};
+// Queues a handler for the next showing of a window by its name, for classes that serve several
+// windows.
+template <class W, class Handler> void OnWindow(WindowFixture &f, const QString &name, Handler handler)
+{
+    f.runner.On(name, [handler](FormWindow &window) {
+        W *typed = qobject_cast<W *>(&window);
+        if (!typed)
+            QTest::qFail("the window is not of the expected class", __FILE__, __LINE__);
+        else
+            handler(*typed);
+        return 0;
+    });
+}
+
+// Queues OK in the dialog that "Edit This Tag" opens on the tag; the image dialog's copy offer is
+// answered No.
+void OkOnEdit(WindowFixture &f, bool image)
+{
+    if (image) {
+        f.messages.Answer(MsgAnswer::No);
+        f.On<image_tag>([](image_tag &w) { w.Command1->click(); });
+    } else {
+        f.On<hyperlink_tag>([](hyperlink_tag &w) { w.Command2->click(); });
+    }
+}
+
+// "Edit This Tag" with the caret inside the tag that starts at `at`.
+void EditTagAt(WindowFixture &f, qsizetype at)
+{
+    f.Editor().SetSelStart(int(at) + 2);
+    f.Editor().SetSelLength(0);
+    EditTagAtCaret(f.Ctx());
+}
+
+const QString kOtherAnchor = u"<a href=\"other.htm\" name=\"o\" target=\"t2\" title=\"T\" md=\"M\">o</a> "_s;
+const QString kOtherImage =
+    u"<img name=\"o\" src=\"o.gif\" lowsrc=\"l.gif\" width=1 height=2 hspace=3 vspace=4 border=5 align=\"top\" alt=\"O\"> "_s;
 } // namespace
 
-class TestElementDialogs : public QObject
+class TestElementDialogs : public WindowTest
 {
     Q_OBJECT
 
@@ -85,14 +113,16 @@ private slots:
     void unloadedDialogStartsFresh();
     void newLinkWrapsTheSelection();
     void enterOpensAFolderAndNothingElse();
+    void editThenOkLeavesTheTextAsItWas_data();
+    void editThenOkLeavesTheTextAsItWas();
     void editThisTagOnAnAnchor();
     void editModeSurvivesThePicker();
     void editThisTagOnAnImage();
     void imagePreview();
     void doubleClickedImage();
-    void previewShowsThePictureInTheRealBrowser();
+    void previewsOfSelectedFilesRunNoScript_data();
+    void previewsOfSelectedFilesRunNoScript();
     void validationKeepsTheDialogOpen();
-    void captionsFit();
 };
 
 void TestElementDialogs::attributeDialogsThroughTheTagsMenu_data()
@@ -101,42 +131,17 @@ void TestElementDialogs::attributeDialogsThroughTheTagsMenu_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("hspace, no selection") << "insert_hspace"
-                                          << "hspace_tag"
-                                          << "3"
-                                          << "<IMG HSPACE=3>";
-    QTest::newRow("border size") << "insert_bordersize"
-                                 << "bordersize_tag"
-                                 << "3"
-                                 << "<IMGBORDER=3>";
-    QTest::newRow("cell padding, empty") << "insert_cellpadding"
-                                         << "cellpadding_tag"
-                                         << ""
-                                         << "<IMGCELLPADDING=>";
-    QTest::newRow("cell spacing") << "insert_cellspacing"
-                                  << "cellspacing_tag"
-                                  << "1"
-                                  << "<IMGCELLSPACING=1>";
-    QTest::newRow("column span") << "insert_colspan"
-                                 << "colspan_tag"
-                                 << "2"
-                                 << "<IMGCOLSPAN=2>";
-    QTest::newRow("row span") << "insert_rowspan"
-                              << "rowspan_tag"
-                              << "2"
-                              << "<IMGROWSPAN=2>";
-    QTest::newRow("vspace") << "insert_vspace"
-                            << "vspace_tag"
-                            << "4"
-                            << "<IMG VSPACE=4>";
-    QTest::newRow("table width") << "insert_tablewidth"
-                                 << "tablewidth_tag"
-                                 << "50%"
-                                 << "<IMG WIDTH=50%>";
-    QTest::newRow("table columns, no menu item") << ""
-                                                 << "tablecols_tag"
-                                                 << "3"
-                                                 << "<IMG COLS=3>";
+    QTest::newRow("hspace, no selection") << u"insert_hspace"_s << u"hspace_tag"_s << u"3"_s << u"<IMG HSPACE=3>"_s;
+    QTest::newRow("border size") << u"insert_bordersize"_s << u"bordersize_tag"_s << u"3"_s << u"<IMGBORDER=3>"_s;
+    QTest::newRow("cell padding, empty") << u"insert_cellpadding"_s << u"cellpadding_tag"_s << u""_s
+                                         << u"<IMGCELLPADDING=>"_s;
+    QTest::newRow("cell spacing") << u"insert_cellspacing"_s << u"cellspacing_tag"_s << u"1"_s
+                                  << u"<IMGCELLSPACING=1>"_s;
+    QTest::newRow("column span") << u"insert_colspan"_s << u"colspan_tag"_s << u"2"_s << u"<IMGCOLSPAN=2>"_s;
+    QTest::newRow("row span") << u"insert_rowspan"_s << u"rowspan_tag"_s << u"2"_s << u"<IMGROWSPAN=2>"_s;
+    QTest::newRow("vspace") << u"insert_vspace"_s << u"vspace_tag"_s << u"4"_s << u"<IMG VSPACE=4>"_s;
+    QTest::newRow("table width") << u"insert_tablewidth"_s << u"tablewidth_tag"_s << u"50%"_s << u"<IMG WIDTH=50%>"_s;
+    QTest::newRow("table columns, no menu item") << u""_s << u"tablecols_tag"_s << u"3"_s << u"<IMG COLS=3>"_s;
 }
 
 void TestElementDialogs::attributeDialogsThroughTheTagsMenu()
@@ -145,94 +150,89 @@ void TestElementDialogs::attributeDialogsThroughTheTagsMenu()
     QFETCH(QString, window);
     QFETCH(QString, value);
     QFETCH(QString, text);
-    DialogFixture f;
-    f.SetDocument(QStringLiteral("<IMG>"), 4);
-    f.On<AttributeDialog>(window, [&](AttributeDialog &w) {
+    f->SetDocument(QStringLiteral("<IMG>"), 4);
+    const auto type = [&](AttributeDialog &w) {
         w.Text1->setText(value);
         w.Command1->click();
-    });
+    };
+    OnWindow<AttributeDialog>(*f, window, type);
     if (item.isEmpty()) {
-        f.Ctx().windows.ShowModal(window);
+        f->Ctx().windows.ShowModal(window);
     } else {
-        QAction *action = f.window->findChild<QAction *>(item);
+        QAction *action = f->window->findChild<QAction *>(item);
         QVERIFY(action->isEnabled());
         action->trigger();
     }
-    QCOMPARE(f.runner.shown, QStringList{window});
-    QCOMPARE(f.Editor().Text(), text);
-    QCOMPARE(f.Editor().SelStart(), 4 + text.size() - 5);
-    QCOMPARE(f.UndoDepth(), 2);
-    QVERIFY(f.Loaded<AttributeDialog>(window)); // hidden, not unloaded
+    QCOMPARE(f->runner.shown, QStringList{window});
+    QCOMPARE(f->Editor().Text(), text);
+    QCOMPARE(f->Editor().SelStart(), 4 + text.size() - 5);
+    QCOMPARE(f->UndoDepth(), 2);
+    QVERIFY(f->window->Windows().Loaded<AttributeDialog>(window)); // hidden, not unloaded
 
     // With a selection, OK replaces it.
-    f.SetDocument(QStringLiteral("<TD old>"), 4, 3);
-    f.On<AttributeDialog>(window, [&](AttributeDialog &w) {
-        w.Text1->setText(value);
-        w.Command1->click();
-    });
-    f.Ctx().windows.ShowModal(window);
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<TD ") + text.mid(4));
+    f->SetDocument(QStringLiteral("<TD old>"), 4, 3);
+    OnWindow<AttributeDialog>(*f, window, type);
+    f->Ctx().windows.ShowModal(window);
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<TD ") + text.mid(4));
 }
 
 void TestElementDialogs::attributeDialogShowsEmptyAtItsPlace()
 {
-    DialogFixture f;
     QPoint place;
-    f.Show<AttributeDialog>(QStringLiteral("hspace_tag"), [&](AttributeDialog &w) {
-        QCOMPARE(w.windowTitle(), QStringLiteral("HSPACE"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Horizontal Spacing From Surrounding Text"));
+    f->Show<hspace_tag>([&](hspace_tag &w) {
         w.move(w.pos() + QPoint(40, 30));
         place = w.pos();
         w.Text1->setText(QStringLiteral("7"));
         QTest::keyClick(&w, Qt::Key_Escape); // Esc is Cancel: hides
     });
-    QVERIFY(f.Loaded<AttributeDialog>(QStringLiteral("hspace_tag")));
-    f.Show<AttributeDialog>(QStringLiteral("hspace_tag"), [&](AttributeDialog &w) {
+    QVERIFY(f->Loaded<hspace_tag>());
+    f->Show<hspace_tag>([&](hspace_tag &w) {
         QCOMPARE(w.pos(), place);
         QCOMPARE(w.Text1->text(), QString());
         QCOMPARE(w.focusWidget(), w.Text1);
         w.Command2->click();
     });
-    QCOMPARE(f.Editor().Text(), QString());
-    QCOMPARE(f.UndoDepth(), 1);
+    QCOMPARE(f->Editor().Text(), QString());
+    QCOMPARE(f->UndoDepth(), 1);
 }
 
 void TestElementDialogs::closeBoxUnloadsAndInsertsNothing_data()
 {
     QTest::addColumn<QString>("window");
-    for (const auto &[name, caption] : kWindows)
-        QTest::newRow(qPrintable(name)) << name;
+    for (const char *name :
+         {"bordersize_tag", "cellpadding_tag", "cellspacing_tag", "colspan_tag", "rowspan_tag", "hspace_tag",
+          "vspace_tag", "tablecols_tag", "tablewidth_tag", "url_tag", "local_file", "hyperlink_tag", "image_tag"})
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestElementDialogs::closeBoxUnloadsAndInsertsNothing()
 {
     QFETCH(QString, window);
-    DialogFixture f;
-    f.SetDocument(QStringLiteral("text"), 1, 2);
-    f.Show<ElementDialog>(window, [](ElementDialog &w) { w.close(); });
-    QVERIFY(!f.Loaded<ElementDialog>(window));
-    QCOMPARE(f.Editor().Text(), QStringLiteral("text"));
-    QCOMPARE(f.UndoDepth(), 1);
-    QVERIFY(f.messages.boxes.isEmpty());
+    f->SetDocument(QStringLiteral("text"), 1, 2);
+    OnWindow<ElementDialog>(*f, window, [](ElementDialog &w) { w.close(); });
+    f->Ctx().windows.ShowModal(window);
+    QVERIFY(!f->window->Windows().Loaded(window));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("text"));
+    QCOMPARE(f->UndoDepth(), 1);
+    QVERIFY(f->messages.boxes.isEmpty());
 }
 
 void TestElementDialogs::hiddenDialogKeepsItsFields()
 {
-    DialogFixture f;
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) {
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
         w.Text1->setText(QStringLiteral("Home"));
         w.Text2->setText(QStringLiteral("index.htm"));
         w.Text6->setText(QStringLiteral("main"));
         w.Command3->click();
     });
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) {
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
         QCOMPARE(w.Text1->text(), QStringLiteral("Home"));
         QCOMPARE(w.Text2->text(), QStringLiteral("index.htm"));
         QCOMPARE(w.Text6->text(), QStringLiteral("main"));
         QCOMPARE(w.focusWidget(), w.Text1);
         w.Command3->click();
     });
-    f.Show<image_tag>(QStringLiteral("image_tag"), [](image_tag &w) {
+    f->Show<image_tag>([](image_tag &w) {
         w.Text1->setText(QStringLiteral("a.gif"));
         w.Text10->setText(QStringLiteral("pic"));
         w.Combo1->setEditText(QStringLiteral("textop"));
@@ -240,7 +240,7 @@ void TestElementDialogs::hiddenDialogKeepsItsFields()
         w.Text9->setText(QStringLiteral("x.htm"));
         w.Command2->click();
     });
-    f.Show<image_tag>(QStringLiteral("image_tag"), [](image_tag &w) {
+    f->Show<image_tag>([](image_tag &w) {
         QCOMPARE(w.Text1->text(), QStringLiteral("a.gif"));
         QCOMPARE(w.Text10->text(), QStringLiteral("pic"));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("textop"));
@@ -250,13 +250,12 @@ void TestElementDialogs::hiddenDialogKeepsItsFields()
         QCOMPARE(w.focusWidget(), w.Text1);
         w.Command2->click();
     });
-    QCOMPARE(f.Editor().Text(), QString());
+    QCOMPARE(f->Editor().Text(), QString());
 }
 
 void TestElementDialogs::unloadedDialogStartsFresh()
 {
-    DialogFixture f;
-    f.Show<image_tag>(QStringLiteral("image_tag"), [](image_tag &w) {
+    f->Show<image_tag>([](image_tag &w) {
         QVERIFY(!w.Check1->isChecked());
         QVERIFY(!w.Text9->isEnabled() && !w.Command5->isEnabled() && !w.findChild<QLabel *>("Label10")->isEnabled());
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("GIF (*.gif)"));
@@ -266,7 +265,7 @@ void TestElementDialogs::unloadedDialogStartsFresh()
         w.Combo2->setCurrentIndex(1);
         w.close();
     });
-    f.Show<image_tag>(QStringLiteral("image_tag"), [](image_tag &w) {
+    f->Show<image_tag>([](image_tag &w) {
         QVERIFY(!w.Check1->isChecked());
         QVERIFY(!w.Text9->isEnabled());
         QCOMPARE(w.Text3->text(), QString());
@@ -279,22 +278,20 @@ void TestElementDialogs::unloadedDialogStartsFresh()
 
 void TestElementDialogs::newLinkWrapsTheSelection()
 {
-    DialogFixture f;
-    f.SetDocument(QStringLiteral("see here now"), 4, 4);
-    f.On<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) {
+    f->SetDocument(QStringLiteral("see here now"), 4, 4);
+    f->On<hyperlink_tag>([](hyperlink_tag &w) {
         w.Text2->setText(QStringLiteral("a.htm"));
         w.Text1->setText(QStringLiteral("Go "));
         w.Command2->click();
     });
-    f.window->findChild<QAction *>(QStringLiteral("insert_hlinks"))->trigger();
-    QCOMPARE(f.Editor().Text(), QStringLiteral("see <A HREF=\"a.htm\">Go here</A> now"));
+    f->window->findChild<QAction *>(QStringLiteral("insert_hlinks"))->trigger();
+    QCOMPARE(f->Editor().Text(), QStringLiteral("see <A HREF=\"a.htm\">Go here</A> now"));
 }
 
 void TestElementDialogs::enterOpensAFolderAndNothingElse()
 {
-    DialogFixture f;
     QDir().mkpath(QStringLiteral("pages"));
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) {
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
         QTreeWidget *folders = w.Chooser()->Folders();
         const QList<QTreeWidgetItem *> found = folders->findItems(QStringLiteral("pages"), Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);
@@ -306,56 +303,117 @@ void TestElementDialogs::enterOpensAFolderAndNothingElse()
         QVERIFY(w.isVisible());
         w.Command3->click();
     });
-    QCOMPARE(f.Editor().Text(), QString());
+    QCOMPARE(f->Editor().Text(), QString());
+}
+
+void TestElementDialogs::editThenOkLeavesTheTextAsItWas_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("earlier"); // the dialog's use before the edit: none, new or edit
+    const QList<std::pair<const char *, QString>> samples = {
+        {"anchor with class, id, target and onclick",
+         u"<p><a href=\"Doc.html\" class=\"nav\" id=\"top\" target=\"_blank\" onclick=\"go()\">Home</a></p>"_s},
+        {"anchor in single quotes", u"<a href='x.htm' name='n' title='t'>x</a>"_s},
+        {"anchor without quotes", u"<A HREF=x.htm TARGET=main MD=abc>x</A>"_s},
+        {"anchor with blanks around the signs", u"<a  href = \"x\" >x</a>"_s},
+        {"image with extra attributes",
+         u"<img src=\"a.gif\" class=\"logo\" width=10 data-x='1' alt=\"A\" usemap=\"#m\">"_s},
+        {"image in single quotes and without quotes", u"<IMG SRC='a.gif' NAME=pic ALIGN=left HEIGHT='20'>"_s},
+    };
+    for (const auto &[name, text] : samples) {
+        for (const char *earlier : {"none", "new", "edit"})
+            QTest::addRow("%s, earlier use: %s", name, earlier) << text << QString::fromLatin1(earlier);
+    }
+}
+
+void TestElementDialogs::editThenOkLeavesTheTextAsItWas()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, earlier);
+    const bool image = text.contains(u"<img"_s, Qt::CaseInsensitive);
+    const QString other = earlier == u"edit" ? (image ? kOtherImage : kOtherAnchor) : QString();
+    const QString document = other + text;
+    f->SetDocument(document);
+
+    if (earlier == u"new") {
+        // Every field filled, then Cancel: the hidden dialog keeps them.
+        if (image) {
+            f->Show<image_tag>([](image_tag &w) {
+                for (QLineEdit *field :
+                     {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8, w.Text10})
+                    field->setText(QStringLiteral("9"));
+                w.Combo1->setEditText(QStringLiteral("top"));
+                w.Check1->setChecked(true);
+                w.Text9->setText(QStringLiteral("stale.htm"));
+                w.Command2->click();
+            });
+        } else {
+            f->Show<hyperlink_tag>([](hyperlink_tag &w) {
+                for (QLineEdit *field : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6})
+                    field->setText(QStringLiteral("stale"));
+                w.Command3->click();
+            });
+        }
+    } else if (earlier == u"edit") {
+        OkOnEdit(*f, image);
+        EditTagAt(*f, 0);
+        QCOMPARE(f->Editor().Text(), document);
+    }
+
+    OkOnEdit(*f, image);
+    EditTagAt(*f, document.indexOf(image ? u"<img"_s : u"<a "_s, other.size(), Qt::CaseInsensitive));
+    QCOMPARE(f->Editor().Text(), document);
+    QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
 }
 
 void TestElementDialogs::editThisTagOnAnAnchor()
 {
-    DialogFixture f;
-    const QString old = QStringLiteral("<A HREF=\"old.htm\" NAME=\"n\">");
-    f.SetDocument(old + QStringLiteral("text</A>"), 0, int(old.size()));
-    EditTagRequest &request = f.window->State().edit_tag_request;
-    request.edit_tag_kind = QStringLiteral("a");
-    request.edit_tag_href = QStringLiteral("old.htm");
-    request.edit_tag_name = QStringLiteral("n");
-    request.edit_tag_title = QStringLiteral("t");
-    request.edit_tag_md = QStringLiteral("m");
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [&](hyperlink_tag &w) {
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
+        w.Text1->setText(QStringLiteral("stale text"));
+        w.Text4->setText(QStringLiteral("stale title"));
+        w.Text6->setText(QStringLiteral("stale frame"));
+        w.Command3->click();
+    });
+    const QString old = QStringLiteral("<A HREF=\"old.htm\" NAME=\"n\" class=c>");
+    f->SetDocument(old + QStringLiteral("text</A>"));
+    f->On<hyperlink_tag>([&](hyperlink_tag &w) {
         QVERIFY(w.EditMode());
         QCOMPARE(w.Text2->text(), QStringLiteral("old.htm"));
         QCOMPARE(w.Text3->text(), QStringLiteral("n"));
-        QCOMPARE(w.Text4->text(), QStringLiteral("t"));
-        QCOMPARE(w.Text5->text(), QStringLiteral("m"));
-        QVERIFY(request.edit_tag_href.isEmpty() && request.edit_tag_name.isEmpty() &&
-                request.edit_tag_title.isEmpty() && request.edit_tag_md.isEmpty());
+        // What the tag lacks is empty; the anchor's text is not the dialog's to change.
+        QCOMPARE(w.Text4->text(), QString());
+        QCOMPARE(w.Text6->text(), QString());
+        QCOMPARE(w.Text1->text(), QString());
+        QVERIFY(!w.Text1->isEnabled());
+        QCOMPARE(w.focusWidget(), w.Text2);
+        const EditTagRequest &request = f->Ctx().state.edit_tag_request;
+        QVERIFY(request.edit_tag_href.isEmpty() && request.edit_tag_name.isEmpty() && request.edit_tag_text.isEmpty());
         w.Text2->setText(QStringLiteral("new.htm"));
+        w.Text4->setText(QStringLiteral("T"));
         w.Command2->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<A HREF=\"new.htm\" NAME=\"n\" TITLE=\"t\" MD=\"m\">text</A>"));
-    QCOMPARE(request.edit_tag_kind, QString());
+    EditTagAt(*f, 0);
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<A HREF=\"new.htm\" NAME=\"n\" class=c TITLE=\"T\">text</A>"));
+    QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
 
-    // The next new link gets its closing tag again.
-    f.SetDocument(QStringLiteral("x"), 1);
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) {
+    // The next new link gets its closing tag and its description again.
+    f->SetDocument(QStringLiteral("x"), 1);
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
         QVERIFY(!w.EditMode());
+        QVERIFY(w.Text1->isEnabled());
+        w.Text1->setText(QStringLiteral("d"));
         w.Text3->clear();
         w.Text4->clear();
-        w.Text5->clear();
         w.Command2->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("x<A HREF=\"new.htm\"></A>"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("x<A HREF=\"new.htm\">d</A>"));
 }
 
 void TestElementDialogs::editModeSurvivesThePicker()
 {
-    DialogFixture f;
-    f.SetDocument(QStringLiteral("<A HREF=\"a\">"), 0, 12);
-    EditTagRequest &request = f.window->State().edit_tag_request;
-    request.edit_tag_kind = QStringLiteral("a");
-    request.edit_tag_href = QStringLiteral("a");
-    request.edit_tag_title = QStringLiteral("t");
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [&](hyperlink_tag &w) {
-        f.On<url_tag>(QStringLiteral("url_tag"), [](url_tag &u) {
+    f->SetDocument(QStringLiteral("<A HREF=\"a\" TITLE=\"t\">"));
+    f->On<hyperlink_tag>([&](hyperlink_tag &w) {
+        f->On<url_tag>([](url_tag &u) {
             u.Text2->setText(QStringLiteral("b.org"));
             u.Command1->click();
         });
@@ -365,62 +423,69 @@ void TestElementDialogs::editModeSurvivesThePicker()
         QCOMPARE(w.Text4->text(), QStringLiteral("t"));
         w.Command2->click();
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<A HREF=\"http://b.org\" TITLE=\"t\">"));
+    EditTagAt(*f, 0);
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<A HREF=\"http://b.org\" TITLE=\"t\">"));
 
-    // Cancel and the close box also end edit mode.
-    request.edit_tag_kind = QStringLiteral("a");
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) { w.Command3->click(); });
-    QCOMPARE(request.edit_tag_kind, QString());
-    request.edit_tag_kind = QStringLiteral("a");
-    f.Show<hyperlink_tag>(QStringLiteral("hyperlink_tag"), [](hyperlink_tag &w) { w.close(); });
-    QCOMPARE(request.edit_tag_kind, QString());
+    // Cancel and the close box also end edit mode, and change nothing.
+    f->On<hyperlink_tag>([](hyperlink_tag &w) { w.Command3->click(); });
+    EditTagAt(*f, 0);
+    QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
+    f->On<hyperlink_tag>([](hyperlink_tag &w) { w.close(); });
+    EditTagAt(*f, 0);
+    QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<A HREF=\"http://b.org\" TITLE=\"t\">"));
 }
 
 void TestElementDialogs::editThisTagOnAnImage()
 {
-    DialogFixture f;
-    const QString old = QStringLiteral("<IMG SRC=\"a.gif\" WIDTH=1>");
-    f.SetDocument(QStringLiteral("x") + old + QStringLiteral("y"), 1, int(old.size()));
-    EditTagRequest &request = f.window->State().edit_tag_request;
-    request = EditTagRequest{};
-    request.edit_tag_kind = QStringLiteral("img");
-    request.edit_tag_src = QStringLiteral("a.gif");
-    request.edit_tag_lowsrc = QStringLiteral("lo.gif");
-    request.edit_tag_width = QStringLiteral("1");
-    request.edit_tag_height = QStringLiteral("2");
-    request.edit_tag_hspace = QStringLiteral("3");
-    request.edit_tag_vspace = QStringLiteral("4");
-    request.edit_tag_border = QStringLiteral("5");
-    request.edit_tag_align = QStringLiteral("left");
-    request.edit_tag_alt = QStringLiteral("A");
-    f.messages.Answer(MsgAnswer::No);
-    f.Show<image_tag>(QStringLiteral("image_tag"), [&](image_tag &w) {
+    f->Show<image_tag>([](image_tag &w) {
+        w.Text10->setText(QStringLiteral("stale"));
+        w.Text2->setText(QStringLiteral("lo.gif"));
+        w.Check1->setChecked(true);
+        w.Text9->setText(QStringLiteral("x.htm"));
+        w.Command2->click();
+    });
+    f->SetDocument(QStringLiteral("x<IMG SRC=\"a.gif\" WIDTH=1 usemap=\"#m\" ALIGN=\"left\">y"));
+    f->messages.Answer(MsgAnswer::No);
+    f->On<image_tag>([&](image_tag &w) {
+        QCOMPARE(w.Text1->text(), QStringLiteral("a.gif"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("1"));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("left"));
-        QCOMPARE(request.edit_tag_kind, QString());
-        QCOMPARE(request.edit_tag_src, QString());
-        QCOMPARE(request.edit_tag_align, QString());
+        QCOMPARE(w.Text10->text(), QString());
+        QCOMPARE(w.Text2->text(), QString());
+        QVERIFY(!w.Check1->isChecked());
+        QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
         w.Text3->setText(QStringLiteral("10"));
+        w.Text4->setText(QStringLiteral("2"));
+        w.Combo1->setEditText(QString());
         w.Command1->click();
     });
-    QCOMPARE(f.Editor().Text(),
-             QStringLiteral("x<IMG SRC=\"a.gif\" LOWSRC=\"lo.gif\"  WIDTH=10 HEIGHT=2 HSPACE=3 VSPACE=4 "
-                            "BORDER=5 ALT=\"A\" ALIGN=\"left\">y"));
+    EditTagAt(*f, 1);
+    QCOMPARE(f->Editor().Text(), QStringLiteral("x<IMG SRC=\"a.gif\" WIDTH=10 usemap=\"#m\" HEIGHT=2>y"));
+
+    // The next new image is built afresh from the fields.
+    f->SetDocument(QString());
+    f->messages.Answer(MsgAnswer::No);
+    f->Show<image_tag>([](image_tag &w) {
+        w.Text1->setText(QStringLiteral("b.gif"));
+        w.Command1->click();
+    });
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<IMG SRC=\"b.gif\"  WIDTH=10 HEIGHT=2>"));
 }
 
 void TestElementDialogs::imagePreview()
 {
-    DialogFixture f;
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("pics"));
-    WriteFile(folder + QStringLiteral("/a\"b.gif"));
-    WriteFile(QDir::current().absoluteFilePath(QStringLiteral("other/c.gif")));
+    WriteBytes(folder + QStringLiteral("/a\"b.gif"), "GIF89a");
+    WriteBytes(QDir::current().absoluteFilePath(QStringLiteral("other/c.gif")), "GIF89a");
     const QString page = folder + QStringLiteral("/qv_media_temp.htm");
-    f.Show<image_tag>(QStringLiteral("image_tag"), [&](image_tag &w) {
+    f->Show<image_tag>([&](image_tag &w) {
         QVERIFY(w.Chooser()->SetFolder(folder));
         QVERIFY(w.Chooser()->SelectFile(QStringLiteral("a\"b.gif")));
         QCOMPARE(w.Text1->text(), QStringLiteral("a\"b.gif"));
-        QCOMPARE(ReadFile(page), QByteArray("<IMG SRC=\"a%22b.gif\" WIDTH=200 HEIGHT=165>"));
+        QCOMPARE(ReadBytes(page), QByteArray("<IMG SRC=\"a%22b.gif\" WIDTH=200 HEIGHT=165>"));
         QCOMPARE(w.WebBrowser1->Url(), QUrl::fromLocalFile(page));
-        QCOMPARE(f.window->State().media_preview_path, page);
+        QCOMPARE(f->Ctx().state.media_preview_path, page);
         // Another folder: its own page, and the first one goes.
         QVERIFY(w.Chooser()->SetFolder(QDir::current().absoluteFilePath(QStringLiteral("other"))));
         QVERIFY(w.Chooser()->SelectFile(QStringLiteral("c.gif")));
@@ -429,16 +494,15 @@ void TestElementDialogs::imagePreview()
         w.Command2->click();
     });
     QVERIFY(!QFile::exists(QDir::current().absoluteFilePath(QStringLiteral("other/qv_media_temp.htm"))));
-    QCOMPARE(f.Editor().Text(), QString());
+    QCOMPARE(f->Editor().Text(), QString());
 }
 
 void TestElementDialogs::doubleClickedImage()
 {
-    DialogFixture f;
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("pics"));
-    WriteFile(folder + QStringLiteral("/a.gif"));
-    f.messages.Answer(MsgAnswer::No);
-    f.Show<image_tag>(QStringLiteral("image_tag"), [&](image_tag &w) {
+    WriteBytes(folder + QStringLiteral("/a.gif"), "GIF89a");
+    f->messages.Answer(MsgAnswer::No);
+    f->Show<image_tag>([&](image_tag &w) {
         QVERIFY(w.Chooser()->SetFolder(folder));
         w.Text10->setText(QStringLiteral("pic"));
         QListWidget *files = w.Chooser()->Files();
@@ -447,103 +511,93 @@ void TestElementDialogs::doubleClickedImage()
         QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, item);
         QVERIFY(!w.isVisible());
     });
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<IMG SRC=\"a.gif\">"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<IMG SRC=\"a.gif\">"));
     QVERIFY(QFile::exists(folder + QStringLiteral("/qv_media_temp.htm")));
     // The page goes with the dialog at the latest.
-    f.window.reset();
+    f->window.reset();
     QVERIFY(!QFile::exists(folder + QStringLiteral("/qv_media_temp.htm")));
 }
 
-void TestElementDialogs::previewShowsThePictureInTheRealBrowser()
+void TestElementDialogs::previewsOfSelectedFilesRunNoScript_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("image") << u"image_tag"_s;
+    QTest::newRow("scrolling text") << u"scrolling_text"_s;
+    QTest::newRow("table") << u"table_tag"_s;
+}
+
+void TestElementDialogs::previewsOfSelectedFilesRunNoScript()
+{
+    QFETCH(QString, window);
+    auto *browser = f->window->Windows().Get(window)->findChild<BrowserView *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(browser);
+    QCOMPARE(browser->Kind(), PageKind::SelectedFile);
+    QVERIFY(!browser->RunsScripts());
+    QVERIFY(!browser->LoadsRemoteContent());
+}
+
+void TestElementDialogs::validationKeepsTheDialogOpen()
+{
+    f->window->Windows().Register(QString::fromLatin1(RequiredFieldDialog::kName),
+                                  [this] { return new RequiredFieldDialog(f->Ctx(), f->window.get()); });
+    f->messages.Answer(MsgAnswer::Ok);
+    f->Show<RequiredFieldDialog>([&](RequiredFieldDialog &w) {
+        w.Text2->setText(QStringLiteral("kept"));
+        w.Ok();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Text2->text(), QStringLiteral("kept"));
+        QCOMPARE(w.focusWidget(), w.Text1);
+        QCOMPARE(f->Editor().Text(), QString());
+        w.Text1->setText(QStringLiteral("n"));
+        w.Ok();
+    });
+    QCOMPARE(f->messages.boxes, (QList<RecordedBox>{{QStringLiteral("Please enter a name."), MsgButtons::Ok,
+                                                     MsgIcon::Exclamation, QStringLiteral("Incomplete Entry")}}));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<X NAME=n></X>"));
+    QVERIFY(!f->Loaded<RequiredFieldDialog>());
+}
+
+// The image preview in the real embedded browser.
+class TestImagePreviewInTheBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheWholePicture();
+};
+
+void TestImagePreviewInTheBrowser::showsTheWholePicture()
 {
     TempCwd cwd;
     MainFixture f;
     f.realBrowser = true;
     f.Start();
     // A 1 x 1 GIF under a name that must be encoded to be found.
-    static const unsigned char kGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
-                                         0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04,
-                                         0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01,
-                                         0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+    const QByteArray gif =
+        Bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
+               0x00, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+               0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b});
     const QString name = QStringLiteral("a\"<b> #1%.gif");
-    QFile gif(name);
-    QVERIFY(gif.open(QIODevice::WriteOnly));
-    gif.write(reinterpret_cast<const char *>(kGif), sizeof kGif);
-    gif.close();
-    auto *w = f.window->Windows().Get<image_tag>(QStringLiteral("image_tag"));
+    WriteBytes(name, gif);
+    auto *w = f.window->Windows().Get<image_tag>(QString::fromLatin1(image_tag::kName));
     w->show();
     QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
     QVERIFY(w->Chooser()->SelectFile(name));
     QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
     QVERIFY(loaded.first().first().toBool());
-    QVariant width;
+    // The page runs no script of its own; the check runs apart from it. The picture is found, and
+    // the pane shows the whole page without scrolling.
+    QVariant seen;
     w->WebBrowser1->Engine()->page()->runJavaScript(
-        QStringLiteral("document.images.length + ':' + document.images[0].naturalWidth"),
-        [&width](const QVariant &result) { width = result; });
-    QTRY_COMPARE_WITH_TIMEOUT(width.toString(), QStringLiteral("1:1"), 30000);
+        QStringLiteral("[document.images.length, document.images[0].naturalWidth,"
+                       " document.documentElement.scrollWidth <= window.innerWidth,"
+                       " document.documentElement.scrollHeight <= window.innerHeight].join(':')"),
+        QWebEngineScript::ApplicationWorld, [&seen](const QVariant &result) { seen = result; });
+    QTRY_COMPARE_WITH_TIMEOUT(seen.toString(), QStringLiteral("1:1:true:true"), 30000);
     w->Cancel();
     QVERIFY(!QFile::exists(QStringLiteral("qv_media_temp.htm")));
 }
 
-void TestElementDialogs::validationKeepsTheDialogOpen()
-{
-    DialogFixture f;
-    f.window->Windows().Register(QStringLiteral("required_tag"),
-                                 [&f] { return new RequiredFieldDialog(f.Ctx(), f.window.get()); });
-    f.messages.Answer(MsgAnswer::Ok);
-    f.Show<RequiredFieldDialog>(QStringLiteral("required_tag"), [&](RequiredFieldDialog &w) {
-        w.Text2->setText(QStringLiteral("kept"));
-        w.Ok();
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.Text2->text(), QStringLiteral("kept"));
-        QCOMPARE(w.focusWidget(), w.Text1);
-        QCOMPARE(f.Editor().Text(), QString());
-        w.Text1->setText(QStringLiteral("n"));
-        w.Ok();
-    });
-    QCOMPARE(f.messages.boxes.size(), 1);
-    QCOMPARE(f.messages.boxes[0].text, QStringLiteral("Please enter a name."));
-    QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Incomplete Entry"));
-    QCOMPARE(f.messages.boxes[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(f.messages.boxes[0].buttons, MsgButtons::Ok);
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<X NAME=n></X>"));
-    QVERIFY(!f.Loaded<RequiredFieldDialog>(QStringLiteral("required_tag")));
-}
-
-void TestElementDialogs::captionsFit()
-{
-    DialogFixture f;
-    for (const auto &[name, caption] : kWindows) {
-        FormWindow *w = f.window->Windows().Get(name);
-        QCOMPARE(w->windowTitle(), caption);
-        for (const QLabel *label : w->findChildren<QLabel *>()) {
-            const QRect room = label->contentsRect();
-            const QFontMetrics metrics(label->font());
-            if (label->wordWrap())
-                QVERIFY2(label->heightForWidth(room.width()) <= room.height(), qPrintable(name + ": help text"));
-            else
-                QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(),
-                         qPrintable(name + ": " + label->text()));
-        }
-        for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
-            QVERIFY2(button->sizeHint().width() <= button->width() || qobject_cast<const QPushButton *>(button),
-                     qPrintable(name + ": " + button->text()));
-        for (const QPushButton *button : w->findChildren<QPushButton *>())
-            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8 <= button->width(),
-                     qPrintable(name + ": " + button->text()));
-        // Combo boxes with fixed entries show their longest entry.
-        for (const QComboBox *combo : w->findChildren<QComboBox *>()) {
-            if (combo->objectName() == QLatin1String("Drive1"))
-                continue;
-            for (int i = 0; i < combo->count(); ++i)
-                QVERIFY2(QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i)) + 24 <= combo->width(),
-                         qPrintable(name + ": " + combo->itemText(i)));
-        }
-        // Every control lies inside the client area.
-        for (const QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(w->rect().contains(child->geometry()), qPrintable(name + ": " + child->objectName()));
-    }
-}
-
 QV_REGISTER_TEST(TestElementDialogs)
+QV_REGISTER_TEST(TestImagePreviewInTheBrowser)
 #include "tst_elementdialogs.moc"

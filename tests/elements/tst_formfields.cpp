@@ -1,16 +1,19 @@
 // The form dialogs in the running program: the INPUT and TEXTAREA fields, the FORM container and
 // the SELECT list with its item editing.
-#include "dialogfixture.h"
 #include "elements/form_dropdown_list.h"
 #include "elements/form_tag.h"
 #include "elements/formfielddialog.h"
 #include "platform/messageservice.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -24,14 +27,24 @@ void AddItems(form_dropdown_list &d, const QList<std::pair<QString, QString>> &i
     }
 }
 
+// Shows a field dialog modally with the handler, as its menu item would.
+void ShowField(WindowFixture &f, const QString &window, const std::function<void(FormFieldDialog &)> &handler)
+{
+    f.runner.On(window, [handler](FormWindow &w) {
+        handler(*qobject_cast<FormFieldDialog *>(&w));
+        return 0;
+    });
+    f.Ctx().windows.ShowModal(window);
+}
+
+// Chooses an entry of the list as a click does.
 void ClickEntry(form_dropdown_list &d, int row)
 {
     d.List1->setCurrentRow(row);
-    d.ListClick();
 }
 } // namespace
 
-class FormFieldsTest : public QObject
+class FormFieldsTest : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -42,24 +55,17 @@ private slots:
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("single line, name and size") << "form_single_line" << QStringList{"user", "20", "", ""} << false
-                                                    << R"(<INPUT NAME="user" SIZE=20 TYPE="text">)";
-        QTest::newRow("single line, empty")
-            << "form_single_line" << QStringList{"", "", "", ""} << false << R"(<INPUT TYPE="text">)";
-        QTest::newRow("password, all") << "form_password" << QStringList{"pw", "8", "12", "a b"} << false
-                                       << R"(<INPUT NAME="pw" SIZE=8 MAXLENGTH=12 VALUE="a b" TYPE="password">)";
-        QTest::newRow("checkbox, checked") << "form_checkbox" << QStringList{"news", "yes", "Subscribe"} << true
-                                           << R"(<INPUT NAME="news" VALUE="yes" TYPE="checkbox" CHECKED>Subscribe)";
-        QTest::newRow("checkbox, unchecked")
-            << "form_checkbox" << QStringList{"", "", "Me"} << false << R"(<INPUT TYPE="checkbox">Me)";
-        QTest::newRow("option, selected") << "form_option_button" << QStringList{"g", "1", "One"} << true
-                                          << R"(<INPUT NAME="g" VALUE="1" TYPE="radio" CHECKED>One)";
-        QTest::newRow("submit, empty label")
-            << "form_submit_button" << QStringList{""} << false << R"(<INPUT TYPE="submit">)";
-        QTest::newRow("reset, label") << "form_reset_button" << QStringList{"Clear"} << false
-                                      << R"(<INPUT VALUE="Clear" TYPE="reset">)";
-        QTest::newRow("text area wraps the selection") << "form_text_area" << QStringList{"c", "4", "", "Hi "} << false
-                                                       << R"(<TEXTAREA NAME="c" ROWS=4>Hi [sel]</TEXTAREA>)";
+        // clang-format off
+        QTest::newRow("single line, name and size") << u"form_single_line"_s << QStringList{"user", "20", "", ""} << false << uR"(<INPUT NAME="user" SIZE=20 TYPE="text">)"_s;
+        QTest::newRow("single line, empty") << u"form_single_line"_s << QStringList{"", "", "", ""} << false << uR"(<INPUT TYPE="text">)"_s;
+        QTest::newRow("password, all") << u"form_password"_s << QStringList{"pw", "8", "12", "a b"} << false << uR"(<INPUT NAME="pw" SIZE=8 MAXLENGTH=12 VALUE="a b" TYPE="password">)"_s;
+        QTest::newRow("checkbox, checked") << u"form_checkbox"_s << QStringList{"news", "yes", "Subscribe"} << true << uR"(<INPUT NAME="news" VALUE="yes" TYPE="checkbox" CHECKED>Subscribe)"_s;
+        QTest::newRow("checkbox, unchecked") << u"form_checkbox"_s << QStringList{"", "", "Me"} << false << uR"(<INPUT TYPE="checkbox">Me)"_s;
+        QTest::newRow("option, selected") << u"form_option_button"_s << QStringList{"g", "1", "One"} << true << uR"(<INPUT NAME="g" VALUE="1" TYPE="radio" CHECKED>One)"_s;
+        QTest::newRow("submit, empty label") << u"form_submit_button"_s << QStringList{""} << false << uR"(<INPUT TYPE="submit">)"_s;
+        QTest::newRow("reset, label") << u"form_reset_button"_s << QStringList{"Clear"} << false << uR"(<INPUT VALUE="Clear" TYPE="reset">)"_s;
+        QTest::newRow("text area wraps the selection") << u"form_text_area"_s << QStringList{"c", "4", "", "Hi "} << false << uR"(<TEXTAREA NAME="c" ROWS=4>Hi [sel]</TEXTAREA>)"_s;
+        // clang-format on
     }
     void fieldDialogs()
     {
@@ -68,9 +74,8 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(QString, expected);
 
-        DialogFixture f;
-        f.SetDocument(QStringLiteral("[sel]"), 0, 5);
-        f.Show<FormFieldDialog>(window, [&](FormFieldDialog &d) {
+        f->SetDocument(QStringLiteral("[sel]"), 0, 5);
+        ShowField(*f, window, [&](FormFieldDialog &d) {
             QCOMPARE(d.Fields.size(), fields.size());
             for (qsizetype i = 0; i < fields.size(); ++i)
                 d.Fields[i]->setText(fields[i]);
@@ -78,13 +83,13 @@ private slots:
                 d.Check1->setChecked(checked);
             d.Ok();
         });
-        QCOMPARE(f.Editor().Text(), expected);
+        QCOMPARE(f->Editor().Text(), expected);
 
         // Hidden, not unloaded; the next showing starts empty all the same.
-        FormFieldDialog *kept = f.Loaded<FormFieldDialog>(window);
+        FormFieldDialog *kept = f->window->Windows().Loaded<FormFieldDialog>(window);
         QVERIFY(kept);
         QVERIFY(kept->isHidden());
-        f.Show<FormFieldDialog>(window, [&](FormFieldDialog &d) {
+        ShowField(*f, window, [&](FormFieldDialog &d) {
             QCOMPARE(&d, kept);
             for (QLineEdit *field : std::as_const(d.Fields))
                 QVERIFY(field->text().isEmpty());
@@ -92,7 +97,7 @@ private slots:
                 QVERIFY(!d.Check1->isChecked());
             d.Cancel();
         });
-        QCOMPARE(f.Editor().Text(), expected);
+        QCOMPARE(f->Editor().Text(), expected);
     }
 
     void formTag_data()
@@ -102,13 +107,11 @@ private slots:
         QTest::addColumn<QString>("enctype");
         QTest::addColumn<QString>("open");
 
-        QTest::newRow("no address, POST") << "" << 1 << "application/x-www-form-urlencoded"
-                                          << "<FORM METHOD=POST ENCTYPE=\"application/x-www-form-urlencoded\">\n\n";
-        QTest::newRow("address, GET, multipart")
-            << "go.cgi" << 0 << "multipart/form-data"
-            << "<FORM ACTION=\"go.cgi\" METHOD=GET ENCTYPE=\"multipart/form-data\">\n\n";
-        QTest::newRow("typed method, empty enctype") << "" << -1 << ""
-                                                     << "<FORM METHOD=GET ENCTYPE=\"\">\n\n";
+        // clang-format off
+        QTest::newRow("no address, POST") << u""_s << 1 << u"application/x-www-form-urlencoded"_s << u"<FORM METHOD=POST ENCTYPE=\"application/x-www-form-urlencoded\">\n\n"_s;
+        QTest::newRow("address, GET, multipart") << u"go.cgi"_s << 0 << u"multipart/form-data"_s << u"<FORM ACTION=\"go.cgi\" METHOD=GET ENCTYPE=\"multipart/form-data\">\n\n"_s;
+        QTest::newRow("typed method, empty enctype") << u""_s << -1 << u""_s << u"<FORM METHOD=GET ENCTYPE=\"\">\n\n"_s;
+        // clang-format on
     }
     void formTag()
     {
@@ -117,10 +120,9 @@ private slots:
         QFETCH(QString, enctype);
         QFETCH(QString, open);
 
-        DialogFixture f;
-        f.Ctx().state.options_record.center_caret = 1;
-        f.SetDocument(QStringLiteral("x"), 0, 1);
-        f.Show<form_tag>(QStringLiteral("form_tag"), [&](form_tag &d) {
+        f->Ctx().state.options_record.center_caret = 1;
+        f->SetDocument(QStringLiteral("x"), 0, 1);
+        f->Show<form_tag>([&](form_tag &d) {
             QCOMPARE(d.Combo1->currentText(), QStringLiteral("Send to the URL above (GET)"));
             QCOMPARE(d.Combo2->currentText(), QStringLiteral("application/x-www-form-urlencoded"));
             d.Text1->setText(action);
@@ -131,10 +133,10 @@ private slots:
             d.Combo2->setEditText(enctype);
             d.Ok();
         });
-        QCOMPARE(f.Editor().Text(), open + QStringLiteral("x</FORM>"));
+        QCOMPARE(f->Editor().Text(), open + QStringLiteral("x</FORM>"));
         // The caret ends one place before the closing tag.
-        QCOMPARE(f.Editor().SelStart(), int(open.size()));
-        QVERIFY(!f.Loaded<form_tag>(QStringLiteral("form_tag")));
+        QCOMPARE(f->Editor().SelStart(), int(open.size()));
+        QVERIFY(!f->Loaded<form_tag>());
     }
 
     void dropdownDefault_data()
@@ -154,10 +156,9 @@ private slots:
         QFETCH(int, selectedAtOk);
         QFETCH(int, marked);
 
-        DialogFixture f;
-        f.SetDocument(QString());
+        f->SetDocument(QString());
         const QStringList names{"Red", "Green", "Blue"};
-        f.Show<form_dropdown_list>(QStringLiteral("form_dropdown_list"), [&](form_dropdown_list &d) {
+        f->Show<form_dropdown_list>([&](form_dropdown_list &d) {
             d.Text1->setText(QStringLiteral("colour"));
             d.Text2->setText(QStringLiteral("2"));
             d.Check1->setChecked(true);
@@ -176,15 +177,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             expected += QStringLiteral("<OPTION %1VALUE=\"%2\">%3\n")
                             .arg(i == marked ? QStringLiteral("SELECTED ") : QString(), values[i], names[i]);
-        QCOMPARE(f.Editor().Text(), expected + QStringLiteral("</SELECT>"));
+        QCOMPARE(f->Editor().Text(), expected + QStringLiteral("</SELECT>"));
     }
 
     void dropdownItemEditing()
     {
-        DialogFixture f;
-        f.SetDocument(QStringLiteral("[sel]"), 0, 5);
-        f.messages.Answer(MsgAnswer::Ok);
-        f.Show<form_dropdown_list>(QStringLiteral("form_dropdown_list"), [&](form_dropdown_list &d) {
+        f->SetDocument(QStringLiteral("[sel]"), 0, 5);
+        f->messages.Answer(MsgAnswer::Ok);
+        f->Show<form_dropdown_list>([&](form_dropdown_list &d) {
             // A description without a value is refused, and the fields stay.
             d.Text3->setText(QStringLiteral("Lonely"));
             d.AddItem();
@@ -205,40 +205,45 @@ private slots:
             QVERIFY(d.Text3->text().isEmpty());
             ClickEntry(d, 1);
             QCOMPARE(d.Text4->text(), QStringLiteral("3"));
+            // The arrow keys choose an entry as a click does.
+            d.show();
+            d.List1->setFocus();
+            QTest::keyClick(d.List1, Qt::Key_Up);
+            QCOMPARE(d.Text3->text(), QStringLiteral("Two"));
+            QCOMPARE(d.Text4->text(), QStringLiteral("2"));
             // With nothing selected "Delete Item" does nothing.
             d.List1->setCurrentRow(-1);
             d.DeleteItem();
             QCOMPARE(d.List1->count(), 2);
             d.Cancel();
         });
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].text, QStringLiteral("Please enter item name and its corresponding value"));
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Incomplete Entry"));
-        QCOMPARE(f.messages.boxes[0].icon, MsgIcon::None);
-        QCOMPARE(f.Editor().Text(), QStringLiteral("[sel]"));
-        QVERIFY(!f.Loaded<form_dropdown_list>(QStringLiteral("form_dropdown_list")));
+        QCOMPARE(f->messages.boxes,
+                 (QList<RecordedBox>{{QStringLiteral("Please enter item name and its corresponding value"),
+                                      MsgButtons::Ok, MsgIcon::None, QStringLiteral("Incomplete Entry")}}));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("[sel]"));
+        QVERIFY(!f->Loaded<form_dropdown_list>());
 
         // A new showing starts with an empty list; OK inserts the element before the selection.
-        f.Show<form_dropdown_list>(QStringLiteral("form_dropdown_list"), [&](form_dropdown_list &d) {
+        f->Show<form_dropdown_list>([&](form_dropdown_list &d) {
             QCOMPARE(d.List1->count(), 0);
             QCOMPARE(d.DefaultIndex(), 0);
             d.Ok();
         });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("<SELECT>\n</SELECT>[sel]"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<SELECT>\n</SELECT>[sel]"));
     }
 
     void dropdownFullList()
     {
-        DialogFixture f;
-        f.messages.Answer(MsgAnswer::Ok);
-        f.Show<form_dropdown_list>(QStringLiteral("form_dropdown_list"), [&](form_dropdown_list &d) {
+        f->messages.Answer(MsgAnswer::Ok);
+        f->Show<form_dropdown_list>([&](form_dropdown_list &d) {
             for (int i = 0; i <= form_dropdown_list::kMaxItems; ++i)
                 AddItems(d, {{QString::number(i), QString::number(i)}});
             QCOMPARE(d.List1->count(), form_dropdown_list::kMaxItems);
             d.Cancel();
         });
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("List Full"));
+        QCOMPARE(f->messages.boxes,
+                 (QList<RecordedBox>{{QStringLiteral("The list cannot hold more than 101 items"), MsgButtons::Ok,
+                                      MsgIcon::Exclamation, QStringLiteral("List Full")}}));
     }
 };
 

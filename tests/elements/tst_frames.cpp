@@ -1,4 +1,3 @@
-#include "dialogfixture.h"
 #include "elements/frame_col1.h"
 #include "elements/frame_col2.h"
 #include "elements/frame_constructor.h"
@@ -7,6 +6,7 @@
 #include "elements/frame_source1.h"
 #include "elements/frame_source2.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -43,7 +45,7 @@ void Frame(FrameSourceStep &w, const QString &name, const QString &src, const QS
 }
 } // namespace
 
-class TestFrames : public QObject
+class TestFrames : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -63,26 +65,26 @@ void TestFrames::buildsFrameset_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("row first, nested and single")
-        << int(FrameOrder::RowFirst) << "30%,70%"
+        << int(FrameOrder::RowFirst) << u"30%,70%"_s
         << QList<FramePart>{Part("50%,50%", {Cell("a", "a.htm"), Cell("b", "b.htm", "no", true)}),
                             Part("", {Cell("c", "c.htm", "yes")})}
-        << "<FRAMESET ROWS = 30%,70% >\n"
+        << u"<FRAMESET ROWS = 30%,70% >\n"
            "<FRAMESET COLS=50%,50%>\n"
            "<FRAME NAME=\"a\" SRC=\"a.htm\" SCROLLING=auto>\n"
            "<FRAME NAME=\"b\" SRC=\"b.htm\" SCROLLING=no NORESIZE>\n"
            "</FRAMESET>\n"
            "<FRAME NAME=\"c\" SRC=\"c.htm\" SCROLLING=yes>\n"
-           "</FRAMESET>";
+           "</FRAMESET>"_s;
     QTest::newRow("column first, empty name kept")
-        << int(FrameOrder::ColumnFirst) << "1*,2*"
+        << int(FrameOrder::ColumnFirst) << u"1*,2*"_s
         << QList<FramePart>{Part("", {Cell("", "x.htm")}), Part("*,*", {Cell("p", ""), Cell("q", "")})}
-        << "<FRAMESET COLS = 1*,2* >\n"
+        << u"<FRAMESET COLS = 1*,2* >\n"
            "<FRAME NAME=\"\" SRC=\"x.htm\" SCROLLING=auto>\n"
            "<FRAMESET ROWS=*,*>\n"
            "<FRAME NAME=\"p\" SRC=\"\" SCROLLING=auto>\n"
            "<FRAME NAME=\"q\" SRC=\"\" SCROLLING=auto>\n"
            "</FRAMESET>\n"
-           "</FRAMESET>";
+           "</FRAMESET>"_s;
 }
 
 void TestFrames::buildsFrameset()
@@ -97,18 +99,17 @@ void TestFrames::buildsFrameset()
 
 void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
 {
-    DialogFixture f;
-    f.SetDocument(QStringLiteral("xy"), 1);
+    f->SetDocument(QStringLiteral("xy"), 1);
     QStringList captions;
-    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) {
+    f->On<frame_constructor>([](frame_constructor &w) {
         QVERIFY(w.Option1->isChecked());
         w.Command1->click();
     });
-    f.On<frame_row1>(QStringLiteral("frame_row1"), [](frame_row1 &w) {
+    f->On<frame_row1>([](frame_row1 &w) {
         w.Text1->setText(QStringLiteral("30%,70%"));
         w.Command1->click();
     });
-    f.On<frame_col1>(QStringLiteral("frame_col1"), [&](frame_col1 &w) {
+    f->On<frame_col1>([&](frame_col1 &w) {
         captions << w.Frame1->title();
         w.Text1->setText(QStringLiteral("50%,50%"));
         w.Command1->click();
@@ -117,7 +118,7 @@ void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
         w.Text1->setText(QStringLiteral("100%"));
         w.Command1->click();
     });
-    f.On<frame_source1>(QStringLiteral("frame_source1"), [&](frame_source1 &w) {
+    f->On<frame_source1>([&](frame_source1 &w) {
         captions << w.Frame1->title();
         Frame(w, QStringLiteral("a"), QStringLiteral("a.htm"), QStringLiteral("No"), true);
         captions << w.Frame1->title();
@@ -128,112 +129,111 @@ void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
         captions << w.Frame1->title();
         Frame(w, QStringLiteral("c"), QStringLiteral("c.htm"));
     });
-    QAction *item = f.window->findChild<QAction *>(QStringLiteral("insert_frames"));
+    QAction *item = f->window->findChild<QAction *>(QStringLiteral("insert_frames"));
     QVERIFY(item && item->isEnabled());
     item->trigger();
 
-    QCOMPARE(f.runner.shown, (QStringList{"frame_constructor", "frame_row1", "frame_col1", "frame_source1"}));
+    QCOMPARE(f->runner.shown, (QStringList{"frame_constructor", "frame_row1", "frame_col1", "frame_source1"}));
     QCOMPARE(captions, (QStringList{"Row 1", "Row 2", "Row 1, Column 1", "Row 1, Column 2", "Row 2, Column 1"}));
-    QCOMPARE(f.Editor().Text(), QStringLiteral("x<FRAMESET ROWS = 30%,70% >\n"
-                                               "<FRAMESET COLS=50%,50%>\n"
-                                               "<FRAME NAME=\"a\" SRC=\"a.htm\" SCROLLING=no NORESIZE>\n"
-                                               "<FRAME NAME=\"b\" SRC=\"b.htm\" SCROLLING=auto>\n"
-                                               "</FRAMESET>\n"
-                                               "<FRAME NAME=\"c\" SRC=\"c.htm\" SCROLLING=auto>\n"
-                                               "</FRAMESET>y"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("x<FRAMESET ROWS = 30%,70% >\n"
+                                                "<FRAMESET COLS=50%,50%>\n"
+                                                "<FRAME NAME=\"a\" SRC=\"a.htm\" SCROLLING=no NORESIZE>\n"
+                                                "<FRAME NAME=\"b\" SRC=\"b.htm\" SCROLLING=auto>\n"
+                                                "</FRAMESET>\n"
+                                                "<FRAME NAME=\"c\" SRC=\"c.htm\" SCROLLING=auto>\n"
+                                                "</FRAMESET>y"));
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const char *name : {"frame_constructor", "frame_row1", "frame_col1", "frame_source1"})
-        QVERIFY2(!f.window->Windows().Loaded(QString::fromLatin1(name)), name);
+        QVERIFY2(!f->window->Windows().Loaded(QString::fromLatin1(name)), name);
 }
 
 void TestFrames::columnFirstRunWalksRowsOfEachColumn()
 {
-    DialogFixture f;
     QStringList captions;
-    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) {
+    f->On<frame_constructor>([](frame_constructor &w) {
         w.Option2->setChecked(true);
         w.Command1->click();
     });
-    f.On<frame_col2>(QStringLiteral("frame_col2"), [](frame_col2 &w) {
+    f->On<frame_col2>([](frame_col2 &w) {
         w.Text1->setText(QStringLiteral("40%,60%"));
         w.Command1->click();
     });
-    f.On<frame_row2>(QStringLiteral("frame_row2"), [&](frame_row2 &w) {
+    f->On<frame_row2>([&](frame_row2 &w) {
         captions << w.Frame1->title();
         w.Text1->setText(QStringLiteral("*,*"));
         w.Command1->click();
         captions << w.Frame1->title();
         w.Command1->click(); // empty: one row
     });
-    f.On<frame_source2>(QStringLiteral("frame_source2"), [&](frame_source2 &w) {
+    f->On<frame_source2>([&](frame_source2 &w) {
         for (const QString name : {"p", "q", "r"}) {
             captions << w.Frame1->title();
             Frame(w, name, name + QStringLiteral(".htm"));
         }
     });
-    f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    f->Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
 
     QCOMPARE(captions, (QStringList{"Column 1", "Column 2", "Row 1, Column 1", "Row 2, Column 1", "Row 1, Column 2"}));
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<FRAMESET COLS = 40%,60% >\n"
-                                               "<FRAMESET ROWS=*,*>\n"
-                                               "<FRAME NAME=\"p\" SRC=\"p.htm\" SCROLLING=auto>\n"
-                                               "<FRAME NAME=\"q\" SRC=\"q.htm\" SCROLLING=auto>\n"
-                                               "</FRAMESET>\n"
-                                               "<FRAME NAME=\"r\" SRC=\"r.htm\" SCROLLING=auto>\n"
-                                               "</FRAMESET>"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<FRAMESET COLS = 40%,60% >\n"
+                                                "<FRAMESET ROWS=*,*>\n"
+                                                "<FRAME NAME=\"p\" SRC=\"p.htm\" SCROLLING=auto>\n"
+                                                "<FRAME NAME=\"q\" SRC=\"q.htm\" SCROLLING=auto>\n"
+                                                "</FRAMESET>\n"
+                                                "<FRAME NAME=\"r\" SRC=\"r.htm\" SCROLLING=auto>\n"
+                                                "</FRAMESET>"));
 }
 
 void TestFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
 {
-    DialogFixture f;
-    f.SetDocument(QStringLiteral("keep"));
-    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) { w.Command1->click(); });
-    f.On<frame_row1>(QStringLiteral("frame_row1"), [](frame_row1 &w) {
+    f->SetDocument(QStringLiteral("keep"));
+    f->On<frame_constructor>([](frame_constructor &w) { w.Command1->click(); });
+    f->On<frame_row1>([](frame_row1 &w) {
         w.Text1->setText(QStringLiteral("50%,50%"));
         w.Command1->click();
     });
-    f.On<frame_col1>(QStringLiteral("frame_col1"), [](frame_col1 &w) {
+    f->On<frame_col1>([](frame_col1 &w) {
         for (int row = 0; row < 2; ++row) {
             w.Text1->setText(QStringLiteral("50%,50%"));
             w.Command1->click();
         }
     });
-    f.On<frame_source1>(QStringLiteral("frame_source1"), [](frame_source1 &w) {
+    f->On<frame_source1>([](frame_source1 &w) {
         Frame(w, QStringLiteral("a"), QStringLiteral("a.htm"));
         Frame(w, QStringLiteral("b"), QStringLiteral("b.htm"));
         w.Text2->setText(QStringLiteral("c"));
         w.Command2->click();
     });
-    f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
-    QCOMPARE(f.Editor().Text(), QStringLiteral("keep"));
+    f->Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("keep"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!f.window->Windows().Loaded(QStringLiteral("frame_source1")));
+    QVERIFY(!f->window->Windows().Loaded(QStringLiteral("frame_source1")));
 
-    f.On<frame_constructor>(QStringLiteral("frame_constructor"), [](frame_constructor &w) {
+    f->On<frame_constructor>([](frame_constructor &w) {
         QVERIFY(w.Option1->isChecked());
         w.Option2->setChecked(true);
         w.Command2->click();
     });
-    f.Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
-    QCOMPARE(f.Editor().Text(), QStringLiteral("keep"));
-    QVERIFY(f.runner.AllRun());
+    f->Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    QCOMPARE(f->Editor().Text(), QStringLiteral("keep"));
+    QVERIFY(f->runner.AllRun());
 }
 
 void TestFrames::refusesMoreSizesThanTheGridHolds()
 {
-    DialogFixture f;
     const QString tooMany = QStringLiteral("1,").repeated(kMaxFrameParts);
-    f.messages.Answer(MsgAnswer::Ok);
-    f.Show<frame_row1>(QStringLiteral("frame_row1"), [&](frame_row1 &w) {
+    f->messages.Answer(MsgAnswer::Ok);
+    f->Show<frame_row1>([&](frame_row1 &w) {
         w.Text1->setText(tooMany);
         w.Command1->click();
-        QVERIFY(w.isVisible() || f.window->Windows().Loaded(QStringLiteral("frame_row1")));
+        QVERIFY(f->Loaded<frame_row1>());
         QCOMPARE(w.Text1->text(), tooMany);
         w.Command2->click();
     });
-    QCOMPARE(f.messages.boxes.size(), 1);
-    QCOMPARE(f.runner.shown, QStringList{"frame_row1"});
+    QCOMPARE(f->messages.boxes,
+             (QList<RecordedBox>{{QStringLiteral("Please enter no more than 100 sizes."), MsgButtons::Ok,
+                                  MsgIcon::Exclamation, QStringLiteral("Invalid Entry")}}));
+    QCOMPARE(f->runner.shown, QStringList{"frame_row1"});
 }
 
 QV_REGISTER_TEST(TestFrames)

@@ -1,15 +1,18 @@
 // Copying the chosen picture into the current document's folder from the image dialog's OK, and
 // the copy helper's own cases, in the test's temporary folder.
-#include "dialogfixture.h"
 #include "elements/image_tag.h"
 #include "platform/filechooser.h"
 #include "platform/filecopy.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -22,7 +25,7 @@ QStringList FilesIn(const QString &folder)
 }
 } // namespace
 
-class TestImageCopy : public QObject
+class TestImageCopy : public WindowTest
 {
     Q_OBJECT
 
@@ -42,13 +45,13 @@ void TestImageCopy::copyOffer_data()
     QTest::addColumn<bool>("copy");
     QTest::addColumn<int>("overwrite"); // -1: not asked, 0: No, 1: Yes
     QTest::addColumn<QByteArray>("result");
-    QTest::newRow("No: nothing copied") << true << "none" << false << -1 << QByteArray("(missing)");
-    QTest::newRow("Yes: into the document's folder") << true << "none" << true << -1 << kPicture;
-    QTest::newRow("untitled: into the current directory") << false << "none" << true << -1 << kPicture;
-    QTest::newRow("the same file is left untouched") << true << "same" << true << -1 << kPicture;
-    QTest::newRow("untitled, picture in the current directory") << false << "same" << true << -1 << kPicture;
-    QTest::newRow("different file, Overwrite Yes") << true << "different" << true << 1 << kPicture;
-    QTest::newRow("different file, Overwrite No") << true << "different" << true << 0 << kOld;
+    QTest::newRow("No: nothing copied") << true << u"none"_s << false << -1 << QByteArray("(missing)");
+    QTest::newRow("Yes: into the document's folder") << true << u"none"_s << true << -1 << kPicture;
+    QTest::newRow("untitled: into the current directory") << false << u"none"_s << true << -1 << kPicture;
+    QTest::newRow("the same file is left untouched") << true << u"same"_s << true << -1 << kPicture;
+    QTest::newRow("untitled, picture in the current directory") << false << u"same"_s << true << -1 << kPicture;
+    QTest::newRow("different file, Overwrite Yes") << true << u"different"_s << true << 1 << kPicture;
+    QTest::newRow("different file, Overwrite No") << true << u"different"_s << true << 0 << kOld;
 }
 
 void TestImageCopy::copyOffer()
@@ -58,43 +61,42 @@ void TestImageCopy::copyOffer()
     QFETCH(bool, copy);
     QFETCH(int, overwrite);
     QFETCH(QByteArray, result);
-    DialogFixture f;
     const QString cwd = QDir::currentPath();
     const QString docFolder = saved ? cwd + QStringLiteral("/site") : cwd;
     QDir().mkpath(docFolder);
     if (saved) {
-        Document &doc = f.window->State().DocumentTable.current();
+        Document &doc = f->window->State().DocumentTable.current();
         doc.doc_title = QStringLiteral("index.htm");
         doc.doc_path = docFolder + QStringLiteral("/index.htm");
     }
     const QString pictureFolder = existing == QLatin1String("same") ? docFolder : cwd + QStringLiteral("/pics");
-    WriteFile(pictureFolder + QStringLiteral("/logo.gif"), kPicture);
+    WriteBytes(pictureFolder + QStringLiteral("/logo.gif"), kPicture);
     const QString target = docFolder + QStringLiteral("/logo.gif");
     if (existing == QLatin1String("different"))
-        WriteFile(target, kOld);
+        WriteBytes(target, kOld);
     const QDateTime before = QFileInfo(target).lastModified();
     const QStringList othersBefore = FilesIn(docFolder);
 
-    f.messages.Answer(copy ? MsgAnswer::Yes : MsgAnswer::No);
+    f->messages.Answer(copy ? MsgAnswer::Yes : MsgAnswer::No);
     if (overwrite >= 0)
-        f.messages.Answer(overwrite == 1 ? MsgAnswer::Yes : MsgAnswer::No);
-    f.Show<image_tag>(QStringLiteral("image_tag"), [&](image_tag &w) {
+        f->messages.Answer(overwrite == 1 ? MsgAnswer::Yes : MsgAnswer::No);
+    f->Show<image_tag>([&](image_tag &w) {
         QVERIFY(w.Chooser()->SetFolder(pictureFolder));
         QVERIFY(w.Chooser()->SelectFile(QStringLiteral("logo.gif")));
         w.Command1->click();
     });
 
-    QCOMPARE(ReadFile(target), result);
-    QCOMPARE(f.Editor().Text(), QStringLiteral("<IMG SRC=\"logo.gif\">"));
-    QVERIFY(f.messages.AllAnswered());
-    QCOMPARE(f.messages.boxes.size(), overwrite >= 0 ? 2 : 1);
-    const RecordedBox &offer = f.messages.boxes.first();
+    QCOMPARE(ReadBytes(target), result);
+    QCOMPARE(f->Editor().Text(), QStringLiteral("<IMG SRC=\"logo.gif\">"));
+    QVERIFY(f->messages.AllAnswered());
+    QCOMPARE(f->messages.boxes.size(), overwrite >= 0 ? 2 : 1);
+    const RecordedBox &offer = f->messages.boxes.first();
     QCOMPARE(offer.text, QStringLiteral("Do you want to copy the image file to the current document directory?"));
     QCOMPARE(offer.title, QStringLiteral("Copy Image File"));
     QCOMPARE(offer.buttons, MsgButtons::YesNo);
     QCOMPARE(offer.icon, MsgIcon::None);
     if (overwrite >= 0) {
-        const RecordedBox &ask = f.messages.boxes.last();
+        const RecordedBox &ask = f->messages.boxes.last();
         QCOMPARE(ask.title, QStringLiteral("Overwrite"));
         QCOMPARE(ask.buttons, MsgButtons::YesNo);
         QCOMPARE(ask.icon, MsgIcon::Exclamation);
@@ -112,25 +114,25 @@ void TestImageCopy::copyOffer()
 void TestImageCopy::helperRefusesWhatItCannotCopy()
 {
     ScriptedMessageService messages;
-    WriteFile(QStringLiteral("a.gif"), kPicture);
+    WriteBytes(QStringLiteral("a.gif"), kPicture);
     QCOMPARE(CopyIntoFolder(QString(), QStringLiteral("."), messages), CopyOutcome::Failed);
     QCOMPARE(CopyIntoFolder(QStringLiteral("missing.gif"), QStringLiteral("."), messages), CopyOutcome::Failed);
     QCOMPARE(CopyIntoFolder(QStringLiteral("a.gif"), QStringLiteral("no such folder"), messages), CopyOutcome::Failed);
     QDir().mkpath(QStringLiteral("out"));
     QCOMPARE(CopyIntoFolder(QStringLiteral("a.gif"), QStringLiteral("out"), messages), CopyOutcome::Copied);
-    QCOMPARE(ReadFile(QStringLiteral("out/a.gif")), kPicture);
+    QCOMPARE(ReadBytes(QStringLiteral("out/a.gif")), kPicture);
     QVERIFY(messages.boxes.isEmpty());
 }
 
 void TestImageCopy::helperSeesThroughLinks()
 {
     ScriptedMessageService messages;
-    WriteFile(QStringLiteral("real/a.gif"), kPicture);
+    WriteBytes(QStringLiteral("real/a.gif"), kPicture);
     QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("real")), QStringLiteral("alias")));
     QCOMPARE(CopyIntoFolder(QStringLiteral("real/a.gif"), QStringLiteral("alias"), messages), CopyOutcome::SameFile);
     QCOMPARE(CopyIntoFolder(QStringLiteral("real/../real/a.gif"), QStringLiteral("real"), messages),
              CopyOutcome::SameFile);
-    QCOMPARE(ReadFile(QStringLiteral("real/a.gif")), kPicture);
+    QCOMPARE(ReadBytes(QStringLiteral("real/a.gif")), kPicture);
     QVERIFY(messages.boxes.isEmpty());
 }
 
@@ -138,12 +140,9 @@ void TestImageCopy::documentFolder_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("saved document") << "/srv/site/index.htm"
-                                    << "index.htm"
-                                    << "/srv/site/";
-    QTest::newRow("untitled document: the current directory") << "Untitled3"
-                                                              << "Untitled3" << QDir::currentPath();
+    QTest::addColumn<QString>("folder"); // "." for the current directory
+    QTest::newRow("saved document") << u"/srv/site/index.htm"_s << u"index.htm"_s << u"/srv/site/"_s;
+    QTest::newRow("untitled document: the current directory") << u"Untitled3"_s << u"Untitled3"_s << u"."_s;
 }
 
 void TestImageCopy::documentFolder()
@@ -151,7 +150,7 @@ void TestImageCopy::documentFolder()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QFETCH(QString, folder);
-    QCOMPARE(DocumentFolder(path, title), folder);
+    QCOMPARE(DocumentFolder(path, title), folder == u"." ? QDir::currentPath() : folder);
 }
 
 QV_REGISTER_TEST(TestImageCopy)

@@ -1,13 +1,14 @@
 // The picker protocol through the URL constructor and the local-file picker, with the scripted
 // modal runner: OK delivers, Cancel, Esc and the close box change nothing, the flags end at 0.
 #include "core/pickers.h"
-#include "dialogfixture.h"
 #include "elements/hyperlink_tag.h"
 #include "elements/image_tag.h"
 #include "elements/local_file.h"
 #include "elements/url_tag.h"
 #include "platform/filechooser.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -48,7 +51,7 @@ void ExpectFlagsClear(const PickerResult &result)
 }
 } // namespace
 
-class TestPicker : public QObject
+class TestPicker : public WindowTest
 {
     Q_OBJECT
 
@@ -70,36 +73,35 @@ void TestPicker::pickUrl_data()
 {
     QTest::addColumn<QString>("leave");
     QTest::addColumn<bool>("delivered");
-    QTest::newRow("OK") << "OK" << true;
-    QTest::newRow("Cancel") << "Cancel" << false;
-    QTest::newRow("Esc") << "Esc" << false;
-    QTest::newRow("close box") << "close box" << false;
+    QTest::newRow("OK") << u"OK"_s << true;
+    QTest::newRow("Cancel") << u"Cancel"_s << false;
+    QTest::newRow("Esc") << u"Esc"_s << false;
+    QTest::newRow("close box") << u"close box"_s << false;
 }
 
 void TestPicker::pickUrl()
 {
     QFETCH(QString, leave);
     QFETCH(bool, delivered);
-    DialogFixture f;
-    f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &w) {
+    f->On<url_tag>([&](url_tag &w) {
         w.Text2->setText(QStringLiteral("example.org"));
         Leave(w, leave);
     });
-    const std::optional<QString> url = PickUrl(f.Ctx());
+    const std::optional<QString> url = PickUrl(f->Ctx());
     QCOMPARE(url.has_value(), delivered);
     if (delivered)
         QCOMPARE(*url, QStringLiteral("http://example.org"));
-    ExpectFlagsClear(f.window->State().picker_result);
-    QVERIFY(!f.Loaded<url_tag>(QStringLiteral("url_tag")));
+    ExpectFlagsClear(f->window->State().picker_result);
+    QVERIFY(!f->Loaded<url_tag>());
 
     // Whatever ended the last use, the next one delivers its result.
-    f.On<url_tag>(QStringLiteral("url_tag"), [](url_tag &w) {
+    f->On<url_tag>([](url_tag &w) {
         w.Text2->setText(QStringLiteral("next.org"));
         w.Command1->click();
     });
-    QCOMPARE(Shown(PickUrl(f.Ctx())), QStringLiteral("http://next.org"));
-    ExpectFlagsClear(f.window->State().picker_result);
-    QVERIFY(f.runner.AllRun());
+    QCOMPARE(Shown(PickUrl(f->Ctx())), QStringLiteral("http://next.org"));
+    ExpectFlagsClear(f->window->State().picker_result);
+    QVERIFY(f->runner.AllRun());
 }
 
 void TestPicker::pickerButtonsFillTheirFields_data()
@@ -109,41 +111,15 @@ void TestPicker::pickerButtonsFillTheirFields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hyperlink URL, OK") << "hyperlink_tag"
-                                       << "Command1"
-                                       << "Text2"
-                                       << "OK"
-                                       << "http://new.org";
-    QTest::newRow("hyperlink URL, Cancel") << "hyperlink_tag"
-                                           << "Command1"
-                                           << "Text2"
-                                           << "Cancel"
-                                           << "old";
-    QTest::newRow("hyperlink URL, close box") << "hyperlink_tag"
-                                              << "Command1"
-                                              << "Text2"
-                                              << "close box"
-                                              << "old";
-    QTest::newRow("image source") << "image_tag"
-                                  << "Command3"
-                                  << "Text1"
-                                  << "OK"
-                                  << "http://new.org";
-    QTest::newRow("image low source") << "image_tag"
-                                      << "Command4"
-                                      << "Text2"
-                                      << "OK"
-                                      << "http://new.org";
-    QTest::newRow("image link target") << "image_tag"
-                                       << "Command5"
-                                       << "Text9"
-                                       << "OK"
-                                       << "http://new.org";
-    QTest::newRow("image source, close box") << "image_tag"
-                                             << "Command3"
-                                             << "Text1"
-                                             << "close box"
-                                             << "old";
+    // clang-format off
+    QTest::newRow("hyperlink URL, OK") << u"hyperlink_tag"_s << u"Command1"_s << u"Text2"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("hyperlink URL, Cancel") << u"hyperlink_tag"_s << u"Command1"_s << u"Text2"_s << u"Cancel"_s << u"old"_s;
+    QTest::newRow("hyperlink URL, close box") << u"hyperlink_tag"_s << u"Command1"_s << u"Text2"_s << u"close box"_s << u"old"_s;
+    QTest::newRow("image source") << u"image_tag"_s << u"Command3"_s << u"Text1"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("image low source") << u"image_tag"_s << u"Command4"_s << u"Text2"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("image link target") << u"image_tag"_s << u"Command5"_s << u"Text9"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("image source, close box") << u"image_tag"_s << u"Command3"_s << u"Text1"_s << u"close box"_s << u"old"_s;
+    // clang-format on
 }
 
 void TestPicker::pickerButtonsFillTheirFields()
@@ -153,24 +129,26 @@ void TestPicker::pickerButtonsFillTheirFields()
     QFETCH(QString, field);
     QFETCH(QString, leave);
     QFETCH(QString, expected);
-    DialogFixture f;
     QString after;
-    f.Show<ElementDialog>(window, [&](ElementDialog &w) {
+    f->runner.On(window, [&](FormWindow &shown) {
+        auto &w = static_cast<ElementDialog &>(shown);
         if (auto *link = w.findChild<QCheckBox *>(QStringLiteral("Check1")))
             link->setChecked(true);
         auto *edit = w.findChild<QLineEdit *>(field);
         edit->setText(QStringLiteral("old"));
-        f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &u) {
+        f->On<url_tag>([&](url_tag &u) {
             u.Text2->setText(QStringLiteral("new.org"));
             Leave(u, leave);
         });
         w.findChild<QPushButton *>(button)->click();
         after = edit->text();
         w.Cancel();
+        return 0;
     });
+    f->Ctx().windows.ShowModal(window);
     QCOMPARE(after, expected);
-    QVERIFY(f.runner.AllRun());
-    ExpectFlagsClear(f.window->State().picker_result);
+    QVERIFY(f->runner.AllRun());
+    ExpectFlagsClear(f->window->State().picker_result);
 }
 
 void TestPicker::protocols_data()
@@ -178,26 +156,16 @@ void TestPicker::protocols_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("url");
-    QTest::newRow("World Wide Web") << 1 << "World Wide Web"
-                                    << "http://d";
-    QTest::newRow("FTP") << 2 << "FTP Site"
-                         << "ftp://d";
-    QTest::newRow("e-mail") << 3 << "Send E-mail"
-                            << "mailto:d";
-    QTest::newRow("Gopher") << 4 << "Gopher Site"
-                            << "gopher://d";
-    QTest::newRow("Telnet") << 5 << "Telnet Session"
-                            << "telnet://d";
-    QTest::newRow("Usenet") << 6 << "Usenet Newsgroup"
-                            << "news:d";
-    QTest::newRow("WAIS") << 7 << "WAIS Database"
-                          << "wais://d";
-    QTest::newRow("local host") << 8 << "Local Host"
-                                << "file://localhost/d";
-    QTest::newRow("file, picker cancelled") << 9 << "File"
-                                            << "file:///d";
-    QTest::newRow("none") << 10 << "None"
-                          << "d";
+    QTest::newRow("World Wide Web") << 1 << u"World Wide Web"_s << u"http://d"_s;
+    QTest::newRow("FTP") << 2 << u"FTP Site"_s << u"ftp://d"_s;
+    QTest::newRow("e-mail") << 3 << u"Send E-mail"_s << u"mailto:d"_s;
+    QTest::newRow("Gopher") << 4 << u"Gopher Site"_s << u"gopher://d"_s;
+    QTest::newRow("Telnet") << 5 << u"Telnet Session"_s << u"telnet://d"_s;
+    QTest::newRow("Usenet") << 6 << u"Usenet Newsgroup"_s << u"news:d"_s;
+    QTest::newRow("WAIS") << 7 << u"WAIS Database"_s << u"wais://d"_s;
+    QTest::newRow("local host") << 8 << u"Local Host"_s << u"file://localhost/d"_s;
+    QTest::newRow("file, picker cancelled") << 9 << u"File"_s << u"file:///d"_s;
+    QTest::newRow("none") << 10 << u"None"_s << u"d"_s;
 }
 
 void TestPicker::protocols()
@@ -205,32 +173,30 @@ void TestPicker::protocols()
     QFETCH(int, option);
     QFETCH(QString, caption);
     QFETCH(QString, url);
-    DialogFixture f;
-    f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &w) {
+    f->On<url_tag>([&](url_tag &w) {
         QRadioButton *button = w.OptionButton(option);
         QCOMPARE(button->text(), caption);
         if (option == 9)
-            f.On<local_file>(QStringLiteral("local_file"), [](local_file &l) { l.Command2->click(); });
+            f->On<local_file>([](local_file &l) { l.Command2->click(); });
         w.OptionButton(option == 2 ? 3 : 2)->click(); // from another protocol, so that choosing it is a change
         button->click();
         w.Text2->setText(QStringLiteral("d"));
         w.Command1->click();
     });
-    QCOMPARE(Shown(PickUrl(f.Ctx())), url);
-    QVERIFY(f.runner.AllRun());
+    QCOMPARE(Shown(PickUrl(f->Ctx())), url);
+    QVERIFY(f->runner.AllRun());
 }
 
 void TestPicker::everyShowingStartsFresh()
 {
-    DialogFixture f;
-    f.On<url_tag>(QStringLiteral("url_tag"), [](url_tag &w) {
+    f->On<url_tag>([](url_tag &w) {
         w.OptionButton(2)->click();
         for (QLineEdit *field : {w.Text2, w.Text3, w.Text4, w.Text5})
             field->setText(QStringLiteral("x"));
         w.Command2->click();
     });
-    PickUrl(f.Ctx());
-    f.On<url_tag>(QStringLiteral("url_tag"), [](url_tag &w) {
+    PickUrl(f->Ctx());
+    f->On<url_tag>([](url_tag &w) {
         QCOMPARE(w.Text1->text(), QStringLiteral("http://"));
         QVERIFY(w.OptionButton(1)->isChecked());
         for (QLineEdit *field : {w.Text2, w.Text3, w.Text4, w.Text5})
@@ -238,16 +204,15 @@ void TestPicker::everyShowingStartsFresh()
         QCOMPARE(w.focusWidget(), w.Text2);
         w.Command1->click();
     });
-    QCOMPARE(Shown(PickUrl(f.Ctx())), QStringLiteral("http://"));
+    QCOMPARE(Shown(PickUrl(f->Ctx())), QStringLiteral("http://"));
 }
 
 void TestPicker::localFileGivesAFileUrl()
 {
-    DialogFixture f;
     const QString picture = QDir::current().absoluteFilePath(QStringLiteral("my pics/a.gif"));
-    WriteFile(picture);
-    f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &w) {
-        f.On<local_file>(QStringLiteral("local_file"), [&](local_file &l) {
+    WriteBytes(picture, "GIF89a");
+    f->On<url_tag>([&](url_tag &w) {
+        f->On<local_file>([&](local_file &l) {
             QVERIFY(l.Chooser()->SetFolder(QFileInfo(picture).absolutePath()));
             QVERIFY(l.Chooser()->SelectFile(QStringLiteral("a.gif")));
             l.Command1->click();
@@ -258,7 +223,7 @@ void TestPicker::localFileGivesAFileUrl()
         QCOMPARE(w.focusWidget(), w.Text2);
         w.Command1->click();
     });
-    const std::optional<QString> url = PickUrl(f.Ctx());
+    const std::optional<QString> url = PickUrl(f->Ctx());
     QCOMPARE(Shown(url), QStringLiteral("file:///") + picture.mid(1));
     // A file URL of that very file, as a browser reads it.
     QCOMPARE(QUrl(*url).toLocalFile(), picture);
@@ -266,67 +231,64 @@ void TestPicker::localFileGivesAFileUrl()
 
 void TestPicker::localFileCancelEmptiesTheFileName()
 {
-    DialogFixture f;
-    WriteFile(QStringLiteral("a.gif"));
-    f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &w) {
-        f.On<local_file>(QStringLiteral("local_file"), [](local_file &l) {
+    WriteBytes(QStringLiteral("a.gif"), "GIF89a");
+    f->On<url_tag>([&](url_tag &w) {
+        f->On<local_file>([](local_file &l) {
             QVERIFY(l.Chooser()->SelectFile(QStringLiteral("a.gif")));
             l.Command1->click();
         });
         w.OptionButton(9)->click();
         QVERIFY(w.Text4->text().endsWith(QStringLiteral("/a.gif")));
-        f.On<local_file>(QStringLiteral("local_file"), [](local_file &l) { QTest::keyClick(&l, Qt::Key_Escape); });
+        f->On<local_file>([](local_file &l) { QTest::keyClick(&l, Qt::Key_Escape); });
         w.OptionButton(1)->click();
         w.OptionButton(9)->click();
         QCOMPARE(w.Text4->text(), QString());
         w.Command2->click();
     });
-    QCOMPARE(Shown(PickUrl(f.Ctx())), QStringLiteral("(nothing)"));
-    QVERIFY(f.runner.AllRun());
+    QCOMPARE(Shown(PickUrl(f->Ctx())), QStringLiteral("(nothing)"));
+    QVERIFY(f->runner.AllRun());
 }
 
 void TestPicker::localFileKeepsItsPlaceUntilItsCloseBox()
 {
-    DialogFixture f;
-    WriteFile(QStringLiteral("sub/b.jpg"));
+    WriteBytes(QStringLiteral("sub/b.jpg"), "GIF89a");
     const QString start = QDir::currentPath();
     const QString sub = QDir::current().absoluteFilePath(QStringLiteral("sub"));
     const auto pickThrough = [&](auto localHandler) {
-        f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &w) {
-            f.On<local_file>(QStringLiteral("local_file"), localHandler);
+        f->On<url_tag>([&](url_tag &w) {
+            f->On<local_file>(localHandler);
             w.OptionButton(9)->click();
             w.Command2->click();
         });
-        PickUrl(f.Ctx());
+        PickUrl(f->Ctx());
     };
     pickThrough([&](local_file &l) {
         QVERIFY(l.Chooser()->SetFolder(sub));
         l.Combo1->setCurrentIndex(1);
         l.Command2->click();
     });
-    QVERIFY(f.Loaded<local_file>(QStringLiteral("local_file")));
+    QVERIFY(f->Loaded<local_file>());
     pickThrough([&](local_file &l) {
         QCOMPARE(l.Chooser()->Folder(), sub);
         QCOMPARE(l.Combo1->currentText(), QStringLiteral("JPEG Files (*.jpg,*.jpeg)"));
         QCOMPARE(l.Chooser()->FileCount(), 1);
         l.close();
     });
-    QVERIFY(!f.Loaded<local_file>(QStringLiteral("local_file")));
+    QVERIFY(!f->Loaded<local_file>());
     pickThrough([&](local_file &l) {
         QCOMPARE(l.Chooser()->Folder(), start);
         QCOMPARE(l.Chooser()->Pattern(), QStringLiteral("*.*"));
         l.Command2->click();
     });
-    QVERIFY(f.runner.AllRun());
+    QVERIFY(f->runner.AllRun());
 }
 
 void TestPicker::localFileFilter()
 {
-    DialogFixture f;
     for (const char *name : {"a.gif", "b.jpg", "c.jpeg", "d.txt"})
-        WriteFile(QStringLiteral("mixed/") + QString::fromLatin1(name));
-    f.On<url_tag>(QStringLiteral("url_tag"), [&](url_tag &w) {
-        f.On<local_file>(QStringLiteral("local_file"), [](local_file &l) {
+        WriteBytes(QStringLiteral("mixed/") + QString::fromLatin1(name), "GIF89a");
+    f->On<url_tag>([&](url_tag &w) {
+        f->On<local_file>([](local_file &l) {
             QVERIFY(l.Chooser()->SetFolder(QStringLiteral("mixed")));
             const auto listed = [&l] {
                 QStringList names;
@@ -353,8 +315,8 @@ void TestPicker::localFileFilter()
         QVERIFY(w.Text4->text().endsWith(QStringLiteral("/a.gif")));
         w.Command2->click();
     });
-    PickUrl(f.Ctx());
-    QVERIFY(f.runner.AllRun());
+    PickUrl(f->Ctx());
+    QVERIFY(f->runner.AllRun());
 }
 
 QV_REGISTER_TEST(TestPicker)

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(FieldValues)
 Q_DECLARE_METATYPE(Insertion)
 
@@ -22,6 +24,8 @@ private slots:
     void urls();
     void anchors_data();
     void anchors();
+    void rewrites_data();
+    void rewrites();
     void images_data();
     void images();
     void urlStylePaths_data();
@@ -35,39 +39,17 @@ void TestTagBuilder::attributeTexts_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("border size, no blank") << "bordersize_tag"
-                                           << "3"
-                                           << "BORDER=3";
-    QTest::newRow("cell padding") << "cellpadding_tag"
-                                  << "4"
-                                  << "CELLPADDING=4";
-    QTest::newRow("cell spacing") << "cellspacing_tag"
-                                  << "2"
-                                  << "CELLSPACING=2";
-    QTest::newRow("column span") << "colspan_tag"
-                                 << "2"
-                                 << "COLSPAN=2";
-    QTest::newRow("row span") << "rowspan_tag"
-                              << "5"
-                              << "ROWSPAN=5";
-    QTest::newRow("hspace, leading blank") << "hspace_tag"
-                                           << "3"
-                                           << " HSPACE=3";
-    QTest::newRow("vspace, leading blank") << "vspace_tag"
-                                           << "10"
-                                           << " VSPACE=10";
-    QTest::newRow("table columns, leading blank") << "tablecols_tag"
-                                                  << "3"
-                                                  << " COLS=3";
-    QTest::newRow("table width as typed, no quotes") << "tablewidth_tag"
-                                                     << "50%"
-                                                     << " WIDTH=50%";
-    QTest::newRow("empty field writes the name alone") << "cellpadding_tag"
-                                                       << ""
-                                                       << "CELLPADDING=";
-    QTest::newRow("blanks are kept") << "bordersize_tag"
-                                     << " 1 "
-                                     << "BORDER= 1 ";
+    QTest::newRow("border size, no blank") << u"bordersize_tag"_s << u"3"_s << u"BORDER=3"_s;
+    QTest::newRow("cell padding") << u"cellpadding_tag"_s << u"4"_s << u"CELLPADDING=4"_s;
+    QTest::newRow("cell spacing") << u"cellspacing_tag"_s << u"2"_s << u"CELLSPACING=2"_s;
+    QTest::newRow("column span") << u"colspan_tag"_s << u"2"_s << u"COLSPAN=2"_s;
+    QTest::newRow("row span") << u"rowspan_tag"_s << u"5"_s << u"ROWSPAN=5"_s;
+    QTest::newRow("hspace, leading blank") << u"hspace_tag"_s << u"3"_s << u" HSPACE=3"_s;
+    QTest::newRow("vspace, leading blank") << u"vspace_tag"_s << u"10"_s << u" VSPACE=10"_s;
+    QTest::newRow("table columns, leading blank") << u"tablecols_tag"_s << u"3"_s << u" COLS=3"_s;
+    QTest::newRow("table width as typed, no quotes") << u"tablewidth_tag"_s << u"50%"_s << u" WIDTH=50%"_s;
+    QTest::newRow("empty field writes the name alone") << u"cellpadding_tag"_s << u""_s << u"CELLPADDING="_s;
+    QTest::newRow("blanks are kept") << u"bordersize_tag"_s << u" 1 "_s << u"BORDER= 1 "_s;
 }
 
 void TestTagBuilder::attributeTexts()
@@ -86,20 +68,18 @@ void TestTagBuilder::urls_data()
     const auto fields = [](QString protocol, QString domain, QString port, QString file, QString target) {
         return FieldValues{{"Text1", protocol}, {"Text2", domain}, {"Text3", port}, {"Text4", file}, {"Text5", target}};
     };
-    QTest::newRow("every part in order") << fields("http://", "example.org", "8080", "index.htm", "top")
-                                         << "http://example.org:8080/index.htm#top";
-    QTest::newRow("no domain: no slash before the file")
-        << fields("http://", "", "", "index.htm", "") << "http://index.htm";
-    QTest::newRow("file protocol and a local path")
-        << fields("file:///", "", "", "home/ann/a.gif", "") << "file:///home/ann/a.gif";
-    QTest::newRow("local host") << fields("file://localhost/", "", "", "srv/page.htm", "")
-                                << "file://localhost/srv/page.htm";
-    QTest::newRow("mail") << fields("mailto:", "ann@example.org", "", "", "") << "mailto:ann@example.org";
-    QTest::newRow("all empty: the protocol alone") << fields("http://", "", "", "", "") << "http://";
-    QTest::newRow("protocol None and nothing else") << fields("", "", "", "", "") << "";
-    QTest::newRow("port without file") << fields("telnet://", "host", "23", "", "") << "telnet://host:23";
-    QTest::newRow("target alone") << fields("http://", "", "", "", "top") << "http://#top";
-    QTest::newRow("nothing trimmed") << fields("ftp:// ", " h ", "", " f ", "") << "ftp://  h / f ";
+    // clang-format off
+    QTest::newRow("every part in order") << fields("http://", "example.org", "8080", "index.htm", "top") << u"http://example.org:8080/index.htm#top"_s;
+    QTest::newRow("no domain: no slash before the file") << fields("http://", "", "", "index.htm", "") << u"http://index.htm"_s;
+    QTest::newRow("file protocol and a local path") << fields("file:///", "", "", "home/ann/a.gif", "") << u"file:///home/ann/a.gif"_s;
+    QTest::newRow("local host") << fields("file://localhost/", "", "", "srv/page.htm", "") << u"file://localhost/srv/page.htm"_s;
+    QTest::newRow("mail") << fields("mailto:", "ann@example.org", "", "", "") << u"mailto:ann@example.org"_s;
+    QTest::newRow("all empty: the protocol alone") << fields("http://", "", "", "", "") << u"http://"_s;
+    QTest::newRow("protocol None and nothing else") << fields("", "", "", "", "") << u""_s;
+    QTest::newRow("port without file") << fields("telnet://", "host", "23", "", "") << u"telnet://host:23"_s;
+    QTest::newRow("target alone") << fields("http://", "", "", "", "top") << u"http://#top"_s;
+    QTest::newRow("nothing trimmed") << fields("ftp:// ", " h ", "", " f ", "") << u"ftp://  h / f "_s;
+    // clang-format on
 }
 
 void TestTagBuilder::urls()
@@ -112,40 +92,71 @@ void TestTagBuilder::urls()
 void TestTagBuilder::anchors_data()
 {
     QTest::addColumn<FieldValues>("fields");
-    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<QString>("edited");
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<Insertion>("insertion");
     const FieldValues all{{"Text1", "Home"}, {"Text2", "index.htm"}, {"Text3", "n"},
                           {"Text4", "t"},    {"Text5", "m"},         {"Text6", "main"}};
-    QTest::newRow("URL and description") << FieldValues{{"Text2", "a.htm"}, {"Text1", "Go"}} << false
-                                         << "<A HREF=\"a.htm\">Go"
-                                         << "</A>" << Insertion::Pair;
-    QTest::newRow("every attribute in order")
-        << all << false << "<A HREF=\"index.htm\" NAME=\"n\" TARGET=\"main\" TITLE=\"t\" MD=\"m\">Home"
-        << "</A>" << Insertion::Pair;
-    QTest::newRow("empty fields") << FieldValues{} << false << "<A>"
-                                  << "</A>" << Insertion::Pair;
-    QTest::newRow("edit mode: the opening tag alone") << FieldValues{{"Text2", "b.htm"}} << true << "<A HREF=\"b.htm\">"
-                                                      << "" << Insertion::Text;
-    QTest::newRow("edit mode keeps a description and a target")
-        << FieldValues{{"Text1", "d"}, {"Text6", "f"}} << true << "<A TARGET=\"f\">d"
-        << "" << Insertion::Text;
-    QTest::newRow("values as typed") << FieldValues{{"Text2", " a b "}} << false << "<A HREF=\" a b \">"
-                                     << "</A>" << Insertion::Pair;
+    // clang-format off
+    QTest::newRow("URL and description") << FieldValues{{"Text2", "a.htm"}, {"Text1", "Go"}} << u""_s << u"<A HREF=\"a.htm\">Go"_s << u"</A>"_s << Insertion::Pair;
+    QTest::newRow("every attribute in order") << all << u""_s << u"<A HREF=\"index.htm\" NAME=\"n\" TARGET=\"main\" TITLE=\"t\" MD=\"m\">Home"_s << u"</A>"_s << Insertion::Pair;
+    QTest::newRow("empty fields") << FieldValues{} << u""_s << u"<A>"_s << u"</A>"_s << Insertion::Pair;
+    QTest::newRow("values as typed") << FieldValues{{"Text2", " a b "}} << u""_s << u"<A HREF=\" a b \">"_s << u"</A>"_s << Insertion::Pair;
+    QTest::newRow("edited: the tag rewritten alone") << FieldValues{{"Text2", "b.htm"}} << u"<a href=\"a.htm\" class=c>"_s << u"<a href=\"b.htm\" class=c>"_s << u""_s << Insertion::Text;
+    QTest::newRow("edited: no description") << FieldValues{{"Text1", "d"}, {"Text6", "f"}} << u"<a target=\"f\">"_s << u"<a target=\"f\">"_s << u""_s << Insertion::Text;
+    // clang-format on
 }
 
 void TestTagBuilder::anchors()
 {
     QFETCH(FieldValues, fields);
-    QFETCH(bool, editMode);
+    QFETCH(QString, edited);
     QFETCH(QString, open);
     QFETCH(QString, close);
     QFETCH(Insertion, insertion);
-    const TagRequest request = BuildAnchor(fields, editMode);
+    const TagRequest request = BuildAnchor(fields, edited);
     QCOMPARE(request.open, open);
     QCOMPARE(request.close, close);
     QCOMPARE(request.insertion, insertion);
+}
+
+void TestTagBuilder::rewrites_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<FieldValues>("fields");
+    QTest::addColumn<QString>("rewritten");
+    // Text1 is HREF (quoted), Text2 NAME (quoted), Text3 WIDTH (bare), as the dialogs write them.
+    const auto v = [](QString href, QString name, QString width) {
+        return FieldValues{{"Text1", href}, {"Text2", name}, {"Text3", width}};
+    };
+    // clang-format off
+    QTest::newRow("unchanged: every byte kept") << u"<a  HREF = 'x' Name=y data-z=\"1\"  width=5 >"_s << v("x", "y", "5") << u"<a  HREF = 'x' Name=y data-z=\"1\"  width=5 >"_s;
+    QTest::newRow("changed value keeps name, place and quotes") << u"<a href='x' class=c>"_s << v("new", "", "") << u"<a href='new' class=c>"_s;
+    QTest::newRow("bare value stays bare") << u"<a width=5 class=c>"_s << v("", "", "10") << u"<a width=10 class=c>"_s;
+    QTest::newRow("quoted part gets quotes where it was bare") << u"<a href=x>"_s << v("y", "", "") << u"<a href=\"y\">"_s;
+    QTest::newRow("bare part takes quotes when the value needs them") << u"<a width=5>"_s << v("", "", "5 %") << u"<a width=\"5 %\">"_s;
+    QTest::newRow("a quote inside takes the other quotes") << u"<a href=\"x\">"_s << v("say \"hi\"", "", "") << u"<a href='say \"hi\"'>"_s;
+    QTest::newRow("emptied value removes the attribute") << u"<a class=c name=\"n\" id=i>"_s << v("", "", "") << u"<a class=c id=i>"_s;
+    QTest::newRow("new values added after the last attribute, as written") << u"<a class=c >"_s << v("h", "n", "3") << u"<a class=c HREF=\"h\" NAME=\"n\" WIDTH=3 >"_s;
+    QTest::newRow("name without a value gets one") << u"<a href>"_s << v("h", "n", "") << u"<a href=\"h\" NAME=\"n\">"_s;
+    QTest::newRow("only the first of two is edited") << u"<a href=\"1\" href=\"2\">"_s << v("3", "", "") << u"<a href=\"3\" href=\"2\">"_s;
+    QTest::newRow("names inside values are no attributes") << u"<a title=\"href=x\">"_s << v("h", "", "") << u"<a title=\"href=x\" HREF=\"h\">"_s;
+    QTest::newRow("self-closing tag keeps its slash") << u"<img src=a.gif />"_s << v("h", "", "") << u"<img src=a.gif HREF=\"h\" />"_s;
+    // clang-format on
+}
+
+void TestTagBuilder::rewrites()
+{
+    QFETCH(QString, tag);
+    QFETCH(FieldValues, fields);
+    QFETCH(QString, rewritten);
+    static constexpr AttributePart kParts[] = {
+        {"Text1", " HREF="},
+        {"Text2", " NAME="},
+        {"Text3", " WIDTH=", Quoting::Bare},
+    };
+    QCOMPARE(RewriteOpeningTag(tag, kParts, fields), rewritten);
 }
 
 void TestTagBuilder::images_data()
@@ -153,23 +164,23 @@ void TestTagBuilder::images_data()
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<bool>("linked");
     QTest::addColumn<bool>("withName");
+    QTest::addColumn<QString>("edited");
     QTest::addColumn<QString>("tag");
     const FieldValues all{{"Text10", "n"},  {"Text1", "a.gif"},   {"Text2", "lo.gif"}, {"Text3", "100"},
                           {"Text4", "50"},  {"Text5", "2"},       {"Text6", "3"},      {"Text7", "0"},
                           {"Text8", "alt"}, {"Combo1", "textop"}, {"Text9", "x.htm"}};
-    QTest::newRow("source and width: two blanks before WIDTH")
-        << FieldValues{{"Text1", "a.gif"}, {"Text3", "100"}} << false << true << "<IMG SRC=\"a.gif\"  WIDTH=100>";
-    QTest::newRow("every attribute in order")
-        << all << false << true
-        << "<IMG NAME=\"n\" SRC=\"a.gif\" LOWSRC=\"lo.gif\"  WIDTH=100 HEIGHT=50 HSPACE=2 VSPACE=3 BORDER=0 "
-           "ALT=\"alt\" ALIGN=\"textop\">";
-    QTest::newRow("empty fields") << FieldValues{} << false << true << "<IMG>";
-    QTest::newRow("linked without a target URL") << FieldValues{} << true << true << "<A HREF=\"\"><IMG></A>";
-    QTest::newRow("linked") << FieldValues{{"Text1", "a.gif"}, {"Text9", "x.htm"}} << true << true
-                            << "<A HREF=\"x.htm\"><IMG SRC=\"a.gif\"></A>";
-    QTest::newRow("target URL ignored unless linked") << FieldValues{{"Text9", "x.htm"}} << false << true << "<IMG>";
-    QTest::newRow("double click leaves NAME out")
-        << FieldValues{{"Text10", "n"}, {"Text1", "a.gif"}} << false << false << "<IMG SRC=\"a.gif\">";
+    // clang-format off
+    QTest::newRow("source and width: two blanks before WIDTH") << FieldValues{{"Text1", "a.gif"}, {"Text3", "100"}} << false << true << u""_s << u"<IMG SRC=\"a.gif\"  WIDTH=100>"_s;
+    QTest::newRow("every attribute in order") << all << false << true << u""_s << u"<IMG NAME=\"n\" SRC=\"a.gif\" LOWSRC=\"lo.gif\"  WIDTH=100 HEIGHT=50 HSPACE=2 VSPACE=3 BORDER=0 ALT=\"alt\" ALIGN=\"textop\">"_s;
+    QTest::newRow("empty fields") << FieldValues{} << false << true << u""_s << u"<IMG>"_s;
+    QTest::newRow("linked without a target URL") << FieldValues{} << true << true << u""_s << u"<A HREF=\"\"><IMG></A>"_s;
+    QTest::newRow("linked") << FieldValues{{"Text1", "a.gif"}, {"Text9", "x.htm"}} << true << true << u""_s << u"<A HREF=\"x.htm\"><IMG SRC=\"a.gif\"></A>"_s;
+    QTest::newRow("target URL ignored unless linked") << FieldValues{{"Text9", "x.htm"}} << false << true << u""_s << u"<IMG>"_s;
+    QTest::newRow("double click leaves NAME out") << FieldValues{{"Text10", "n"}, {"Text1", "a.gif"}} << false << false << u""_s << u"<IMG SRC=\"a.gif\">"_s;
+    QTest::newRow("edited: the tag rewritten") << FieldValues{{"Text1", "b.gif"}, {"Text3", "7"}} << false << true << u"<img src='a.gif' class=c width=5>"_s << u"<img src='b.gif' class=c width=7>"_s;
+    QTest::newRow("edited, double click keeps the tag's NAME") << FieldValues{{"Text1", "a.gif"}} << false << false << u"<img name=n src=a.gif>"_s << u"<img name=n src=a.gif>"_s;
+    QTest::newRow("edited and linked") << FieldValues{{"Text1", "a.gif"}, {"Text9", "x.htm"}} << true << true << u"<img src=a.gif>"_s << u"<A HREF=\"x.htm\"><img src=a.gif></A>"_s;
+    // clang-format on
 }
 
 void TestTagBuilder::images()
@@ -177,24 +188,20 @@ void TestTagBuilder::images()
     QFETCH(FieldValues, fields);
     QFETCH(bool, linked);
     QFETCH(bool, withName);
+    QFETCH(QString, edited);
     QFETCH(QString, tag);
-    QCOMPARE(BuildImageTag(fields, linked, withName), tag);
+    QCOMPARE(BuildImageTag(fields, linked, withName, edited), tag);
 }
 
 void TestTagBuilder::urlStylePaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("urlPath");
-    QTest::newRow("file in a folder") << "/home/ann/pics/a.gif"
-                                      << "home/ann/pics/a.gif";
-    QTest::newRow("file at the root") << "/a.gif"
-                                      << "a.gif";
-    QTest::newRow("folder without a file keeps its slash") << "/home/ann/"
-                                                           << "home/ann/";
-    QTest::newRow("root without a file") << "/"
-                                         << "";
-    QTest::newRow("no character replaced") << "/x/c:\\d|e #1%.gif"
-                                           << "x/c:\\d|e #1%.gif";
+    QTest::newRow("file in a folder") << u"/home/ann/pics/a.gif"_s << u"home/ann/pics/a.gif"_s;
+    QTest::newRow("file at the root") << u"/a.gif"_s << u"a.gif"_s;
+    QTest::newRow("folder without a file keeps its slash") << u"/home/ann/"_s << u"home/ann/"_s;
+    QTest::newRow("root without a file") << u"/"_s << u""_s;
+    QTest::newRow("no character replaced") << u"/x/c:\\d|e #1%.gif"_s << u"x/c:\\d|e #1%.gif"_s;
 }
 
 void TestTagBuilder::urlStylePaths()

@@ -2,7 +2,6 @@
 // insertions, the font and colour pickers, the scrolling text preview and the applet's required
 // class file.
 #include "core/sharedstate.h"
-#include "dialogfixture.h"
 #include "elements/applet_tag.h"
 #include "elements/dynamic_image.h"
 #include "elements/fontsize_tag.h"
@@ -13,7 +12,9 @@
 #include "platform/commondialogs.h"
 #include "platform/filechooser.h"
 #include "platform/messageservice.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-class TstTextElements : public QObject
+using namespace Qt::StringLiterals;
+
+class TstTextElements : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -36,21 +39,13 @@ private slots:
         QTest::addColumn<QString>("close");
         QTest::addColumn<int>("insertion");
         const FontStyles none{};
-        QTest::newRow("bold italic, no face") << "4"
-                                              << "" << false << FontStyles{true, true} << "<B><I><FONT SIZE=4>"
-                                              << "</FONT></B></I>" << int(Insertion::Pair);
-        QTest::newRow("all styles keep their order")
-            << "+1"
-            << "Arial" << false << FontStyles{true, true, true, true, true, true, true}
-            << "<B><I><U><STRIKE><PRE><TT><BLINK><FONT SIZE=+1 FACE=\"Arial\">"
-            << "</FONT></B></I></U></STRIKE></PRE></TT></BLINK>" << int(Insertion::Pair);
-        QTest::newRow("empty") << ""
-                               << "" << false << none << "<FONT SIZE=>"
-                               << "</FONT>" << int(Insertion::Pair);
-        QTest::newRow("base font ignores styles")
-            << "3"
-            << "Arial" << true << FontStyles{true} << "<BASEFONT SIZE=3 FACE=\"Arial\">"
-            << "" << int(Insertion::Text);
+        const FontStyles all{true, true, true, true, true, true, true};
+        // clang-format off
+        QTest::newRow("bold italic, no face") << u"4"_s << u""_s << false << FontStyles{true, true} << u"<B><I><FONT SIZE=4>"_s << u"</FONT></B></I>"_s << int(Insertion::Pair);
+        QTest::newRow("all styles keep their order") << u"+1"_s << u"Arial"_s << false << all << u"<B><I><U><STRIKE><PRE><TT><BLINK><FONT SIZE=+1 FACE=\"Arial\">"_s << u"</FONT></B></I></U></STRIKE></PRE></TT></BLINK>"_s << int(Insertion::Pair);
+        QTest::newRow("empty") << u""_s << u""_s << false << none << u"<FONT SIZE=>"_s << u"</FONT>"_s << int(Insertion::Pair);
+        QTest::newRow("base font ignores styles") << u"3"_s << u"Arial"_s << true << FontStyles{true} << u"<BASEFONT SIZE=3 FACE=\"Arial\">"_s << u""_s << int(Insertion::Text);
+        // clang-format on
     }
     void fontElement()
     {
@@ -74,26 +69,15 @@ private slots:
                 values.insert(k, val);
             return values;
         };
-        QTest::newRow("marquee, direction only")
-            << BuildMarqueeOpening(v({{"Text1", "Hello"}, {"Combo1", "right"}})) << "<MARQUEE DIRECTION=right>Hello";
-        QTest::newRow("marquee, every attribute in order")
-            << BuildMarqueeOpening(v({{"Text1", "Hi"},
-                                      {"Combo1", "left"},
-                                      {"Combo2", "slide"},
-                                      {"Text2", "FF0000"},
-                                      {"Text3", "1"},
-                                      {"Text4", "2"},
-                                      {"Text5", "3"},
-                                      {"Text6", "40"}}))
-            << "<MARQUEE BGCOLOR=FF0000 HSPACE=1 VSPACE=2 SCROLLAMOUNT=3 SCROLLDELAY=40 DIRECTION=left "
-               "BEHAVIOR=slide>Hi";
-        QTest::newRow("rule, no shading only") << BuildHorizontalRule({}, true) << "<HR NOSHADE>";
-        QTest::newRow("rule, all") << BuildHorizontalRule(v({{"Text1", "2"}, {"Text2", "50%"}, {"Combo1", "left"}}),
-                                                          false)
-                                   << "<HR SIZE=\"2\" WIDTH=\"50%\" ALIGN=\"left\">";
-        QTest::newRow("applet") << BuildAppletOpening(
-                                       v({{"Text1", "game.class"}, {"Text2", "200"}, {"Text4", "A game"}}))
-                                << "<APPLET CODE=\"game.class\" WIDTH=200 ALT=\"A game\">";
+        const FieldValues marquee{{"Text1", "Hi"}, {"Combo1", "left"}, {"Combo2", "slide"}, {"Text2", "FF0000"},
+                                  {"Text3", "1"},  {"Text4", "2"},     {"Text5", "3"},      {"Text6", "40"}};
+        // clang-format off
+        QTest::newRow("marquee, direction only") << BuildMarqueeOpening(v({{"Text1", "Hello"}, {"Combo1", "right"}})) << u"<MARQUEE DIRECTION=right>Hello"_s;
+        QTest::newRow("marquee, every attribute in order") << BuildMarqueeOpening(marquee) << u"<MARQUEE BGCOLOR=FF0000 HSPACE=1 VSPACE=2 SCROLLAMOUNT=3 SCROLLDELAY=40 DIRECTION=left BEHAVIOR=slide>Hi"_s;
+        QTest::newRow("rule, no shading only") << BuildHorizontalRule({}, true) << u"<HR NOSHADE>"_s;
+        QTest::newRow("rule, all") << BuildHorizontalRule(v({{"Text1", "2"}, {"Text2", "50%"}, {"Combo1", "left"}}), false) << u"<HR SIZE=\"2\" WIDTH=\"50%\" ALIGN=\"left\">"_s;
+        QTest::newRow("applet") << BuildAppletOpening(v({{"Text1", "game.class"}, {"Text2", "200"}, {"Text4", "A game"}})) << u"<APPLET CODE=\"game.class\" WIDTH=200 ALT=\"A game\">"_s;
+        // clang-format on
     }
     void otherElements()
     {
@@ -103,9 +87,8 @@ private slots:
 
     void fontDialogInsertsAndKeepsFaceAndStyles()
     {
-        DialogFixture f;
-        f.SetDocument(QStringLiteral("xSELy"), 1, 3);
-        f.Show<fontsize_tag>(QStringLiteral("fontsize_tag"), [](fontsize_tag &w) {
+        f->SetDocument(QStringLiteral("xSELy"), 1, 3);
+        f->Show<fontsize_tag>([](fontsize_tag &w) {
             w.Text2->setText(QStringLiteral("Arial"));
             w.Text1->setText(QStringLiteral("3"));
             w.Check1->setChecked(true);
@@ -113,9 +96,9 @@ private slots:
                 QVERIFY(!box->isEnabled());
             w.Command1->click();
         });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("x<BASEFONT SIZE=3 FACE=\"Arial\">y"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("x<BASEFONT SIZE=3 FACE=\"Arial\">y"));
         // Hidden: the face and the boxes survive, the size is emptied at the next showing.
-        f.Show<fontsize_tag>(QStringLiteral("fontsize_tag"), [](fontsize_tag &w) {
+        f->Show<fontsize_tag>([](fontsize_tag &w) {
             QCOMPARE(w.Text2->text(), QStringLiteral("Arial"));
             QVERIFY(w.Text1->text().isEmpty());
             QVERIFY(w.Check1->isChecked());
@@ -127,10 +110,9 @@ private slots:
 
     void fontDialogTakesTheChosenFont()
     {
-        DialogFixture f;
         FontChoice choice{QStringLiteral("Courier"), 10.5, true, false, true, false};
-        f.dialogs.fonts.push_back(choice);
-        f.Show<fontsize_tag>(QStringLiteral("fontsize_tag"), [](fontsize_tag &w) {
+        f->dialogs.fonts.push_back(choice);
+        f->Show<fontsize_tag>([](fontsize_tag &w) {
             w.Check6->setChecked(true);
             w.Command3->click();
             QCOMPARE(w.Text2->text(), QStringLiteral("Courier"));
@@ -144,7 +126,7 @@ private slots:
             QCOMPARE(w.Text2->text(), QStringLiteral("Courier"));
             w.Command2->click();
         });
-        QVERIFY(f.messages.boxes.isEmpty());
+        QVERIFY(f->messages.boxes.isEmpty());
     }
 
     void scrollingTextPreviewLivesUntilTheDialogGoes_data()
@@ -157,15 +139,14 @@ private slots:
     void scrollingTextPreviewLivesUntilTheDialogGoes()
     {
         QFETCH(int, how);
-        DialogFixture f;
-        f.SetDocument(QStringLiteral("aSb"), 1, 1);
+        f->SetDocument(QStringLiteral("aSb"), 1, 1);
         const QString page = QDir::current().absoluteFilePath(QStringLiteral("qv_media_temp.htm"));
-        f.Show<scrolling_text>(QStringLiteral("scrolling_text"), [&](scrolling_text &w) {
+        f->Show<scrolling_text>([&](scrolling_text &w) {
             w.Text1->setText(QStringLiteral("Hello"));
             w.Combo1->setEditText(QStringLiteral("right"));
             w.Command4->click();
-            QCOMPARE(ReadFile(page), QByteArray("<MARQUEE DIRECTION=right>Hello</MARQUEE>"));
-            QCOMPARE(f.Ctx().state.media_preview_path, page);
+            QCOMPARE(ReadBytes(page), QByteArray("<MARQUEE DIRECTION=right>Hello</MARQUEE>"));
+            QCOMPARE(f->Ctx().state.media_preview_path, page);
             QCOMPARE(w.WebBrowser1->Url(), QUrl::fromLocalFile(page));
             if (how == 0)
                 w.Command2->click();
@@ -175,16 +156,15 @@ private slots:
                 w.close();
         });
         QVERIFY(!QFile::exists(page));
-        QVERIFY(!f.Loaded<scrolling_text>(QStringLiteral("scrolling_text")));
-        QCOMPARE(f.Editor().Text(),
+        QVERIFY(!f->Loaded<scrolling_text>());
+        QCOMPARE(f->Editor().Text(),
                  how == 0 ? QStringLiteral("a<MARQUEE DIRECTION=right>HelloS</MARQUEE>b") : QStringLiteral("aSb"));
     }
 
     void scrollingTextWithoutPreviewAndColourPicker()
     {
-        DialogFixture f;
-        f.runner.On(QStringLiteral("color_picker"), [&f](FormWindow &) {
-            PickerResult &r = f.Ctx().state.picker_result;
+        f->runner.On(QStringLiteral("color_picker"), [this](FormWindow &) {
+            PickerResult &r = f->Ctx().state.picker_result;
             r.subdialog_done = 1;
             r.picked_color_hex = QStringLiteral("00FF80");
             r.picked_red = 0;
@@ -192,62 +172,64 @@ private slots:
             r.picked_blue = 128;
             return 0;
         });
-        f.Show<scrolling_text>(QStringLiteral("scrolling_text"), [](scrolling_text &w) {
+        f->Show<scrolling_text>([](scrolling_text &w) {
             QVERIFY(w.Combo1->currentText().isEmpty());
             w.Command1->click();
             QCOMPARE(w.Text2->text(), QStringLiteral("00FF80"));
             QCOMPARE(w.Picture1->palette().color(QPalette::Window), QColor(0, 255, 128));
             w.Command2->click();
         });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("<MARQUEE BGCOLOR=00FF80></MARQUEE>"));
-        QVERIFY(f.messages.boxes.isEmpty());
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<MARQUEE BGCOLOR=00FF80></MARQUEE>"));
+        QVERIFY(f->messages.boxes.isEmpty());
     }
 
     void simpleDialogsInsert()
     {
-        DialogFixture f;
-        f.SetDocument(QStringLiteral("[S]"), 1, 1);
-        f.Show<frmHorizontalRule>(QStringLiteral("frmHorizontalRule"), [](frmHorizontalRule &w) {
+        f->SetDocument(QStringLiteral("[S]"), 1, 1);
+        f->Show<frmHorizontalRule>([](frmHorizontalRule &w) {
             w.Check1->setChecked(true);
             w.Command1->click();
         });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("[<HR NOSHADE>]"));
-        f.SetDocument(QStringLiteral("[S]"), 1, 1);
-        f.Show<frmComment>(QStringLiteral("frmComment"), [](frmComment &w) {
+        QCOMPARE(f->Editor().Text(), QStringLiteral("[<HR NOSHADE>]"));
+        f->SetDocument(QStringLiteral("[S]"), 1, 1);
+        f->Show<frmComment>([](frmComment &w) {
             w.Text1->setPlainText(QStringLiteral("one\ntwo"));
+            // Tab leaves the box instead of typing a tab into the comment.
+            w.show();
+            w.Text1->setFocus();
+            QTest::keyClick(w.Text1, Qt::Key_Tab);
+            QCOMPARE(w.focusWidget(), w.Command1);
             w.Command1->click();
         });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("[<!--one\ntwo-->S]"));
-        f.Show<frmComment>(QStringLiteral("frmComment"), [](frmComment &w) {
+        QCOMPARE(f->Editor().Text(), QStringLiteral("[<!--one\ntwo-->S]"));
+        f->Show<frmComment>([](frmComment &w) {
             QVERIFY(w.Text1->toPlainText().isEmpty());
             w.Command2->click();
         });
-        f.SetDocument(QStringLiteral("[S]"), 1, 1);
-        f.Show<dynamic_image>(QStringLiteral("dynamic_image"), [](dynamic_image &w) { w.Command1->click(); });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("[<IMG SRC=\"\">S]"));
+        f->SetDocument(QStringLiteral("[S]"), 1, 1);
+        f->Show<dynamic_image>([](dynamic_image &w) { w.Command1->click(); });
+        QCOMPARE(f->Editor().Text(), QStringLiteral("[<IMG SRC=\"\">S]"));
     }
 
     void appletRequiresTheClassFile()
     {
-        DialogFixture f;
-        WriteFile(QStringLiteral("game.class"));
-        f.SetDocument(QStringLiteral("[S]"), 1, 1);
-        f.messages.Answer(MsgAnswer::Ok);
-        f.Show<applet_tag>(QStringLiteral("applet_tag"), [&f](applet_tag &w) {
+        WriteBytes(QStringLiteral("game.class"), "GIF89a");
+        f->SetDocument(QStringLiteral("[S]"), 1, 1);
+        f->messages.Answer(MsgAnswer::Ok);
+        f->Show<applet_tag>([this](applet_tag &w) {
             w.Command1->click();
-            QCOMPARE(f.messages.boxes.size(), 1);
-            QCOMPARE(f.messages.boxes[0].text, QStringLiteral("The class filename is required for this tag."));
-            QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Incomplete entry"));
-            QCOMPARE(f.messages.boxes[0].icon, MsgIcon::Exclamation);
-            QVERIFY(w.isVisible() || f.Loaded<applet_tag>(QStringLiteral("applet_tag")));
+            QCOMPARE(f->messages.boxes,
+                     (QList<RecordedBox>{{QStringLiteral("The class filename is required for this tag."),
+                                          MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Incomplete entry")}}));
+            QVERIFY(f->Loaded<applet_tag>());
             QVERIFY(w.Chooser()->SelectFile(QStringLiteral("game.class")));
             QCOMPARE(w.Text1->text(), QStringLiteral("game.class"));
             w.Text2->setText(QStringLiteral("200"));
             w.Text4->setText(QStringLiteral("Play"));
             w.Command1->click();
         });
-        QCOMPARE(f.Editor().Text(), QStringLiteral("[<APPLET CODE=\"game.class\" WIDTH=200 ALT=\"Play\">S</APPLET>]"));
-        QVERIFY(!f.Loaded<applet_tag>(QStringLiteral("applet_tag")));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("[<APPLET CODE=\"game.class\" WIDTH=200 ALT=\"Play\">S</APPLET>]"));
+        QVERIFY(!f->Loaded<applet_tag>());
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -107,53 +109,22 @@ void TestTagAtCaret::parse_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("values");
 
-    QTest::newRow("anchor values keep their case")
-        << "<A HREF=\"http://Example.com/Page.HTML\" NAME=\"Top\" TITLE=\"The Title\">"
-        << "a"
-        << "href=http://Example.com/Page.HTML\nname=Top\ntitle=The Title";
-    QTest::newRow("anchor target and message digest") << "<a md=\"abc\" href=\"x.htm\" target=\"_blank\">"
-                                                      << "a"
-                                                      << "href=x.htm\nmd=abc\ntarget=_blank";
-    QTest::newRow("names inside values and longer names never match")
-        << "<a title=\"see href=x\" xhref=\"no\" href=\"real\">"
-        << "a"
-        << "href=real\ntitle=see href=x";
-    QTest::newRow("single quotes, bare values and blanks around the sign")
-        << "<a href='single' name=bare title = \"spaced\">"
-        << "a"
-        << "href=single\nname=bare\ntitle=spaced";
-    QTest::newRow("first occurrence counts") << "<a href=\"one\" HREF=\"two\">"
-                                             << "a"
-                                             << "href=one";
-    QTest::newRow("unclosed quote is not read") << "<a name=\"n\" href=\"open>"
-                                                << "a"
-                                                << "name=n";
-    QTest::newRow("empty value") << "<a href=\"\" name=\"n\">"
-                                 << "a"
-                                 << "name=n";
-    QTest::newRow("anchor without the blank") << "<ahref=\"x\">"
-                                              << ""
-                                              << "";
-    QTest::newRow("other tag") << "<b>"
-                               << ""
-                               << "";
-
-    QTest::newRow("image in upper case") << "<IMG SRC=\"Pics/A.GIF\" ALT=\"Logo\">"
-                                         << "img"
-                                         << "src=Pics/A.GIF\nalt=Logo";
-    QTest::newRow("low-resolution source before the source") << "<img lowsrc=\"Low.gif\" src=\"Main.GIF\">"
-                                                             << "img"
-                                                             << "src=Main.GIF\nlowsrc=Low.gif";
-    QTest::newRow("width last before the bracket") << "<img src=\"a.gif\" width=100>"
-                                                   << "img"
-                                                   << "src=a.gif\nwidth=100";
-    QTest::newRow("every image attribute")
-        << "<img src=\"a.gif\" width=10 height=20 border=0 hspace=5 vspace=6 align=\"left\" alt=\"An Image\">"
-        << "img"
-        << "src=a.gif\nwidth=10\nheight=20\nborder=0\nhspace=5\nvspace=6\nalign=left\nalt=An Image";
-    QTest::newRow("quoted number") << "<img width=\"50\" ismap>"
-                                   << "img"
-                                   << "width=50";
+    // clang-format off
+    QTest::newRow("anchor values keep their case") << u"<A HREF=\"http://Example.com/Page.HTML\" NAME=\"Top\" TITLE=\"The Title\">"_s << u"a"_s << u"href=http://Example.com/Page.HTML\nname=Top\ntitle=The Title"_s;
+    QTest::newRow("anchor target and message digest") << u"<a md=\"abc\" href=\"x.htm\" target=\"_blank\">"_s << u"a"_s << u"href=x.htm\nmd=abc\ntarget=_blank"_s;
+    QTest::newRow("names inside values and longer names never match") << u"<a title=\"see href=x\" xhref=\"no\" href=\"real\">"_s << u"a"_s << u"href=real\ntitle=see href=x"_s;
+    QTest::newRow("single quotes, bare values and blanks around the sign") << u"<a href='single' name=bare title = \"spaced\">"_s << u"a"_s << u"href=single\nname=bare\ntitle=spaced"_s;
+    QTest::newRow("first occurrence counts") << u"<a href=\"one\" HREF=\"two\">"_s << u"a"_s << u"href=one"_s;
+    QTest::newRow("unclosed quote is not read") << u"<a name=\"n\" href=\"open>"_s << u"a"_s << u"name=n"_s;
+    QTest::newRow("empty value") << u"<a href=\"\" name=\"n\">"_s << u"a"_s << u"name=n"_s;
+    QTest::newRow("anchor without the blank") << u"<ahref=\"x\">"_s << u""_s << u""_s;
+    QTest::newRow("other tag") << u"<b>"_s << u""_s << u""_s;
+    QTest::newRow("image in upper case") << u"<IMG SRC=\"Pics/A.GIF\" ALT=\"Logo\">"_s << u"img"_s << u"src=Pics/A.GIF\nalt=Logo"_s;
+    QTest::newRow("low-resolution source before the source") << u"<img lowsrc=\"Low.gif\" src=\"Main.GIF\">"_s << u"img"_s << u"src=Main.GIF\nlowsrc=Low.gif"_s;
+    QTest::newRow("width last before the bracket") << u"<img src=\"a.gif\" width=100>"_s << u"img"_s << u"src=a.gif\nwidth=100"_s;
+    QTest::newRow("every image attribute") << u"<img name=n src=\"a.gif\" width=10 height=20 border=0 hspace=5 vspace=6 align=\"left\" alt=\"An Image\">"_s << u"img"_s << u"name=n\nsrc=a.gif\nwidth=10\nheight=20\nborder=0\nhspace=5\nvspace=6\nalign=left\nalt=An Image"_s;
+    QTest::newRow("quoted number") << u"<img width=\"50\" ismap>"_s << u"img"_s << u"width=50"_s;
+    // clang-format on
 }
 
 void TestTagAtCaret::parse()
@@ -164,6 +135,8 @@ void TestTagAtCaret::parse()
     const EditTagRequest request = ParseEditTag(tag);
     QCOMPARE(request.edit_tag_kind, kind);
     QCOMPARE(Values(request), values);
+    // The dialog rewrites the tag as written.
+    QCOMPARE(request.edit_tag_text, kind.isEmpty() ? QString() : tag);
 }
 
 void TestTagAtCaret::editOpensTheElementDialog_data()
