@@ -128,10 +128,12 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
     QList<Figure> figures;
 
     bench.OpenAndColor(pagePath); // document 2
-    figures.append(
-        Latency(QStringLiteral("one tag insertion with its undo snapshot, painted"),
-                Repeat(samples, middle, [&] { InsertTagPair(ctx, QStringLiteral("<B>"), QStringLiteral("</B>")); }),
-                targets.insertMs));
+    figures.append(Latency(QStringLiteral("one tag insertion with its undo snapshot, painted"),
+                           Repeat(samples, middle,
+                                  [&] {
+                                      InsertRequest(ctx, {QStringLiteral("<B>"), QStringLiteral("</B>")});
+                                  }),
+                           targets.insertMs));
     middle();
     BenchWindow::Settle();
     figures.append(Latency(QStringLiteral("one typed character with its snapshot, painted"),
@@ -145,7 +147,7 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
     const int length = editor.Length();
     auto insertAt = [&](int i) {
         editor.SetSelStart(int(qint64(length) * (i % 20 + 1) / 21));
-        InsertTagPair(ctx, QStringLiteral("<I>"), QStringLiteral("</I>"));
+        InsertRequest(ctx, {QStringLiteral("<I>"), QStringLiteral("</I>")});
     };
     for (int i = 0; i < 20; ++i)
         insertAt(i);

@@ -3,6 +3,7 @@
 #include "platform/recordcodec.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -11,13 +12,48 @@ namespace
 constexpr std::int16_t kCountTypeTag = 2;
 constexpr int kHeaderSize = 4;
 
+// The stored bytes of the whole text, unpadded, or nothing when it does not fit.
+std::optional<QByteArray> WholeField(const QString &text, int width)
+{
+    QByteArray bytes = EncodeRecordText(text);
+    if (bytes.size() <= width)
+        return bytes;
+    bool lossless = false;
+    bytes = EncodeWindows1252(QString(text).replace(u'\n', QLatin1String("\r\n")), &lossless);
+    // Bytes that happen to be valid UTF-8 would be read back as other characters.
+    if (lossless && bytes.size() <= width && !IsValidUtf8(bytes))
+        return bytes;
+    return std::nullopt;
+}
+
+QString WithoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
 } // namespace
+
+QByteArray CustomTagField(const QString &text, int width)
+{
+    const QString content = WithoutTrailingBlanks(text);
+    QByteArray bytes = WholeField(content, width).value_or(CutAtCharacter(EncodeRecordText(content), width));
+    bytes.append(width - bytes.size(), ' ');
+    return bytes;
+}
+
+bool FitsCustomTagField(const QString &text, int width)
+{
+    return WholeField(text, width).has_value();
+}
 
 CustomTagRecord MakeCustomTagRecord(const QString &name, const QString &start, const QString &end)
 {
-    return {DecodeRecordText(FixedField(name, kCustomTagNameWidth)),
-            DecodeRecordText(FixedField(start, kCustomTagTextWidth)),
-            DecodeRecordText(FixedField(end, kCustomTagTextWidth))};
+    return {DecodeRecordText(CustomTagField(name, kCustomTagNameWidth)),
+            DecodeRecordText(CustomTagField(start, kCustomTagTextWidth)),
+            DecodeRecordText(CustomTagField(end, kCustomTagTextWidth))};
 }
 
 QByteArray EncodeCustomTags(const CustomTagTable &table)
@@ -28,9 +64,9 @@ QByteArray EncodeCustomTags(const CustomTagTable &table)
     w.Int16(std::int16_t(count));
     for (int i = 0; i < count; ++i) {
         const CustomTagRecord &record = table.records.at(i);
-        w.Fixed(record.tag_name, kCustomTagNameWidth);
-        w.Fixed(record.start_tag, kCustomTagTextWidth);
-        w.Fixed(record.end_tag, kCustomTagTextWidth);
+        w.Raw(CustomTagField(record.tag_name, kCustomTagNameWidth));
+        w.Raw(CustomTagField(record.start_tag, kCustomTagTextWidth));
+        w.Raw(CustomTagField(record.end_tag, kCustomTagTextWidth));
     }
     return w.Bytes();
 }

@@ -26,8 +26,15 @@ struct CustomTagTable {
     friend bool operator==(const CustomTagTable &, const CustomTagTable &) = default;
 };
 
-// A record as the file holds it: each field cut to its width (never inside a character) and
-// padded with blanks.
+// The bytes of one field: the text (its trailing blanks are padding) in UTF-8 when that fits the
+// width, else in Windows-1252 when that holds every character and fits (older files were written
+// so, and the reader takes either), else UTF-8 cut at a character; padded with blanks to the width.
+// Line breaks are stored as CR LF.
+QByteArray CustomTagField(const QString &text, int width);
+// Whether the text, blanks included, is stored whole in a field of that width.
+bool FitsCustomTagField(const QString &text, int width);
+
+// A record as the file holds it: each field stored as above and read back.
 CustomTagRecord MakeCustomTagRecord(const QString &name, const QString &start, const QString &end);
 
 QByteArray EncodeCustomTags(const CustomTagTable &table);

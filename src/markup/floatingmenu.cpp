@@ -78,11 +78,12 @@ FloatingMenu::FloatingMenu(AppContext &ctx, Commands &commands, QWidget *owner) 
             commands.Bind(action, target);
             break;
         case Kind::Insert:
-            connect(action, &QAction::triggered, this, [this, target] { InsertTagPair(ctx_, target, QString()); });
+            connect(action, &QAction::triggered, this, [this, target] { InsertRequest(ctx_, {target}); });
             break;
         case Kind::EditColor:
             editColor_ = action;
             action->setEnabled(false);
+            ctx_.windows.Reference(kColorGenerator);
             connect(action, &QAction::triggered, this, [this] { ctx_.windows.ShowModal(kColorGenerator); });
             break;
         case Kind::Separator:

@@ -181,13 +181,6 @@ void InsertTagPair(AppContext &ctx, RequestText kind)
         MoveCaretBack(ctx, s.tag_close_text.size());
 }
 
-void InsertTagPair(AppContext &ctx, const QString &openText, const QString &closeText)
-{
-    ctx.state.tag_open_text = openText;
-    ctx.state.tag_close_text = closeText;
-    InsertTagPair(ctx);
-}
-
 void InsertTagText(AppContext &ctx)
 {
     const SharedState &s = ctx.state;

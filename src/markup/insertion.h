@@ -15,8 +15,6 @@ enum class RequestText { Markup, Pasted };
 // closing text. Applies the lower-case and line-break options to the request strings (which keep
 // the rewritten texts) and, with the centre-caret option, puts the caret before the closing text.
 void InsertTagPair(AppContext &ctx, RequestText kind = RequestText::Markup);
-// Sets the request strings to the given texts, then does the above.
-void InsertTagPair(AppContext &ctx, const QString &openText, const QString &closeText);
 
 // What a window hands to the insertion service: the two request texts and the routine that takes
 // them (InsertTagPair, or InsertTagText where the request replaces the selection as it stands).

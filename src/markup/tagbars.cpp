@@ -71,7 +71,7 @@ void InsertLogoCredit(AppContext &ctx)
         const Document &doc = ctx.state.DocumentTable.current();
         CopyIntoFolder(DataFilePath(kLogoFile), DocumentFolder(doc.doc_path, doc.doc_title), ctx.messages);
     }
-    InsertTagPair(ctx, LogoCredit(ctx.state.crlf), QString());
+    InsertRequest(ctx, {LogoCredit(ctx.state.crlf)});
 }
 
 void RunTagBarButton(const TagBarButton &button, AppContext &ctx)
@@ -80,7 +80,7 @@ void RunTagBarButton(const TagBarButton &button, AppContext &ctx)
     const QString text = QString::fromUtf8(button.text);
     switch (button.kind) {
     case TagBarKind::Insert:
-        InsertTagPair(ctx, text, QString::fromUtf8(button.closeText));
+        InsertRequest(ctx, {text, QString::fromUtf8(button.closeText)});
         break;
     case TagBarKind::ShowModal:
         ctx.windows.ShowModal(text);
@@ -89,22 +89,22 @@ void RunTagBarButton(const TagBarButton &button, AppContext &ctx)
         ctx.windows.ShowModeless(text);
         break;
     case TagBarKind::Paragraph:
-        InsertTagPair(ctx, QStringLiteral("<P>"), options.paragraph_end_tag);
+        InsertRequest(ctx, {QStringLiteral("<P>"), options.paragraph_end_tag});
         break;
     case TagBarKind::ListItem:
-        InsertTagPair(ctx, QStringLiteral("<LI>"), options.list_item_end_tag);
+        InsertRequest(ctx, {QStringLiteral("<LI>"), options.list_item_end_tag});
         break;
     case TagBarKind::CenterDivision:
         if (options.center_element == -1)
-            InsertTagPair(ctx, QStringLiteral("<CENTER>"), QStringLiteral("</CENTER>"));
+            InsertRequest(ctx, {QStringLiteral("<CENTER>"), QStringLiteral("</CENTER>")});
         else
-            InsertTagPair(ctx, QStringLiteral("<DIV ALIGN=center>"), QStringLiteral("</DIV>"));
+            InsertRequest(ctx, {QStringLiteral("<DIV ALIGN=center>"), QStringLiteral("</DIV>")});
         break;
     case TagBarKind::Date:
-        InsertTagPair(ctx, DateText(ctx.clock.Now()), QString());
+        InsertRequest(ctx, {DateText(ctx.clock.Now())});
         break;
     case TagBarKind::Time:
-        InsertTagPair(ctx, TimeText(ctx.clock.Now()), QString());
+        InsertRequest(ctx, {TimeText(ctx.clock.Now())});
         break;
     case TagBarKind::Credit:
         InsertLogoCredit(ctx);

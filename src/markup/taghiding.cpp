@@ -11,11 +11,22 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace
 {
 const QString kHideCommand = QStringLiteral("hidetags");
+
+// Gives `to` the caret and selection of `from`, as far as its text reaches.
+void MirrorSelection(const RichTextBox &from, RichTextBox &to)
+{
+    const QTextCursor source = from.textCursor();
+    QTextCursor target = to.textCursor();
+    target.setPosition(std::min(source.anchor(), to.Length()));
+    target.setPosition(std::min(source.position(), to.Length()), QTextCursor::KeepAnchor);
+    to.setTextCursor(target);
 }
+} // namespace
 
 RichText BlankTags(RichText text)
 {
@@ -37,12 +48,20 @@ TagHiding::TagHiding(AppContext &ctx, CommandMode &mode, QObject *parent)
     view_ = new RichTextBox(editor_.parentWidget());
     view_->setObjectName(QStringLiteral("HiddenTagsView"));
     view_->SetLocked(true);
+    // Read-only, yet with a caret that the mouse places and the arrow keys move.
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view_->hide();
     editor_.installEventFilter(this);
     connect(&editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (ctx_.state.tags_hidden)
-            RefreshView();
+            ViewOutdated(true);
     });
+    connect(&editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (ctx_.state.tags_hidden && !syncing_)
+            ViewOutdated(false);
+    });
+    connect(view_, &QPlainTextEdit::cursorPositionChanged, this, &TagHiding::CaretFromView);
+    connect(view_, &QPlainTextEdit::selectionChanged, this, &TagHiding::CaretFromView);
 }
 
 void TagHiding::Toggle()
@@ -61,13 +80,14 @@ void TagHiding::Hide()
     mode_.EnterCommandMode(kHideCommand);
     Document &doc = state.DocumentTable.current();
     doc.doc_caret = editor_.SelStart();
+    editor_.SetSelStart(doc.doc_caret);
 
     view_->SetBackColor(editor_.BackColor());
     view_->setGeometry(editor_.geometry());
+    textOutdated_ = true;
     RefreshView();
     view_->show();
     view_->raise();
-    view_->SetSelStart(doc.doc_caret);
     view_->verticalScrollBar()->setValue(editor_.verticalScrollBar()->value());
     view_->SetFocus();
 }
@@ -78,7 +98,7 @@ void TagHiding::Show()
     state.tags_hidden = false;
     editor_.SetLocked(false);
     Document &doc = state.DocumentTable.current();
-    doc.doc_caret = view_->SelStart();
+    doc.doc_caret = editor_.SelStart();
     const int scroll = view_->verticalScrollBar()->value();
 
     view_->hide();
@@ -89,10 +109,37 @@ void TagHiding::Show()
     mode_.LeaveCommandMode(kHideCommand);
 }
 
+void TagHiding::CaretFromView()
+{
+    // While the view waits for a rebuild its positions are not the editor's.
+    if (!ctx_.state.tags_hidden || syncing_ || refreshPending_)
+        return;
+    syncing_ = true;
+    MirrorSelection(*view_, editor_);
+    syncing_ = false;
+}
+
+void TagHiding::ViewOutdated(bool textChanged)
+{
+    textOutdated_ = textOutdated_ || textChanged;
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    // An insertion is several edits and a caret move: the view is rebuilt once, after all of them.
+    QMetaObject::invokeMethod(this, &TagHiding::RefreshView, Qt::QueuedConnection);
+}
+
 void TagHiding::RefreshView()
 {
-    const int caret = view_->SelStart();
-    PutWholeText(*view_, BlankTags(editor_.TextRTF()), caret);
+    refreshPending_ = false;
+    if (!ctx_.state.tags_hidden)
+        return;
+    syncing_ = true;
+    if (textOutdated_)
+        PutWholeText(*view_, BlankTags(editor_.TextRTF()), editor_.SelStart());
+    textOutdated_ = false;
+    MirrorSelection(editor_, *view_);
+    syncing_ = false;
 }
 
 bool TagHiding::eventFilter(QObject *watched, QEvent *event)

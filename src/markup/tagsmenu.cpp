@@ -35,7 +35,7 @@ void Connect(QAction *action, const TagsMenuRow &row, AppContext &ctx)
     auto onClick = [action](auto handler) { QObject::connect(action, &QAction::triggered, action, handler); };
     switch (row.kind) {
     case TagsMenuKind::Insert:
-        onClick([&ctx, text, closeText] { InsertTagPair(ctx, text, closeText); });
+        onClick([&ctx, text, closeText] { InsertRequest(ctx, {text, closeText}); });
         break;
     case TagsMenuKind::ShowModal:
         ctx.windows.BindAction(action, text);
@@ -46,13 +46,13 @@ void Connect(QAction *action, const TagsMenuRow &row, AppContext &ctx)
         onClick([&ctx, text] { ctx.windows.ShowModeless(text); });
         break;
     case TagsMenuKind::InsertDate:
-        onClick([&ctx] { InsertTagPair(ctx, DateText(ctx.clock.Now()), QString()); });
+        onClick([&ctx] { InsertRequest(ctx, {DateText(ctx.clock.Now())}); });
         break;
     case TagsMenuKind::InsertTime:
-        onClick([&ctx] { InsertTagPair(ctx, TimeText(ctx.clock.Now()), QString()); });
+        onClick([&ctx] { InsertRequest(ctx, {TimeText(ctx.clock.Now())}); });
         break;
     case TagsMenuKind::InsertCredit:
-        onClick([&ctx] { InsertTagPair(ctx, CreditLine(), QString()); });
+        onClick([&ctx] { InsertRequest(ctx, {CreditLine()}); });
         break;
     case TagsMenuKind::Submenu:
     case TagsMenuKind::Separator:

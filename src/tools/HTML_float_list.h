@@ -1,7 +1,7 @@
 #pragma once
-// "Quick Tags": the modeless tool window listing HTML elements and alignment values. A click shows
-// the entry's template above the list; a double click wraps the editor's selection in it (the
-// "Link" entry opens the link dialog instead) and gives the main window back the focus.
+// "Quick Tags": the modeless tool window listing HTML elements and alignment values. The entry
+// selected (by a click or the keyboard) shows its template above the list; a double click wraps the editor's selection
+// in it (the "Link" entry opens the link dialog instead) and gives the main window back the focus.
 #include "platform/formwindow.h"
 
 #include <QString>
@@ -49,8 +49,7 @@ public:
     QLineEdit *Text1 = nullptr;
     QListWidget *List1 = nullptr;
 
-    // The window's smallest outer height in twips; the list keeps this much less than the window.
-    static constexpr int kMinHeight = 1410;
+    // How much lower than the window (outer height, twips) the list is.
     static constexpr int kListMargin = 750;
 
 protected:
@@ -59,7 +58,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void Click(int index);
+    void ShowPreview(int index);
     void DoubleClick(int index);
 
     AppContext &ctx_;

@@ -31,26 +31,25 @@ constexpr ListPlace kPlaces[JS_float_list::kLists] = {
     {"Label3", "List3", "Event Handlers", 4800, 4440, 1875},
     {"Label4", "List4", "Reserved Keywords", 6720, 6600, 1815},
 };
-constexpr int kLabelTop = 60, kLabelWidth = 1620, kLabelHeight = 195;
+constexpr int kClientWidth = 8565;
+constexpr int kLabelTop = 60, kLabelHeight = 195, kLabelGap = 60;
 constexpr int kListTop = 240, kListHeight = 1230;
 } // namespace
 
 JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(FormShape{QStringLiteral("JavaScript"), kClientWidth, kShortHeight, BorderKind::FixedToolWindow},
+                 owner),
       ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("JavaScript"));
-    SetClientTwips(8565, 1530);
-
     std::array<QLabel **, kLists> labels = {&Label1, &Label2, &Label3, &Label4};
     std::array<QListWidget **, kLists> lists = {&List1, &List2, &List3, &List4};
     for (int list = 1; list <= kLists; ++list) {
         const ListPlace &place = kPlaces[list - 1];
-        *labels[list - 1] = Place(new QLabel(QString::fromUtf8(place.caption), this), place.label, place.labelLeft,
-                                  kLabelTop, kLabelWidth, kLabelHeight);
-        QListWidget *widget =
-            Place(new QListWidget(this), place.list, place.listLeft, kListTop, place.listWidth, kListHeight);
+        // A caption reaches to the next one, or to the window's edge.
+        const int labelEnd = list < kLists ? kPlaces[list].labelLeft : kClientWidth;
+        *labels[list - 1] = AddLabel(place.label, QString::fromUtf8(place.caption), place.labelLeft, kLabelTop,
+                                     labelEnd - kLabelGap - place.labelLeft, kLabelHeight);
+        QListWidget *widget = AddList(place.list, place.listLeft, kListTop, place.listWidth, kListHeight);
         for (const JsEntry &entry : JsEntries(list))
             widget->addItem(QString::fromUtf16(entry.caption));
         connect(widget, &QListWidget::itemDoubleClicked, this,
@@ -58,10 +57,10 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
         *lists[list - 1] = widget;
     }
 
-    // Below the opening client area: seen only once the window is made tall.
-    Frame1 = Place(new QGroupBox(QStringLiteral("Syntax"), this), "Frame1", 60, 1560, 8475, 1395);
-    Command1 = Place(new QPushButton(kHideSyntax, this), "Command1", 3900, 1740, 915, 1215);
-    Command1->setAutoDefault(false);
+    // The frame shows only in the tall window; the button stands inside it, below the lists.
+    Frame1 = AddFrame("Frame1", QStringLiteral("Syntax"), 60, 1560, 8475, 1395);
+    Frame1->hide();
+    Command1 = AddButton("Command1", kHideSyntax, 3900, 1740, 1695);
     connect(Command1, &QPushButton::clicked, this, &JS_float_list::Command1Click);
 }
 
@@ -76,13 +75,9 @@ void JS_float_list::DoubleClick(int list, int index)
     if (index < 0 || index >= qsizetype(entries.size()))
         return;
     const JsEntry &entry = entries[index];
-    ctx_.state.tag_open_text = JsOpenText(entry, ctx_.state.crlf);
-    ctx_.state.tag_close_text = JsCloseText(entry, ctx_.state.crlf);
     // Properties replace the selection; everything else wraps it.
-    if (list == 1)
-        InsertTagText(ctx_);
-    else
-        InsertTagPair(ctx_);
+    InsertRequest(ctx_, {JsOpenText(entry, ctx_.state.crlf), JsCloseText(entry, ctx_.state.crlf),
+                         list == 1 ? Insertion::Text : Insertion::Pair});
     // The editor lives in the main window, so that window becomes the active one again.
     ctx_.RichTextBox1.window()->activateWindow();
     ctx_.RichTextBox1.SetFocus();
@@ -92,15 +87,15 @@ void JS_float_list::Command1Click()
 {
     if (Command1->text() == kShowSyntax) {
         Command1->setText(kHideSyntax);
-        SetOuterHeight(kTallHeight);
+        SetHeight(kTallHeight);
     } else if (Command1->text() == kHideSyntax) {
         Command1->setText(kShowSyntax);
-        SetOuterHeight(kShortHeight);
+        SetHeight(kShortHeight);
     }
 }
 
-void JS_float_list::SetOuterHeight(int twips)
+void JS_float_list::SetHeight(int twips)
 {
-    const int frame = frameGeometry().height() - height();
-    setFixedHeight(TwipsToPixels(twips) - frame);
+    setFixedHeight(TwipsToPixels(twips));
+    Frame1->setVisible(twips == kTallHeight);
 }

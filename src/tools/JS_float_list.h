@@ -1,7 +1,8 @@
 #pragma once
 // "JavaScript": the modeless tool window of four JavaScript vocabulary lists side by side. A double
 // click inserts the entry's snippet (a property replaces the selection, the others wrap it) and
-// gives the focus back to the editor. A button below the lists folds the "Syntax" frame in and out.
+// gives the focus back to the editor. A button below the lists folds the "Syntax" frame in and out;
+// the frame is hidden while the window is short.
 #include "platform/formwindow.h"
 
 #include <QString>
@@ -47,9 +48,10 @@ public:
     void Load() override;
 
     static constexpr int kLists = 4;
-    // The window's outer heights with the "Syntax" frame hidden and shown (twips).
-    static constexpr int kShortHeight = 1925;
-    static constexpr int kTallHeight = 3405;
+    // The window's client heights (twips): short, with the lists and the button below them; tall,
+    // with the "Syntax" frame around the button.
+    static constexpr int kShortHeight = 2175;
+    static constexpr int kTallHeight = 3010;
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -72,7 +74,7 @@ protected:
 private:
     void DoubleClick(int list, int index);
     void Command1Click();
-    void SetOuterHeight(int twips);
+    void SetHeight(int twips);
 
     AppContext &ctx_;
 };

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "markup/entities.h"
 #include "markup/insertion.h"
+#include "platform/dialogfont.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 
@@ -106,17 +107,6 @@ constexpr int kLastCommand = 92;
 constexpr int kPanelLeft = 60, kPanelTop = 480, kPanelWidth = 9435, kPanelHeight = 435;
 constexpr int kButtonStep = 360, kButtonSize = 375;
 
-QFont ButtonFont(bool large)
-{
-    // The captions were drawn in a 12 pt sans serif; these stand in where that face is missing.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(large ? 13.5 : 12);
-    return font;
-}
-
 } // namespace
 
 std::span<const CharButtonRow> CharButtonRows(int tab)
@@ -143,13 +133,9 @@ QString CaptionOf(const CharButtonRow &row)
 }
 
 char_tag::char_tag(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : FormWindow(FormShape{QStringLiteral("Special Characters"), 9585, 1020, BorderKind::FixedToolWindow}, owner),
       ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Special Characters"));
-    SetClientTwips(9585, 1020);
-
     // The tab strip only draws the tabs and their frame; the panels lie over its page area.
     TabStrip1 = Place(new QTabWidget(this), "TabStrip1", 0, 60, 9555, 915);
     for (const char *caption : kTabCaptions)
@@ -167,10 +153,10 @@ char_tag::char_tag(AppContext &ctx, QWidget *owner)
         int position = 0;
         for (const CharButtonRow &row : CharButtonRows(tab)) {
             const QByteArray name = "Command" + QByteArray::number(row.command);
-            auto *button = Place(new QPushButton(CaptionOf(row), panels[tab - 1]), name.constData(),
-                                 kButtonStep * position++, 0, kButtonSize, kButtonSize);
-            button->setFont(ButtonFont(row.largeFont));
-            button->setAutoDefault(false);
+            QPushButton *button = AddButton(name.constData(), CaptionOf(row), kButtonStep * position++, 0, kButtonSize,
+                                            kButtonSize, panels[tab - 1]);
+            // The characters are drawn larger than the dialog's text.
+            button->setFont(DialogFont(row.largeFont ? 13.5 : 12));
             connect(button, &QPushButton::clicked, this, [this, &row] { Insert(row); });
             buttons_[row.command] = button;
         }
@@ -212,7 +198,7 @@ void char_tag::BringToFront(QWidget *panel)
 
 void char_tag::Insert(const CharButtonRow &row)
 {
-    InsertTagPair(ctx_, QString::fromUtf16(EntityOf(row).entity), QString());
+    InsertRequest(ctx_, {QString::fromUtf16(EntityOf(row).entity)});
     if (row.keepsFocus)
         return;
     // The editor lives in the main window, so that window becomes the active one again.

@@ -3,20 +3,12 @@
 // values; a swatch sets the sliders. OK writes the colour results of picker_result and the done
 // flag, Cancel only the flags; both hide the window, so the next showing starts from the colour
 // last shown. The close box unloads it without touching the flags or results, which the caller
-// takes as a cancel; Esc is Cancel. The value boxes only show the sliders' values.
-#include "platform/colors.h"
-#include "platform/formwindow.h"
+// takes as a cancel; Esc is Cancel.
+#include "tools/colorwindow.h"
 
 struct AppContext;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
-class SwatchPalette;
 
-class color_picker : public FormWindow
+class color_picker : public ColorWindow
 {
     Q_OBJECT
 public:
@@ -24,31 +16,12 @@ public:
     color_picker(AppContext &ctx, QWidget *owner);
     void Load() override;
 
-    VbColor CurrentColor() const;
-
-    QFrame *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QScrollBar *HScroll1 = nullptr;
-    QScrollBar *HScroll2 = nullptr;
-    QScrollBar *HScroll3 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    SwatchPalette *Swatches = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-
 protected:
-    void OnEscape() override { Cancel(); }
+    void SliderMoved(int component, int value) override;
+    void SwatchPicked(VbColor color) override;
+    void Ok() override;
+    void Cancel() override;
 
 private:
-    void Ok();
-    void Cancel();
-    void ShowPreview();
-    void PickSwatch(VbColor color);
-
     AppContext &ctx_;
 };

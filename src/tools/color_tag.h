@@ -1,24 +1,16 @@
 #pragma once
-// "Color Generator": a modal tool window that sets a background and a font colour with the
-// shared swatches and three sliders, previews the sample text in the font colour on the background,
+// "Color Generator": a modal window that sets a background and a font colour with the shared
+// swatches and three sliders, previews the sample text in the font colour on the background,
 // and inserts a FONT element, a BODY element or the bare colour code, chosen by the mode. Each
 // showing takes up the editor's selection: a colour code is loaded as the background colour to be
 // edited in place ("None"); other text becomes the sample text ("Font"). OK and Cancel hide the
 // window, keeping its colours, mode and sample text; the close box unloads it; Esc is Cancel.
-#include "platform/colors.h"
-#include "platform/formwindow.h"
+#include "tools/colorwindow.h"
 
 struct AppContext;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QScrollBar;
-class SwatchPalette;
 
-class color_tag : public FormWindow
+class color_tag : public ColorWindow
 {
     Q_OBJECT
 public:
@@ -30,28 +22,17 @@ public:
     VbColor BackgroundColor() const { return background_; }
     VbColor FontColor() const { return font_; }
 
-    QFrame *Picture1 = nullptr;
     QLineEdit *Text4 = nullptr;
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
     QRadioButton *Option3 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QScrollBar *HScroll1 = nullptr;
-    QScrollBar *HScroll2 = nullptr;
-    QScrollBar *HScroll3 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    SwatchPalette *Swatches = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
 
 protected:
-    void OnEscape() override { Cancel(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void SliderMoved(int component, int value) override;
+    void SwatchPicked(VbColor color) override;
+    void Ok() override;
+    void Cancel() override;
 
 private:
     enum class Mode { Background, Font, None };
@@ -61,13 +42,7 @@ private:
     VbColor &EditedColor();
     // Selects the mode's option button and runs its handler.
     void SelectMode(Mode mode);
-    // Sets the sliders (each changed one stores its value) and shows the values in the boxes.
-    void ShowOnSliders(VbColor color);
-    void SliderMoved(int component, int value);
     void ShowPreview();
-    void PickSwatch(VbColor color);
-    void Ok();
-    void Cancel();
 
     AppContext &ctx_;
     VbColor background_ = RGB(255, 255, 255);

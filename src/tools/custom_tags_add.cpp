@@ -1,9 +1,8 @@
 #include "tools/custom_tags_add.h"
 
 #include "core/appcontext.h"
+#include "core/customtagfile.h"
 #include "core/sharedstate.h"
-#include "platform/dialogfont.h"
-#include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/customised_tags.h"
 
@@ -24,50 +23,93 @@ QString BoxText(const QPlainTextEdit *box)
     return text;
 }
 
-// Holds a multi-line box to at most maxLength characters, as typing and pasting would be stopped.
-void LimitLength(QPlainTextEdit *box, int maxLength)
+// The characters to take out of a box's text so that its field holds it whole.
+struct Excess {
+    qsizetype from = 0;
+    qsizetype count = 0;
+};
+
+// What a keystroke or a paste has just put in front of the caret, as far as it goes beyond the
+// field; when that is not enough (a text put in whole), the end of the text.
+Excess ExcessOf(const QString &text, qsizetype caret, int width)
 {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
-        const int excess = box->document()->characterCount() - 1 - maxLength;
-        if (excess <= 0)
+    if (FitsCustomTagField(text, width))
+        return {};
+    const auto fitsWithout = [&](qsizetype count) {
+        return FitsCustomTagField(text.left(caret - count) + text.mid(caret), width);
+    };
+    if (fitsWithout(caret)) {
+        qsizetype low = 1, high = caret; // the fewest characters before the caret that must go
+        while (low < high) {
+            const qsizetype middle = (low + high) / 2;
+            if (fitsWithout(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        if (text.at(caret - high).isLowSurrogate())
+            ++high;
+        return {caret - high, high};
+    }
+    qsizetype low = 0, high = text.size() - 1; // the longest beginning that fits
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (FitsCustomTagField(text.left(middle), width))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && text.at(low).isLowSurrogate())
+        --low;
+    return {low, text.size() - low};
+}
+
+void StopAtField(QLineEdit *box, int width)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, width] {
+        const Excess excess = ExcessOf(box->text(), box->cursorPosition(), width);
+        if (excess.count == 0)
+            return;
+        box->setText(box->text().remove(excess.from, excess.count));
+        box->setCursorPosition(int(excess.from));
+    });
+}
+
+void StopAtField(QPlainTextEdit *box, int width)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, width] {
+        const Excess excess = ExcessOf(BoxText(box), box->textCursor().position(), width);
+        if (excess.count == 0)
             return;
         QTextCursor cursor = box->textCursor();
-        const int end = cursor.position();
-        cursor.setPosition(end - excess);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setPosition(int(excess.from));
+        cursor.setPosition(int(excess.from + excess.count), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         box->setTextCursor(cursor);
     });
 }
 
-QPlainTextEdit *TagBox(QWidget *parent)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    LimitLength(box, kCustomTagBoxMaxLength);
-    return box;
-}
-
 } // namespace
 
-custom_tags_add::custom_tags_add(AppContext &ctx, QWidget *parent)
-    : FormWindow(parent, WindowFlagsOf(BorderKind::FixedDialog)), ctx_(ctx)
+custom_tags_add::custom_tags_add(AppContext &ctx, QWidget *owner)
+    : FormWindow(FormShape{QStringLiteral("Custom Tag"), 6105, 5025}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Custom Tag"));
-    setFont(DialogFont());
-    SetClientTwips(6105, 5025);
+    Label1 = AddLabel("Label1", QStringLiteral("Name"), 120, 150, 435, 255);
+    Text1 = AddField("Text1", 600, 120, 5415, 315);
+    Label2 = AddLabel("Label2", QStringLiteral("Starting Tag"), 120, 570, 2895, 255);
+    Text2 = AddTextBox("Text2", 120, 840, 5895, 1335);
+    Label3 = AddLabel("Label3", QStringLiteral("Ending Tag"), 120, 2370, 2895, 255);
+    Text3 = AddTextBox("Text3", 120, 2640, 5895, 1335);
+    Command1 = AddButton("Command1", QStringLiteral("Save Changes"), 1440, 4320, 1455);
+    Command2 = AddButton("Command2", QStringLiteral("Cancel"), 3120, 4320, 1455);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
 
-    Label1 = Place(new QLabel(QStringLiteral("Name"), this), "Label1", 120, 150, 435, 255);
-    Text1 = Place(new QLineEdit(this), "Text1", 600, 120, 5415, 315);
-    Label2 = Place(new QLabel(QStringLiteral("Starting Tag"), this), "Label2", 120, 570, 2895, 255);
-    Text2 = Place(TagBox(this), "Text2", 120, 840, 5895, 1335);
-    Label3 = Place(new QLabel(QStringLiteral("Ending Tag"), this), "Label3", 120, 2370, 2895, 255);
-    Text3 = Place(TagBox(this), "Text3", 120, 2640, 5895, 1335);
-    Command1 = Place(new QPushButton(QStringLiteral("Save Changes"), this), "Command1", 1440, 4320, 1455, 375);
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 3120, 4320, 1455, 375);
-    for (QPushButton *button : {Command1, Command2})
-        button->setAutoDefault(false);
+    StopAtField(Text1, kCustomTagNameWidth);
+    for (QPlainTextEdit *box : {Text2, Text3}) {
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        StopAtField(box, kCustomTagTextWidth);
+    }
 
     connect(Command1, &QPushButton::clicked, this, &custom_tags_add::SaveChanges);
     connect(Command2, &QPushButton::clicked, this, &custom_tags_add::Cancel);

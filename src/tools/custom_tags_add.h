@@ -1,7 +1,8 @@
 #pragma once
 // "Custom Tag": the modal dialog that adds a custom tag (custom_tag_edit_index 0) or edits the slot
 // custom_tag_edit_index names. It exists only while shown: Save Changes, Cancel and the close box
-// all unload it, which ends edit mode and leaves the tag list without a selection.
+// all unload it, which ends edit mode and leaves the tag list without a selection. Each box stops
+// at what its field in the custom-tag file holds, so nothing typed is cut when it is saved.
 #include "platform/formwindow.h"
 
 struct AppContext;
@@ -10,14 +11,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-constexpr int kCustomTagBoxMaxLength = 500;
-
 class custom_tags_add : public FormWindow
 {
     Q_OBJECT
 public:
     static constexpr char kName[] = "custom_tags_add";
-    explicit custom_tags_add(AppContext &ctx, QWidget *parent = nullptr);
+    custom_tags_add(AppContext &ctx, QWidget *owner);
     void Load() override;
 
     QLabel *Label1 = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/custom_tags_add.h"
+#include "tools/listwindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,8 +20,6 @@
 namespace
 {
 
-constexpr int kClientWidth = 2205;
-constexpr int kClientHeight = 3420;
 constexpr int kText1Top = 60;
 constexpr int kText1Height = 285;
 constexpr int kListTop = 360;
@@ -67,31 +66,18 @@ bool RefuseWhenCustomTagsFull(AppContext &ctx)
     return true;
 }
 
-CustomTagsLayout LayoutCustomTags(int outerWidth, int outerHeight)
-{
-    const int listHeight = outerHeight >= kCustomTagsMinHeight ? outerHeight - 1150 : kCustomTagsMinHeight - 1150;
-    return {std::max(0, outerWidth - 150), listHeight, listHeight + 405};
-}
-
 customised_tags::customised_tags(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx)
+    : FormWindow(FormShape{QStringLiteral("Custom Tags"), 2205, 3420, BorderKind::SizableToolWindow}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Custom Tags"));
-    setSizeGripEnabled(true);
-    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    setMinimumHeight(TwipsToPixels(kCustomTagsMinHeight - kCustomTagsFrameHeight));
+    KeepListWindowHeight(*this);
 
-    Text1 = Place(new QLineEdit(this), "Text1", 0, kText1Top, 2175, kText1Height);
-    List1 = Place(new QListWidget(this), "List1", 0, kListTop, 2175, 2595);
+    Text1 = AddField("Text1", 0, kText1Top, 2175, kText1Height);
+    List1 = AddList("List1", 0, kListTop, 2175, 2595);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Command1 = Place(new QPushButton(QStringLiteral("Add"), this), "Command1", kAddColumn.left, 3000, kAddColumn.width,
-                     kButtonHeight);
-    Command2 = Place(new QPushButton(QStringLiteral("Delete"), this), "Command2", kDeleteColumn.left, 3000,
-                     kDeleteColumn.width, kButtonHeight);
-    Command3 = Place(new QPushButton(QStringLiteral("Edit"), this), "Command3", kEditColumn.left, 3000,
-                     kEditColumn.width, kButtonHeight);
-    for (QPushButton *button : {Command1, Command2, Command3})
-        button->setAutoDefault(false);
+    Command1 = AddButton("Command1", QStringLiteral("Add"), kAddColumn.left, 3000, kAddColumn.width, kButtonHeight);
+    Command2 =
+        AddButton("Command2", QStringLiteral("Delete"), kDeleteColumn.left, 3000, kDeleteColumn.width, kButtonHeight);
+    Command3 = AddButton("Command3", QStringLiteral("Edit"), kEditColumn.left, 3000, kEditColumn.width, kButtonHeight);
 
     connect(List1, &QListWidget::currentRowChanged, this, &customised_tags::ShowTagTexts);
     connect(List1, &QListWidget::itemDoubleClicked, this,
@@ -155,7 +141,7 @@ void customised_tags::InsertTag(int row)
     const CustomTagRecord *record = Slot(row);
     if (!record)
         return;
-    InsertTagPair(ctx_, TrimBlanks(record->start_tag), TrimBlanks(record->end_tag));
+    InsertRequest(ctx_, {TrimBlanks(record->start_tag), TrimBlanks(record->end_tag)});
     ctx_.RichTextBox1.SetFocus();
 }
 
@@ -198,11 +184,11 @@ void customised_tags::Delete()
 void customised_tags::resizeEvent(QResizeEvent *event)
 {
     FormWindow::resizeEvent(event);
-    const CustomTagsLayout layout = LayoutCustomTags(PixelsToTwips(width()) + kCustomTagsFrameWidth,
-                                                     PixelsToTwips(height()) + kCustomTagsFrameHeight);
+    const ListWindowLayout layout = LayoutListWindow(*this, kListMargin);
     Text1->setGeometry(TwipsRect(0, kText1Top, layout.listWidth, kText1Height));
     List1->setGeometry(TwipsRect(0, kListTop, layout.listWidth, layout.listHeight));
+    const int buttonTop = layout.listHeight + kButtonsBelowList;
     for (auto [button, column] :
          {std::pair{Command1, kAddColumn}, std::pair{Command2, kDeleteColumn}, std::pair{Command3, kEditColumn}})
-        button->setGeometry(TwipsRect(column.left, layout.buttonTop, column.width, kButtonHeight));
+        button->setGeometry(TwipsRect(column.left, buttonTop, column.width, kButtonHeight));
 }

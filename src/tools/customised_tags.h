@@ -20,19 +20,6 @@ bool SaveCustomTags(AppContext &ctx);
 // Shows a message and returns true when the table holds as many tags as it can.
 bool RefuseWhenCustomTagsFull(AppContext &ctx);
 
-// The controls' places for an outer window size, in twips. The outer size is the client size plus
-// the window frame the layout was designed with; below the minimum height the list keeps the
-// minimum's height (the window itself is never made lower than that).
-struct CustomTagsLayout {
-    int listWidth; // also Text1's width
-    int listHeight;
-    int buttonTop;
-};
-constexpr int kCustomTagsFrameWidth = 120;
-constexpr int kCustomTagsFrameHeight = 325;
-constexpr int kCustomTagsMinHeight = 1410;
-CustomTagsLayout LayoutCustomTags(int outerWidth, int outerHeight);
-
 class customised_tags : public FormWindow
 {
     Q_OBJECT
@@ -54,6 +41,11 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
+
+    // How much lower than the window (outer height, twips) the list is; the buttons stand this far
+    // below the list's top.
+    static constexpr int kListMargin = 1150;
+    static constexpr int kButtonsBelowList = 405;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

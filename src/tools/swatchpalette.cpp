@@ -2,7 +2,6 @@
 
 #include "platform/twips.h"
 
-#include <QFrame>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <array>
@@ -83,13 +82,4 @@ SwatchPalette::SwatchPalette(QWidget *frame) : QObject(frame)
             swatches_.append(swatch);
         }
     }
-}
-
-QFrame *MakePreviewPanel(QWidget *parent)
-{
-    auto *panel = new QFrame(parent);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    return panel;
 }

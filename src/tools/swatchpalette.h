@@ -6,11 +6,7 @@
 
 #include <QAbstractButton>
 
-class QFrame;
 class QWidget;
-
-// The sunken panel both colour windows paint their current colour into.
-QFrame *MakePreviewPanel(QWidget *parent);
 
 class SwatchPalette : public QObject
 {

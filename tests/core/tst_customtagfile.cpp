@@ -1,4 +1,7 @@
 #include "core/customtagfile.h"
+#include "platform/filewrite.h"
+#include "platform/recordcodec.h"
+#include "support/bytes.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
 
@@ -20,13 +23,37 @@ QByteArray RecordBytes(const QByteArray &name, const QByteArray &start, const QB
 
 QByteArray Header(int typeTag, int count)
 {
-    QByteArray h(4, '\0');
-    h[0] = char(typeTag & 0xFF);
-    h[1] = char((typeTag >> 8) & 0xFF);
-    h[2] = char(count & 0xFF);
-    h[3] = char((count >> 8) & 0xFF);
-    return h;
+    return Bytes({typeTag, typeTag >> 8, count, count >> 8});
 }
+
+QString Repeated(const char *text, int times)
+{
+    return QString::fromUtf8(text).repeated(times);
+}
+
+QString RightTrimmed(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+// Every field's text without its padding.
+QStringList Texts(const CustomTagTable &table)
+{
+    QStringList texts;
+    for (const CustomTagRecord &record : table.records)
+        texts << RightTrimmed(record.tag_name) << RightTrimmed(record.start_tag) << RightTrimmed(record.end_tag);
+    return texts;
+}
+
+QByteArray In1252(const QString &text)
+{
+    return EncodeWindows1252(QString(text).replace(u'\n', QStringLiteral("\r\n")));
+}
+
+// A name of 50 characters that the editor's earlier versions wrote in Windows-1252.
+const QString kOldName = QString::fromUtf8("Balise spéciale à éditer: très utile, déjà validée");
 
 } // namespace
 
@@ -38,7 +65,10 @@ private slots:
     void deletingTheOnlyTagLeavesTheOldRecords();
     void countIsClampedToTheFile_data();
     void countIsClampedToTheFile();
-    void recordFieldsAreCutAndPadded();
+    void fieldsAtAndOverTheirWidth_data();
+    void fieldsAtAndOverTheirWidth();
+    void rewriteKeepsEveryCharacter_data();
+    void rewriteKeepsEveryCharacter();
     void missingFileIsCreatedEmpty();
 };
 
@@ -50,9 +80,7 @@ void TestCustomTagFile::firstSaveOfOneTag()
     table.records.append(MakeCustomTagRecord(QStringLiteral("Bold"), QStringLiteral("<B>"), QStringLiteral("</B>")));
     QVERIFY(WriteCustomTagFile(path, table).ok);
 
-    const QByteArray bytes = ReadDataFile(path);
-    QCOMPARE(bytes.size(), 1054);
-    QCOMPARE(bytes, Header(2, 1) + RecordBytes("Bold", "<B>", "</B>"));
+    QCOMPARE(ReadBytes(path), Header(2, 1) + RecordBytes("Bold", "<B>", "</B>"));
     QVERIFY(ReadCustomTagFile(path) == table);
 }
 
@@ -64,12 +92,12 @@ void TestCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
     table.records.append(MakeCustomTagRecord(QStringLiteral("One"), QStringLiteral("<1>"), QString()));
     table.records.append(MakeCustomTagRecord(QStringLiteral("Two"), QStringLiteral("<2>"), QString()));
     QVERIFY(WriteCustomTagFile(path, table).ok);
-    const QByteArray before = ReadDataFile(path);
+    const QByteArray before = ReadBytes(path);
 
     table.records.clear();
     QVERIFY(WriteCustomTagFile(path, table).ok);
-    const QByteArray after = ReadDataFile(path);
-    QCOMPARE(after.left(4), QByteArray("\x02\x00\x00\x00", 4));
+    const QByteArray after = ReadBytes(path);
+    QCOMPARE(after.left(4), Header(2, 0));
     QCOMPARE(after.mid(4), before.mid(4));
     QCOMPARE(ReadCustomTagFile(path).custom_tag_count(), 0);
 }
@@ -80,17 +108,15 @@ void TestCustomTagFile::countIsClampedToTheFile_data()
     QTest::addColumn<int>("count");
     const QByteArray record = RecordBytes("n", "<s>", "</s>");
     QTest::newRow("empty file") << QByteArray() << 0;
-    QTest::newRow("type tag only") << QByteArray("\x02\x00", 2) << 0;
+    QTest::newRow("type tag only") << Bytes({2, 0}) << 0;
     QTest::newRow("no records") << Header(2, 0) + record << 0;
     QTest::newRow("count as written") << Header(2, 2) + record + record << 2;
     QTest::newRow("more counted than held") << Header(2, 3) + record + record << 2;
     QTest::newRow("last record cut short") << Header(2, 2) + record + record.left(600) << 1;
     QTest::newRow("negative count") << Header(2, -1) + record << 0;
     QTest::newRow("other type tag") << Header(3, 1) + record << 0;
-    QByteArray many = Header(2, 32767);
-    for (int i = 0; i < kCustomTagCapacity + 1; ++i)
-        many += record;
-    QTest::newRow("count above the table's capacity") << many << kCustomTagCapacity;
+    const QByteArray tooMany = Header(2, 32767) + record.repeated(kCustomTagCapacity + 1);
+    QTest::newRow("count above the table's capacity") << tooMany << kCustomTagCapacity;
 }
 
 void TestCustomTagFile::countIsClampedToTheFile()
@@ -103,22 +129,70 @@ void TestCustomTagFile::countIsClampedToTheFile()
         QVERIFY(r == MakeCustomTagRecord(QStringLiteral("n"), QStringLiteral("<s>"), QStringLiteral("</s>")));
 }
 
-void TestCustomTagFile::recordFieldsAreCutAndPadded()
+void TestCustomTagFile::fieldsAtAndOverTheirWidth_data()
 {
-    const QString sixty = QStringLiteral("abcdefghij").repeated(6);
-    const CustomTagRecord cut = MakeCustomTagRecord(sixty, QStringLiteral("<a>\n<b>"), QString());
-    QCOMPARE(cut.tag_name, sixty.left(50));
-    // The line break is stored as CR LF, so it takes two of the 500 bytes.
-    QCOMPARE(cut.start_tag, QStringLiteral("<a>\n<b>") + QString(492, QLatin1Char(' ')));
-    QCOMPARE(cut.end_tag, QString(500, QLatin1Char(' ')));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("stored"); // the field's bytes before their padding
 
-    // A name of two-byte characters is cut at a character boundary within 50 bytes.
-    const CustomTagRecord wide = MakeCustomTagRecord(QString(30, QChar(0xE9)), QString(), QString());
-    QCOMPARE(wide.tag_name, QString(25, QChar(0xE9)));
+    const QString breaks = Repeated("x\n", 166) + u'x'; // 333 characters, 499 bytes
+    // clang-format off
+    QTest::newRow("500 letters fill a tag") << Repeated("a", 500) << 500 << Repeated("a", 500).toUtf8();
+    QTest::newRow("501 letters: the last one is cut") << Repeated("a", 501) << 500 << Repeated("a", 500).toUtf8();
+    QTest::newRow("line breaks take two bytes") << breaks << 500 << breaks.toUtf8().replace("\n", "\r\n");
+    QTest::newRow("one more line break is cut whole") << breaks + u'\n' << 500 << breaks.toUtf8().replace("\n", "\r\n");
+    QTest::newRow("250 accented letters in UTF-8") << Repeated("é", 250) << 500 << Repeated("é", 250).toUtf8();
+    QTest::newRow("300 accented letters in Windows-1252") << Repeated("é", 300) << 500 << In1252(Repeated("é", 300));
+    QTest::newRow("500 accented letters in Windows-1252") << Repeated("é", 500) << 500 << In1252(Repeated("é", 500));
+    QTest::newRow("lines of accented letters in Windows-1252") << Repeated("é\n", 150) << 500 << In1252(Repeated("é\n", 150));
+    QTest::newRow("euro signs in Windows-1252") << Repeated("€", 50) << 50 << In1252(Repeated("€", 50));
+    QTest::newRow("old name of 50 characters") << kOldName << 50 << In1252(kOldName);
+    QTest::newRow("letters Windows-1252 lacks stay UTF-8") << Repeated("ő", 25) << 50 << Repeated("ő", 25).toUtf8();
+    QTest::newRow("and are cut at a character") << Repeated("ő", 26) << 50 << Repeated("ő", 25).toUtf8();
+    QTest::newRow("Windows-1252 bytes that read as UTF-8 are not used") << Repeated("Ã©", 20) << 50 << (Repeated("Ã©", 12) + "Ã").toUtf8();
+    QTest::newRow("trailing blanks are padding") << QStringLiteral("  Bold") + QString(80, u' ') << 50 << QByteArray("  Bold");
+    // clang-format on
+}
 
-    CustomTagTable table;
-    table.records.append(cut);
-    QCOMPARE(EncodeCustomTags(table).mid(4 + 50, 10), QByteArray("<a>\r\n<b>  "));
+// A field holds its text whole whenever one of its two encodings fits; what does not fit is cut at
+// a character and never read back as other characters.
+void TestCustomTagFile::fieldsAtAndOverTheirWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QByteArray, stored);
+    const QByteArray field = CustomTagField(text, width);
+    QCOMPARE(field, Padded(stored, width));
+    const QString content = RightTrimmed(text);
+    const QString readBack = RightTrimmed(DecodeRecordText(field));
+    QVERIFY(content.startsWith(readBack));
+    QCOMPARE(FitsCustomTagField(content, width), readBack == content);
+}
+
+void TestCustomTagFile::rewriteKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray oldStart = In1252(Repeated("<P CLASS=\"résumé\">\n", 25)); // 500 bytes
+    const QByteArray oldTags = Header(2, 2) + RecordBytes(In1252(kOldName), oldStart, "</P>") +
+                               RecordBytes(In1252(QString::fromUtf8("Été")), "<I>", "</I>");
+    const QByteArray utf8Tags = Header(2, 1) + RecordBytes(QString::fromUtf8("Café ő").toUtf8(), "<B>\r\n", "</B>");
+    const QByteArray staleTail = Header(2, 1) + RecordBytes("One", "<1>", "") + RecordBytes("Two", "<2>", "");
+    QTest::newRow("old Windows-1252 tags") << oldTags;
+    QTest::newRow("UTF-8 tags") << utf8Tags;
+    QTest::newRow("stale bytes after the last record") << staleTail;
+}
+
+// A file read and saved again keeps every character of every tag, and its length.
+void TestCustomTagFile::rewriteKeepsEveryCharacter()
+{
+    QFETCH(QByteArray, file);
+    TempCwd cwd;
+    const QString path = cwd.File(kCustomTagFileName);
+    WriteBytes(path, file);
+    const CustomTagTable table = ReadCustomTagFile(path);
+    QVERIFY(WriteCustomTagFile(path, table).ok);
+    QCOMPARE(Texts(ReadCustomTagFile(path)), Texts(table));
+    QCOMPARE(ReadBytes(path).size(), file.size());
 }
 
 void TestCustomTagFile::missingFileIsCreatedEmpty()

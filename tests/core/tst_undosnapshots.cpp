@@ -84,7 +84,7 @@ void Run(MainFixture &f, const QString &script, QList<Snapshot> &pushed)
         }
         if (op == u"ins") {
             pushed << Now(f);
-            InsertTagPair(ctx, QStringLiteral("<B>"), QStringLiteral("</B>"));
+            InsertRequest(ctx, {QStringLiteral("<B>"), QStringLiteral("</B>")});
         } else if (op == u"text") {
             pushed << Now(f);
             ctx.state.tag_open_text = QStringLiteral("<I>x");

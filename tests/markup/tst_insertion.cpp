@@ -132,7 +132,7 @@ void TestInsertion::categoryColours()
     const QString close = QStringLiteral("</X>");
     fx->SetDocument(QStringLiteral("xwordy"), 1, 4);
 
-    InsertTagPair(fx->ctx, open, close);
+    InsertRequest(fx->ctx, {open, close});
 
     QCOMPARE(fx->editor.Text(), u'x' + open + QStringLiteral("word") + close + u'y');
     const int openEnd = 1 + int(open.size());
@@ -215,7 +215,7 @@ void TestInsertion::pairOptions()
     fx->SetDocument(before, 1, int(selection.size()));
     const int depth = fx->UndoDepth();
 
-    InsertTagPair(fx->ctx, open, close);
+    InsertRequest(fx->ctx, {open, close});
 
     QCOMPARE(fx->editor.Text(), expected);
     QCOMPARE(fx->editor.SelStart(), caret);

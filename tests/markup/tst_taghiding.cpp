@@ -62,7 +62,8 @@ private slots:
     void commandsDisabledWhileHidden();
     void documentKeepsTheRealText();
     void autosaveWritesTheRealText();
-    void insertionWhileHiddenIsKept();
+    void insertionGoesWhereTheViewCaretIs_data();
+    void insertionGoesWhereTheViewCaretIs();
     void manyTags();
 
 private:
@@ -165,15 +166,47 @@ void TestTagHiding::autosaveWritesTheRealText()
     QCOMPARE(QString::fromUtf8(file.readAll()), kPage);
 }
 
-void TestTagHiding::insertionWhileHiddenIsKept()
+void TestTagHiding::insertionGoesWhereTheViewCaretIs_data()
 {
-    // A tool window inserting while tags are hidden: the real text gets it and the view shows it.
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<int>("centerCaret");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("caretAfter");
+    // kPage: "<HTML>\n<B>bold</B> and <A ..."; position 19 is just before "and".
+    QTest::newRow("clicked, caret after the insertion") << true << 0 << 19 << 26;
+    QTest::newRow("clicked, caret between the tags") << true << 1 << 19 << 22;
+    QTest::newRow("moved with the arrow keys") << false << 0 << 12 << 19;
+}
+
+// A tool window inserts while tags are hidden: the text goes where the user put the view's caret,
+// the view shows it blanked, and showing the tags keeps the caret where the insertion left it.
+void TestTagHiding::insertionGoesWhereTheViewCaretIs()
+{
+    QFETCH(bool, click);
+    QFETCH(int, centerCaret);
+    QFETCH(int, at);
+    QFETCH(int, caretAfter);
+    f->window->State().options_record.center_caret = std::int16_t(centerCaret);
     Toggle();
-    f->Editor().SetSelStart(0);
-    InsertTagPair(f->Ctx(), QStringLiteral("<P>new"), QString());
-    QVERIFY(View().Text().startsWith(QStringLiteral("   new      \n")));
+    RichTextBox &view = View();
+    if (click) {
+        QTextCursor place(view.document());
+        place.setPosition(at);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(place).center());
+    } else {
+        for (int i = 9; i < at; ++i)
+            QTest::keyClick(&view, Qt::Key_Right);
+    }
+    QCOMPARE(view.SelStart(), at);
+
+    InsertRequest(f->Ctx(), {QStringLiteral("<I>"), QStringLiteral("</I>")});
+    QCOMPARE(f->Editor().Text(), QString(kPage).insert(at, QStringLiteral("<I></I>")));
+    QTRY_COMPARE(view.Text(), QString(kBlanked).insert(at, QString(7, u' ')));
+    QCOMPARE(view.SelStart(), caretAfter);
+
     Toggle();
-    QVERIFY(f->Editor().Text().startsWith(QStringLiteral("<P>new<HTML>")));
+    QCOMPARE(f->Editor().SelStart(), caretAfter);
+    QCOMPARE(f->window->State().DocumentTable.current().doc_caret, caretAfter);
 }
 
 void TestTagHiding::manyTags()

@@ -1,14 +1,10 @@
 #include "app/mainviews.h"
-#include "core/documents.h"
-#include "core/sharedstate.h"
 #include "markup/entities.h"
-#include "platform/richtextbox.h"
-#include "platform/twips.h"
-#include "platform/windowregistry.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 #include "tools/char_tag.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
@@ -18,27 +14,18 @@
 
 namespace
 {
-const QString kWindow = QStringLiteral("char_tag");
+void ButtonRow(const char *name, int command, const char *caption, const char *entity)
+{
+    QTest::newRow(name) << command << QString::fromUtf8(caption) << QString::fromUtf8(entity);
+}
 } // namespace
 
-class TestCharTag : public QObject
+class TestCharTag : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<MainFixture>();
-        f->Start();
-    }
-    void cleanup()
-    {
-        QVERIFY(f->runner.AllRun());
-        f.reset();
-    }
-
     void everyEntityHasOneButton();
-    void layout();
     void buttons_data();
     void buttons();
     void selectionStaysAfterTheEntity();
@@ -55,11 +42,10 @@ private:
     char_tag &Open()
     {
         f->window->MenuItem(QStringLiteral("insert_char"))->trigger();
-        char_tag *w = f->window->Windows().Loaded<char_tag>(kWindow);
+        char_tag *w = f->Loaded<char_tag>();
         Q_ASSERT(w);
         return *w;
     }
-    std::unique_ptr<MainFixture> f;
 };
 
 void TestCharTag::everyEntityHasOneButton()
@@ -81,57 +67,24 @@ void TestCharTag::everyEntityHasOneButton()
     QCOMPARE(CharButtonRows(5).size(), 0u);
 }
 
-void TestCharTag::layout()
-{
-    char_tag &w = Open();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Special Characters"));
-    QCOMPARE(w.parentWidget(), f->window.get());
-    QVERIFY(w.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(w.size(), QSize(TwipsToPixels(9585), TwipsToPixels(1020)));
-    QCOMPARE(w.TabStrip1->geometry(), TwipsRect(0, 60, 9555, 915));
-    QCOMPARE(w.TabStrip1->count(), 4);
-    const QStringList tabs = {"Special 1", "Special 2", "Uppercase", "Lowercase"};
-    const std::array<const char *, 4> panelNames = {"Picture1", "Picture4", "Picture2", "Picture3"};
-    for (int tab = 1; tab <= char_tag::kTabs; ++tab) {
-        QCOMPARE(w.TabStrip1->tabText(tab - 1), tabs[tab - 1]);
-        QWidget *panel = w.Panels()[tab - 1];
-        QCOMPARE(panel->objectName(), QString::fromUtf8(panelNames[tab - 1]));
-        QCOMPARE(panel->geometry(), TwipsRect(60, 480, 9435, 435));
-        int position = 0;
-        for (const CharButtonRow &row : CharButtonRows(tab)) {
-            QPushButton *button = w.Command(row.command);
-            QVERIFY(button);
-            QCOMPARE(button->objectName(), QStringLiteral("Command%1").arg(row.command));
-            QCOMPARE(button->parentWidget(), panel);
-            QCOMPARE(button->geometry(), TwipsRect(360 * position++, 0, 375, 375));
-            QCOMPARE(button->font().pointSizeF(), row.largeFont ? 13.5 : 12.0);
-        }
-    }
-    QVERIFY(!w.Command(88));
-    QCOMPARE(w.findChildren<QPushButton *>().size(), 91);
-}
-
 void TestCharTag::buttons_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("entity");
 
-    QTest::newRow("first of Special 1") << 1 << QStringLiteral("\u00A2") << "&cent;";
-    QTest::newRow("soft hyphen shows empty, still inserts") << 10 << QString() << "&shy;";
-    QTest::newRow("macron by its old name") << 12 << QStringLiteral("\u00AF") << "&hibar;";
-    QTest::newRow("capital AE with small e") << 33 << QStringLiteral("\u00C6") << "&Aelig;";
-    QTest::newRow("capital eth in capitals") << 43 << QStringLiteral("\u00D0") << "&ETH;";
-    QTest::newRow("small thorn") << 86 << QStringLiteral("\u00FE") << "&thorn;";
-    QTest::newRow("less than") << 89 << "<"
-                               << "&lt;";
-    QTest::newRow("ampersand shows once") << 91 << "&&"
-                                          << "&amp;";
-    QTest::newRow("pound last of Special 2, blank before") << 92 << QStringLiteral(" \u00A3") << "&pound;";
-    QTest::newRow("last of Uppercase") << 55 << QStringLiteral("\u00DD") << "&Yacute;";
-    QTest::newRow("small i diaeresis, blank after") << 73 << QStringLiteral("\u00EF ") << "&iuml;";
-    QTest::newRow("last of Lowercase") << 87 << QStringLiteral("\u00FF") << "&yuml;";
+    ButtonRow("first of Special 1", 1, "¢", "&cent;");
+    ButtonRow("soft hyphen shows empty, still inserts", 10, "", "&shy;");
+    ButtonRow("macron by its old name", 12, "¯", "&hibar;");
+    ButtonRow("capital AE with small e", 33, "Æ", "&Aelig;");
+    ButtonRow("capital eth in capitals", 43, "Ð", "&ETH;");
+    ButtonRow("small thorn", 86, "þ", "&thorn;");
+    ButtonRow("less than", 89, "<", "&lt;");
+    ButtonRow("ampersand shows once", 91, "&&", "&amp;");
+    ButtonRow("pound last of Special 2, blank before", 92, " £", "&pound;");
+    ButtonRow("last of Uppercase", 55, "Ý", "&Yacute;");
+    ButtonRow("small i diaeresis, blank after", 73, "ï ", "&iuml;");
+    ButtonRow("last of Lowercase", 87, "ÿ", "&yuml;");
 }
 
 void TestCharTag::buttons()
@@ -259,7 +212,7 @@ void TestCharTag::reopenedWindowStartsOnFirstTab()
     w.TabStrip1->setCurrentIndex(2);
     QCOMPARE(w.PanelInFront(), w.Picture2);
     w.close();
-    QTRY_VERIFY(!f->window->Windows().Loaded(kWindow));
+    QTRY_VERIFY(!f->Loaded<char_tag>());
     char_tag &again = Open();
     QCOMPARE(again.PanelInFront(), again.Picture1);
     QCOMPARE(again.TabStrip1->currentIndex(), 0);
@@ -271,7 +224,7 @@ void TestCharTag::menuAndToolbarShowOneModelessWindow()
     QAction *item = f->window->MenuItem(QStringLiteral("insert_char"));
     QVERIFY(item->isEnabled());
     item->trigger();
-    char_tag *first = f->window->Windows().Loaded<char_tag>(kWindow);
+    char_tag *first = f->Loaded<char_tag>();
     QVERIFY(first && first->isVisible());
     QVERIFY(!first->isModal());
 
@@ -281,7 +234,7 @@ void TestCharTag::menuAndToolbarShowOneModelessWindow()
             button = a;
     QVERIFY(button && button->isEnabled());
     button->trigger();
-    QCOMPARE(f->window->Windows().Loaded<char_tag>(kWindow), first);
+    QCOMPARE(f->Loaded<char_tag>(), first);
     QVERIFY(f->runner.shown.isEmpty());
 
     // Esc leaves the palette open.

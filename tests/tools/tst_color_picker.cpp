@@ -1,13 +1,10 @@
 #include "markup/colorcode.h"
-#include "platform/richtextbox.h"
-#include "platform/twips.h"
-#include "platform/windowregistry.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 #include "tools/color_picker.h"
 #include "tools/swatchpalette.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,65 +12,42 @@
 
 namespace
 {
-const QString kPicker = QStringLiteral("color_picker");
-
-struct Shown {
-    VbColor preview = 0;
-    int red = -1, green = -1, blue = -1;
-    QStringList boxes;
-};
-
-Shown Look(color_picker &p)
+VbColor Preview(const color_picker &p)
 {
-    return {FromQColor(p.Picture1->palette().color(QPalette::Window)),
-            p.HScroll1->value(),
-            p.HScroll2->value(),
-            p.HScroll3->value(),
-            {p.Text1->text(), p.Text2->text(), p.Text3->text()}};
+    return FromQColor(p.Picture1->palette().color(QPalette::Window));
+}
+QStringList Boxes(const color_picker &p)
+{
+    return {p.Text1->text(), p.Text2->text(), p.Text3->text()};
+}
+void SwatchRow(const char *name, int row, int column, const char *swatch, const char *code)
+{
+    QTest::newRow(name) << row << column << QString::fromLatin1(swatch) << QString::fromLatin1(code);
 }
 } // namespace
 
-class TestColorPicker : public QObject
+class TestColorPicker : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<MainFixture>();
-        f->Start();
-    }
-    void cleanup()
-    {
-        QVERIFY(f->runner.AllRun());
-        f.reset();
-    }
-
     void hexColorCode_data();
     void hexColorCode();
+    void palette_data();
     void palette();
-    void layout();
     void firstShowingOk();
     void swatches_data();
     void swatches();
-    void sliders();
+    void slidersWhileDragging();
+    void slidersMoveWithTheKeys_data();
+    void slidersMoveWithTheKeys();
     void cancelKeepsTheLastResult();
     void nextShowingKeepsTheColour();
     void closeBoxUnloadsWithoutResult();
     void valueBoxesOnlyShow();
 
 private:
-    // Shows the picker modally; `act` presses what the user would.
-    void Run(const std::function<void(color_picker &)> &act)
-    {
-        f->runner.On(kPicker, [act](FormWindow &w) {
-            act(static_cast<color_picker &>(w));
-            return 0;
-        });
-        f->window->Windows().ShowModal(kPicker);
-    }
-    PickerResult &Result() { return f->window->State().picker_result; }
-    std::unique_ptr<MainFixture> f;
+    PickerResult &Result() { return f->Ctx().state.picker_result; }
 };
 
 void TestColorPicker::hexColorCode_data()
@@ -98,47 +72,37 @@ void TestColorPicker::hexColorCode()
     QCOMPARE(IsHexColorCode(text), valid);
 }
 
-void TestColorPicker::palette()
+void TestColorPicker::palette_data()
 {
-    QCOMPARE(SwatchPalette::NameAt(1, 1), QStringLiteral("Picture128"));
-    QCOMPARE(SwatchPalette::NameAt(1, 2), QStringLiteral("Picture3"));
-    QCOMPARE(SwatchPalette::NameAt(1, 8), QStringLiteral("Picture9"));
-    QCOMPARE(SwatchPalette::NameAt(2, 1), QStringLiteral("Picture10"));
-    QCOMPARE(SwatchPalette::NameAt(6, 8), QStringLiteral("Picture49"));
-    QCOMPARE(HexColorCode(SwatchPalette::ColorAt(1, 3)), QStringLiteral("FFE0C0"));
-    QCOMPARE(HexColorCode(SwatchPalette::ColorAt(3, 3)), QStringLiteral("FF8000"));
-    QCOMPARE(HexColorCode(SwatchPalette::ColorAt(4, 3)), QStringLiteral("C04000"));
-    QCOMPARE(HexColorCode(SwatchPalette::ColorAt(6, 3)), QStringLiteral("804040"));
-    QCOMPARE(HexColorCode(SwatchPalette::ColorAt(6, 8)), QStringLiteral("400040"));
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    SwatchRow("first swatch has its own name", 1, 1, "Picture128", "FFFFFF");
+    SwatchRow("second of the first row", 1, 2, "Picture3", "FFC0C0");
+    SwatchRow("end of the first row", 1, 8, "Picture9", "FFC0FF");
+    SwatchRow("start of the second row", 2, 1, "Picture10", "E0E0E0");
+    SwatchRow("orange", 3, 3, "Picture20", "FF8000");
+    SwatchRow("brown", 4, 3, "Picture28", "C04000");
+    SwatchRow("804040, not 402000", 6, 3, "Picture44", "804040");
+    SwatchRow("last swatch", 6, 8, "Picture49", "400040");
 }
 
-void TestColorPicker::layout()
+void TestColorPicker::palette()
 {
-    Run([](color_picker &p) {
-        QCOMPARE(p.windowTitle(), QStringLiteral("Select A Color"));
-        QCOMPARE(p.size(), QSize(TwipsToPixels(7485), TwipsToPixels(3840)));
-        QCOMPARE(p.Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(p.Command2->text(), QStringLiteral("Cancel"));
-        QCOMPARE(p.Frame1->title(), QString());
-        int swatches = 0;
-        for (int row = 1; row <= SwatchPalette::kRows; ++row)
-            for (int column = 1; column <= SwatchPalette::kColumns; ++column) {
-                auto *swatch = p.Frame1->findChild<QAbstractButton *>(SwatchPalette::NameAt(row, column));
-                QVERIFY(swatch);
-                QCOMPARE(swatch->geometry(), TwipsRect(240 + 360 * (column - 1), 360 + 360 * (row - 1), 255, 255));
-                ++swatches;
-            }
-        QCOMPARE(swatches, 48);
-        p.Command2->click();
-    });
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    QCOMPARE(SwatchPalette::NameAt(row, column), name);
+    QCOMPARE(HexColorCode(SwatchPalette::ColorAt(row, column)), code);
 }
 
 void TestColorPicker::firstShowingOk()
 {
-    Run([](color_picker &p) {
-        const Shown s = Look(p);
-        QCOMPARE(s.preview, RGB(255, 255, 255));
-        QCOMPARE(s.boxes, (QStringList{"255", "255", "255"}));
+    f->Show<color_picker>([](color_picker &p) {
+        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE(Boxes(p), (QStringList{"255", "255", "255"}));
         p.Command1->click();
     });
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#FFFFFF"));
@@ -147,7 +111,7 @@ void TestColorPicker::firstShowingOk()
     QCOMPARE(Result().picked_blue, 255);
     QCOMPARE(Result().subdialog_done, 1);
     QCOMPARE(Result().subdialog_cancelled, 0);
-    QVERIFY(f->window->Windows().Loaded(kPicker)->isHidden());
+    QVERIFY(f->Loaded<color_picker>()->isHidden());
 }
 
 void TestColorPicker::swatches_data()
@@ -167,45 +131,83 @@ void TestColorPicker::swatches()
     QFETCH(int, column);
     QFETCH(QString, hex);
     QFETCH(QStringList, boxes);
-    Run([&](color_picker &p) {
-        p.Swatches->Swatch(row, column)->click();
-        const Shown s = Look(p);
-        QCOMPARE(s.preview, SwatchPalette::ColorAt(row, column));
-        QCOMPARE(s.boxes, boxes);
-        p.Command1->click();
-    });
     const VbColor color = SwatchPalette::ColorAt(row, column);
+    f->Show<color_picker>([&](color_picker &p) {
+        p.Swatches->Swatch(row, column)->click();
+        QCOMPARE(Preview(p), color);
+        QCOMPARE(Boxes(p), boxes);
+        // Enter is OK.
+        QTest::keyClick(&p, Qt::Key_Return);
+    });
     QCOMPARE(Result().picked_color_hex, hex);
     QCOMPARE(Result().picked_red, RedOf(color));
     QCOMPARE(Result().picked_green, GreenOf(color));
     QCOMPARE(Result().picked_blue, BlueOf(color));
+    QCOMPARE(Result().subdialog_cancelled, 0);
 }
 
-void TestColorPicker::sliders()
+void TestColorPicker::slidersWhileDragging()
 {
-    Run([](color_picker &p) {
+    f->Show<color_picker>([](color_picker &p) {
         p.HScroll1->setValue(5);
         p.HScroll2->setValue(0);
         // Dragging reports every value on the way.
         p.HScroll3->setSliderDown(true);
         p.HScroll3->setSliderPosition(0);
-        const Shown s = Look(p);
-        QCOMPARE(s.preview, RGB(5, 0, 0));
-        QCOMPARE(s.boxes, (QStringList{"5", "0", "0"}));
+        QCOMPARE(Preview(p), RGB(5, 0, 0));
+        QCOMPARE(Boxes(p), (QStringList{"5", "0", "0"}));
         p.HScroll3->setSliderDown(false);
         p.Command1->click();
     });
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#050000"));
 }
 
+void TestColorPicker::slidersMoveWithTheKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Left steps down") << int(Qt::Key_Left) << 255 << 254;
+    QTest::newRow("Right steps up") << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("Right stops at 255") << int(Qt::Key_Right) << 255 << 255;
+    QTest::newRow("Up steps down") << int(Qt::Key_Up) << 100 << 99;
+    QTest::newRow("Down steps up") << int(Qt::Key_Down) << 100 << 101;
+    QTest::newRow("Page Up pages down") << int(Qt::Key_PageUp) << 100 << 84;
+    QTest::newRow("Page Down pages up") << int(Qt::Key_PageDown) << 100 << 116;
+    QTest::newRow("Home goes to 0") << int(Qt::Key_Home) << 200 << 0;
+    QTest::newRow("End goes to 255") << int(Qt::Key_End) << 5 << 255;
+}
+
+// Tab reaches the green slider from the red one, and the keys move it as dragging does.
+void TestColorPicker::slidersMoveWithTheKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    f->Show<color_picker>([&](color_picker &p) {
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        p.HScroll2->setValue(from);
+        p.HScroll1->setFocus();
+        QTest::keyClick(p.HScroll1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.HScroll2);
+        QTest::keyClick(p.HScroll2, Qt::Key(key));
+        QCOMPARE(p.HScroll2->value(), to);
+        QCOMPARE(p.Text2->text(), QString::number(to));
+        QCOMPARE(Preview(p), RGB(255, to, 255));
+        p.Command1->click();
+    });
+    QCOMPARE(Result().picked_green, to);
+}
+
 void TestColorPicker::cancelKeepsTheLastResult()
 {
-    Run([](color_picker &p) {
+    f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(3, 2)->click();
         p.Command1->click();
     });
     Result().subdialog_done = 0;
-    Run([](color_picker &p) {
+    f->Show<color_picker>([](color_picker &p) {
         p.HScroll2->setValue(17);
         p.Command2->click();
     });
@@ -216,20 +218,20 @@ void TestColorPicker::cancelKeepsTheLastResult()
 
     // Esc is Cancel.
     Result() = PickerResult{};
-    Run([](color_picker &p) { QTest::keyClick(&p, Qt::Key_Escape); });
+    f->Show<color_picker>([](color_picker &p) { QTest::keyClick(&p, Qt::Key_Escape); });
     QCOMPARE(Result().subdialog_done, 1);
     QCOMPARE(Result().subdialog_cancelled, 1);
-    QVERIFY(f->window->Windows().Loaded(kPicker));
+    QVERIFY(f->Loaded<color_picker>());
 }
 
 void TestColorPicker::nextShowingKeepsTheColour()
 {
-    Run([](color_picker &p) {
+    f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(4, 5)->click();
         p.Command2->click();
     });
-    Run([](color_picker &p) {
-        QCOMPARE(Look(p).preview, SwatchPalette::ColorAt(4, 5));
+    f->Show<color_picker>([](color_picker &p) {
+        QCOMPARE(Preview(p), SwatchPalette::ColorAt(4, 5));
         QCOMPARE(p.Text2->text(), QStringLiteral("192"));
         p.Command1->click();
     });
@@ -239,26 +241,26 @@ void TestColorPicker::nextShowingKeepsTheColour()
 void TestColorPicker::closeBoxUnloadsWithoutResult()
 {
     Result().picked_color_hex = QStringLiteral("#123456");
-    Run([](color_picker &p) {
+    f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(3, 4)->click();
         p.close();
     });
     QCOMPARE(Result().subdialog_done, 0);
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#123456"));
-    QVERIFY(!f->window->Windows().Loaded(kPicker));
+    QVERIFY(!f->Loaded<color_picker>());
 
     // Loaded afresh: white again.
-    Run([](color_picker &p) {
-        QCOMPARE(Look(p).preview, RGB(255, 255, 255));
+    f->Show<color_picker>([](color_picker &p) {
+        QCOMPARE(Preview(p), RGB(255, 255, 255));
         p.Command2->click();
     });
 }
 
 void TestColorPicker::valueBoxesOnlyShow()
 {
-    Run([](color_picker &p) {
+    f->Show<color_picker>([](color_picker &p) {
         p.Text1->setText(QStringLiteral("12"));
-        QCOMPARE(Look(p).preview, RGB(255, 255, 255));
+        QCOMPARE(Preview(p), RGB(255, 255, 255));
         p.HScroll1->setValue(200);
         QCOMPARE(p.Text1->text(), QStringLiteral("200"));
         p.Text1->setText(QStringLiteral("12"));

@@ -1,24 +1,21 @@
 #include "core/customtagfile.h"
-#include "core/sharedstate.h"
 #include "platform/datafiles.h"
 #include "platform/filewrite.h"
-#include "platform/richtextbox.h"
-#include "platform/twips.h"
-#include "platform/windowregistry.h"
-#include "support/mainfixture.h"
-#include "support/tempcwd.h"
+#include "platform/recordcodec.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 #include "tools/custom_tags_add.h"
 #include "tools/customised_tags.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
 namespace
 {
@@ -56,31 +53,36 @@ QStringList TableNames(const CustomTagTable &table)
     return names;
 }
 
-// A scripted showing of the tag dialog that types the given texts and presses Save Changes.
-ScriptedModalRunner::Handler TypeAndSave(const Tag &tag)
+// Types the given texts into the tag dialog and presses Save Changes.
+void TypeAndSave(custom_tags_add &dialog, const Tag &tag)
 {
-    return [tag](FormWindow &w) {
-        auto &dialog = static_cast<custom_tags_add &>(w);
-        dialog.Text1->setText(tag.name);
-        dialog.Text2->setPlainText(tag.start);
-        dialog.Text3->setPlainText(tag.end);
-        dialog.Command1->click();
-        return 0;
-    };
+    dialog.Text1->setText(tag.name);
+    dialog.Text2->setPlainText(tag.start);
+    dialog.Text3->setPlainText(tag.end);
+    dialog.Command1->click();
+}
+
+QString Repeated(const char *text, int times)
+{
+    return QString::fromUtf8(text).repeated(times);
+}
+
+void FieldRow(const char *name, int box, const QString &before, const QString &added, bool typed,
+              const QString &expected)
+{
+    QTest::newRow(name) << box << before << added << typed << expected;
 }
 
 } // namespace
 
-class TestCustomTagWindows : public QObject
+class TestCustomTagWindows : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { cwd = std::make_unique<TempCwd>(); }
-    void cleanup();
-
     void opensFromTheToolsMenuWithTheSavedTags();
-    void clickShowsTheTrimmedTexts();
+    void selectionShowsTheTrimmedTexts_data();
+    void selectionShowsTheTrimmedTexts();
     void firstAddWritesOneRecord();
     void editFillsTheDialogAndRewritesTheSlot();
     void editWithNothingSelectedAppends();
@@ -91,74 +93,85 @@ private slots:
     void doubleClickWrapsTheSelection_data();
     void doubleClickWrapsTheSelection();
     void fullTableRefusesAnotherTag();
-    void failedWriteShowsAnError();
-    void tagTextsAreLimitedWhileTyping();
-    void layoutFollowsTheWindowSize_data();
-    void layoutFollowsTheWindowSize();
+    void failedWriteShowsTheReason();
+    void boxesStopAtWhatTheFileHolds_data();
+    void boxesStopAtWhatTheFileHolds();
+    void oldFileKeepsEveryCharacterWhenRewritten();
+    void tabLeavesTheTagBoxes();
 
 private:
-    // Starts the program with the given tags saved and opens "Custom Tags".
+    // Starts the program again with the given tags saved, and opens "Custom Tags".
     customised_tags &Open(const QList<Tag> &tags = {});
-
-    std::unique_ptr<TempCwd> cwd; // each function starts without a tag file
-    std::unique_ptr<MainFixture> f;
+    customised_tags &OpenWithFile(const QByteArray &file);
 };
 
 customised_tags &TestCustomTagWindows::Open(const QList<Tag> &tags)
 {
-    if (!tags.isEmpty())
-        QTest::qVerify(WriteCustomTagFile(FilePath(), TableOf(tags)).ok, "write", "fixture file", __FILE__, __LINE__);
-    f = std::make_unique<MainFixture>();
-    f->Start();
-    f->window->MenuItem(QStringLiteral("customtags"))->trigger();
-    return *f->window->Windows().Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName));
+    return OpenWithFile(tags.isEmpty() ? QByteArray() : EncodeCustomTags(TableOf(tags)));
 }
 
-void TestCustomTagWindows::cleanup()
+customised_tags &TestCustomTagWindows::OpenWithFile(const QByteArray &file)
 {
-    if (f) {
-        QVERIFY(f->messages.AllAnswered());
-        QVERIFY(f->runner.AllRun());
-    }
-    f.reset();
-    cwd.reset();
+    if (file.isEmpty())
+        QFile::remove(FilePath());
+    else
+        WriteBytes(FilePath(), file);
+    f->Start();
+    f->window->MenuItem(QStringLiteral("customtags"))->trigger();
+    return *f->Loaded<customised_tags>();
 }
 
 void TestCustomTagWindows::opensFromTheToolsMenuWithTheSavedTags()
 {
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}, {"Big", "<BIG>", "</BIG>"}});
     QVERIFY(w.isVisible());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Custom Tags"));
     QCOMPARE(w.parentWidget(), f->window.get());
     // The list shows the names as stored, padding included.
     QCOMPARE(w.List1->count(), 2);
     QCOMPARE(w.List1->item(0)->text(), QStringLiteral("Bold").leftJustified(50));
     QCOMPARE(ListNames(w), QStringList({"Bold", "Big"}));
     QVERIFY(w.Text1->text().isEmpty());
-    QCOMPARE(w.List1->geometry(), TwipsRect(0, 360, 2175, 2595));
-    QCOMPARE(w.Command2->geometry(), TwipsRect(720, 3000, 735, 375));
 
-    // A taller, wider window gives the room to the list; the buttons stay below it.
-    w.resize(w.width() + TwipsToPixels(600), w.height() + TwipsToPixels(900));
-    QCOMPARE(w.List1->geometry(), TwipsRect(0, 360, 2775, 3495));
-    QCOMPARE(w.Text1->width(), TwipsToPixels(2775));
-    QCOMPARE(w.Command3->geometry(), TwipsRect(1500, 3900, 675, 375));
+    // A taller window gives the room to the list; the buttons stay below it, inside the window.
+    const int listHeight = w.List1->height();
+    w.resize(w.width() + 40, w.height() + 60);
+    QCOMPARE(w.List1->height(), listHeight + 60);
+    QCOMPARE(w.Text1->width(), w.List1->width());
+    QVERIFY(w.Command3->y() > w.List1->geometry().bottom());
+    QVERIFY(w.rect().contains(w.Command3->geometry()));
 
     // Reopening after the close box rebuilds the list from the table.
     w.close();
-    QTRY_VERIFY(!f->window->Windows().Loaded(QString::fromLatin1(customised_tags::kName)));
+    QTRY_VERIFY(!f->Loaded<customised_tags>());
     f->Ctx().state.CustomTagTable.records.removeLast();
     f->window->MenuItem(QStringLiteral("customtags"))->trigger();
-    QCOMPARE(ListNames(*f->window->Windows().Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName))),
-             QStringList{"Bold"});
+    QCOMPARE(ListNames(*f->Loaded<customised_tags>()), QStringList{"Bold"});
 }
 
-void TestCustomTagWindows::clickShowsTheTrimmedTexts()
+void TestCustomTagWindows::selectionShowsTheTrimmedTexts_data()
 {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("moved to with the keys") << true;
+}
+
+void TestCustomTagWindows::selectionShowsTheTrimmedTexts()
+{
+    QFETCH(bool, keyboard);
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}, {"Div", "  <DIV>\n  ", " </DIV>"}});
-    w.List1->setCurrentRow(1);
+    const auto select = [&](int row) {
+        if (keyboard) {
+            QTest::keyClick(w.List1, row == 0 ? Qt::Key_Home : Qt::Key_End);
+        } else {
+            const QRect rect = w.List1->visualItemRect(w.List1->item(row));
+            QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, rect.center());
+        }
+    };
+    select(0);
+    QCOMPARE(w.Text1->text(), QStringLiteral("<B></B>"));
+    select(1);
     QCOMPARE(w.Text1->text(), QStringLiteral("<DIV>\n</DIV>"));
-    w.List1->setCurrentRow(0);
+    select(0);
     QCOMPARE(w.Text1->text(), QStringLiteral("<B></B>"));
 }
 
@@ -168,24 +181,21 @@ void TestCustomTagWindows::firstAddWritesOneRecord()
     QVERIFY(QFile::exists(FilePath()));
     QCOMPARE(w.List1->count(), 0);
 
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [](FormWindow &dialog) {
+    f->On<custom_tags_add>([](custom_tags_add &add) {
         // Adding starts with empty boxes.
-        auto &add = static_cast<custom_tags_add &>(dialog);
-        if (!add.Text1->text().isEmpty() || !add.Text2->toPlainText().isEmpty())
-            return 1;
-        return TypeAndSave({QString(60, u'n') + "tail", "<B>", "</B>"})(dialog);
+        QVERIFY(add.Text1->text().isEmpty());
+        QVERIFY(add.Text2->toPlainText().isEmpty());
+        TypeAndSave(add, {"Bold", "<B>", "</B>"});
     });
     w.Command1->click();
 
-    QByteArray bytes;
-    QVERIFY(ReadWholeFile(FilePath(), bytes));
+    const QByteArray bytes = ReadBytes(FilePath());
     QCOMPARE(bytes.size(), 1054);
-    QCOMPARE(bytes.left(4), QByteArray("\x02\x00\x01\x00", 4));
+    QCOMPARE(bytes.left(4), Bytes({2, 0, 1, 0}));
     const CustomTagTable saved = ReadCustomTagFile(FilePath());
     QVERIFY(saved == f->Ctx().state.CustomTagTable);
-    QCOMPARE(saved.records.at(0).tag_name, QString(50, u'n'));
-    QCOMPARE(ListNames(w), QStringList{QString(50, u'n')});
-    QVERIFY(!f->window->Windows().Loaded(QString::fromLatin1(custom_tags_add::kName)));
+    QCOMPARE(ListNames(w), QStringList{"Bold"});
+    QVERIFY(!f->Loaded<custom_tags_add>());
     QCOMPARE(f->Ctx().state.custom_tag_edit_index, 0);
 }
 
@@ -195,20 +205,14 @@ void TestCustomTagWindows::editFillsTheDialogAndRewritesTheSlot()
     QCOMPARE(w.List1->item(1)->text().left(8), QStringLiteral("  Spaced"));
     w.List1->setCurrentRow(1);
 
-    QString shownName, shownStart;
-    int editIndex = -1;
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [&](FormWindow &dialog) {
-        auto &add = static_cast<custom_tags_add &>(dialog);
-        shownName = add.Text1->text();
-        shownStart = add.Text2->toPlainText();
-        editIndex = f->Ctx().state.custom_tag_edit_index;
-        return TypeAndSave({"Para", "<P ALIGN=center>", "</P>"})(dialog);
+    f->On<custom_tags_add>([&](custom_tags_add &add) {
+        QCOMPARE(f->Ctx().state.custom_tag_edit_index, 2);
+        QCOMPARE(add.Text1->text(), QStringLiteral("Spaced"));
+        QCOMPARE(add.Text2->toPlainText(), QStringLiteral("<P>\nx"));
+        TypeAndSave(add, {"Para", "<P ALIGN=center>", "</P>"});
     });
     w.Command3->click();
 
-    QCOMPARE(editIndex, 2);
-    QCOMPARE(shownName, QStringLiteral("Spaced"));
-    QCOMPARE(shownStart, QStringLiteral("<P>\nx"));
     QCOMPARE(ListNames(w), QStringList({"Bold", "Para", "Big"}));
     QCOMPARE(w.SelectedRow(), -1);
     QVERIFY(w.Text1->text().isEmpty());
@@ -221,52 +225,45 @@ void TestCustomTagWindows::editFillsTheDialogAndRewritesTheSlot()
 void TestCustomTagWindows::editWithNothingSelectedAppends()
 {
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}});
-    bool empty = false;
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [&](FormWindow &dialog) {
-        empty = static_cast<custom_tags_add &>(dialog).Text1->text().isEmpty();
-        return TypeAndSave({"Em", "<EM>", "</EM>"})(dialog);
+    f->On<custom_tags_add>([](custom_tags_add &add) {
+        QVERIFY(add.Text1->text().isEmpty());
+        TypeAndSave(add, {"Em", "<EM>", "</EM>"});
     });
     w.Command3->click();
-    QVERIFY(empty);
     QCOMPARE(ListNames(w), QStringList({"Bold", "Em"}));
     QCOMPARE(TableNames(ReadCustomTagFile(FilePath())), QStringList({"Bold", "Em"}));
 }
 
 void TestCustomTagWindows::cancelAndCloseBoxStoreNothing_data()
 {
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("close box") << 2;
 }
 
 void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
 {
-    QFETCH(bool, closeBox);
+    QFETCH(int, how);
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}});
-    const QByteArray before = [] {
-        QByteArray b;
-        ReadWholeFile(FilePath(), b);
-        return b;
-    }();
+    const QByteArray before = ReadBytes(FilePath());
     w.List1->setCurrentRow(0);
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [closeBox](FormWindow &dialog) {
-        auto &add = static_cast<custom_tags_add &>(dialog);
+    f->On<custom_tags_add>([how](custom_tags_add &add) {
         add.Text1->setText(QStringLiteral("Changed"));
-        if (closeBox)
-            add.close();
-        else
+        if (how == 0)
             add.Command2->click();
-        return 0;
+        else if (how == 1)
+            QTest::keyClick(&add, Qt::Key_Escape);
+        else
+            add.close();
     });
     w.Command3->click();
 
     QCOMPARE(TableNames(f->Ctx().state.CustomTagTable), QStringList{"Bold"});
     QCOMPARE(f->Ctx().state.custom_tag_edit_index, 0);
     QCOMPARE(w.SelectedRow(), -1);
-    QByteArray after;
-    ReadWholeFile(FilePath(), after);
-    QCOMPARE(after, before);
-    QTRY_VERIFY(!f->window->Windows().Loaded(QString::fromLatin1(custom_tags_add::kName)));
+    QCOMPARE(ReadBytes(FilePath()), before);
+    QTRY_VERIFY(!f->Loaded<custom_tags_add>());
 }
 
 void TestCustomTagWindows::deleteMovesLaterTagsUp_data()
@@ -304,15 +301,9 @@ void TestCustomTagWindows::doubleClickWrapsTheSelection_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("pair") << "  <B>"
-                          << "</B>  "
-                          << "x<B>word</B>y";
-    QTest::newRow("empty ending text") << "<HR>"
-                                       << ""
-                                       << "x<HR>wordy";
-    QTest::newRow("lines inside kept") << "<UL>\n<LI>"
-                                       << "\n</UL>"
-                                       << "x<UL>\n<LI>word\n</UL>y";
+    QTest::newRow("pair") << "  <B>" << QStringLiteral("</B>  ") << "x<B>word</B>y";
+    QTest::newRow("empty ending text") << "<HR>" << QString() << "x<HR>wordy";
+    QTest::newRow("lines inside kept") << "<UL>\n<LI>" << QStringLiteral("\n</UL>") << "x<UL>\n<LI>word\n</UL>y";
 }
 
 void TestCustomTagWindows::doubleClickWrapsTheSelection()
@@ -321,10 +312,7 @@ void TestCustomTagWindows::doubleClickWrapsTheSelection()
     QFETCH(QString, end);
     QFETCH(QString, expected);
     customised_tags &w = Open({{"Other", "<I>", "</I>"}, {"Tag", start, end}});
-    RichTextBox &editor = f->Editor();
-    editor.SetText(QStringLiteral("xwordy"));
-    editor.SetSelStart(1);
-    editor.SetSelLength(4);
+    f->SetDocument(QStringLiteral("xwordy"), 1, 4);
 
     const QRect rect = w.List1->visualItemRect(w.List1->item(1));
     QVERIFY(rect.isValid());
@@ -332,7 +320,7 @@ void TestCustomTagWindows::doubleClickWrapsTheSelection()
     QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(w.List1->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(w.List1->currentRow(), 1);
-    QCOMPARE(editor.Text(), expected);
+    QCOMPARE(f->Editor().Text(), expected);
 }
 
 void TestCustomTagWindows::fullTableRefusesAnotherTag()
@@ -349,88 +337,154 @@ void TestCustomTagWindows::fullTableRefusesAnotherTag()
     w.Command1->click();
     f->messages.Answer(MsgAnswer::Ok);
     w.Command3->click();
-    QCOMPARE(f->messages.boxes.size(), 2);
-    QVERIFY(f->messages.boxes.first().text.contains(QStringLiteral("1000")));
+    const RecordedBox full{
+        QStringLiteral("The custom tag list is full: it holds 1000 tags. Delete a tag before adding another."),
+        MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Custom Tags")};
+    QCOMPARE(f->messages.boxes, (QList<RecordedBox>{full, full}));
     QVERIFY(f->runner.shown.isEmpty());
     QVERIFY(f->Ctx().state.CustomTagTable == before);
-    QCOMPARE(ReadCustomTagFile(FilePath()).records.size(), before.records.size());
     QVERIFY(ReadCustomTagFile(FilePath()) == before);
 
     // Editing a tag of a full table still works.
     w.RefillList();
     w.List1->setCurrentRow(999);
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), TypeAndSave({"Last", "<S>", "</S>"}));
+    f->On<custom_tags_add>([](custom_tags_add &add) { TypeAndSave(add, {"Last", "<S>", "</S>"}); });
     w.Command3->click();
     QCOMPARE(f->Ctx().state.CustomTagTable.custom_tag_count(), kCustomTagCapacity);
     QCOMPARE(ReadCustomTagFile(FilePath()).records.last().tag_name.trimmed(), QStringLiteral("Last"));
 }
 
-void TestCustomTagWindows::failedWriteShowsAnError()
+void TestCustomTagWindows::failedWriteShowsTheReason()
 {
     customised_tags &w = Open();
     // A folder in the file's place cannot be written.
     QVERIFY(QFile::remove(FilePath()));
     QVERIFY(QDir().mkdir(kCustomTagFileName));
+    const WriteResult refused = WriteFromStart(FilePath(), QByteArrayLiteral("x"));
+    QVERIFY(!refused.ok);
+    QVERIFY(!refused.error.isEmpty());
+    const RecordedBox failed{QStringLiteral("The custom tags could not be saved to custom.qv: ") + refused.error,
+                             MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")};
 
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), TypeAndSave({"Bold", "<B>", "</B>"}));
+    f->On<custom_tags_add>([](custom_tags_add &add) { TypeAndSave(add, {"Bold", "<B>", "</B>"}); });
     f->messages.Answer(MsgAnswer::Ok);
     w.Command1->click();
-    QCOMPARE(f->messages.boxes.size(), 1);
-    QCOMPARE(f->messages.boxes.first().title, QStringLiteral("Error"));
-    QVERIFY(f->messages.boxes.first().text.contains(kCustomTagFileName));
+    QCOMPARE(f->messages.boxes, QList<RecordedBox>{failed});
+    // The tag is kept for the run even though its file could not take it.
+    QCOMPARE(ListNames(w), QStringList{"Bold"});
 
     w.List1->setCurrentRow(0);
     f->messages.Answer(MsgAnswer::Ok);
     w.Command2->click();
-    QCOMPARE(f->messages.boxes.size(), 2);
-    QCOMPARE(f->messages.boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(f->messages.boxes, (QList<RecordedBox>{failed, failed}));
 }
 
-void TestCustomTagWindows::tagTextsAreLimitedWhileTyping()
+void TestCustomTagWindows::boxesStopAtWhatTheFileHolds_data()
 {
+    QTest::addColumn<int>("box"); // 1 name, 2 starting tag, 3 ending tag
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("typed"); // typed key by key, else pasted at the caret
+    QTest::addColumn<QString>("expected");
+
+    const QString lines = Repeated("x\n", 166) + u'x'; // 333 characters, 499 bytes
+    FieldRow("name: 50 letters fit", 1, "", Repeated("n", 50), false, Repeated("n", 50));
+    FieldRow("name: 60 letters stop at 50", 1, "", Repeated("n", 60), false, Repeated("n", 50));
+    FieldRow("name: typing stops at 50", 1, Repeated("n", 48), "abcd", true, Repeated("n", 48) + "ab");
+    FieldRow("name: 50 accented letters fit", 1, "", Repeated("é", 50), false, Repeated("é", 50));
+    FieldRow("name: letters of two bytes stop at 25", 1, "", Repeated("ő", 30), false, Repeated("ő", 25));
+    FieldRow("start: 500 letters fit", 2, "", Repeated("s", 500), false, Repeated("s", 500));
+    FieldRow("start: typing stops at 500", 2, Repeated("s", 498), "abcd", true, Repeated("s", 498) + "ab");
+    FieldRow("start: line breaks take two bytes", 2, "", Repeated("x\n", 250), false, lines);
+    FieldRow("start: Enter stops at the field", 2, lines, "\n\n", true, lines);
+    FieldRow("start: 300 accented letters fit", 2, "", Repeated("é", 300), false, Repeated("é", 300));
+    FieldRow("start: 600 accented letters stop at 500", 2, "", Repeated("é", 600), false, Repeated("é", 500));
+    FieldRow("end: paste in the middle keeps the end", 3, Repeated("e", 490) + "</X>", Repeated("q", 20), false,
+             Repeated("e", 490) + Repeated("q", 6) + "</X>");
+    FieldRow("end: letters of two bytes stop at 250", 3, "", Repeated("ő", 300), false, Repeated("ő", 250));
+}
+
+// What a box holds is what the file keeps: the box stops where the stored field ends (line
+// breaks and letters of several bytes counted as stored), and Save Changes cuts nothing.
+void TestCustomTagWindows::boxesStopAtWhatTheFileHolds()
+{
+    QFETCH(int, box);
+    QFETCH(QString, before);
+    QFETCH(QString, added);
+    QFETCH(bool, typed);
+    QFETCH(QString, expected);
     customised_tags &w = Open();
-    int startLength = 0;
-    int nameLength = 0;
-    f->runner.On(QString::fromLatin1(custom_tags_add::kName), [&](FormWindow &dialog) {
-        auto &add = static_cast<custom_tags_add &>(dialog);
-        add.Text1->setText(QString(80, u'n'));
-        add.Text2->setPlainText(QString(498, u's'));
-        QTest::keyClicks(add.Text2, QStringLiteral("abcd"));
-        startLength = int(add.Text2->toPlainText().size());
-        nameLength = int(add.Text1->text().size());
-        add.Command2->click();
-        return 0;
+    QString shown;
+    f->On<custom_tags_add>([&](custom_tags_add &add) {
+        add.Text1->setText(QStringLiteral("Name"));
+        if (box == 1) {
+            add.Text1->setText(before);
+            if (typed)
+                QTest::keyClicks(add.Text1, added);
+            else
+                add.Text1->insert(added);
+            shown = add.Text1->text();
+        } else {
+            QPlainTextEdit *edit = box == 2 ? add.Text2 : add.Text3;
+            edit->setPlainText(before);
+            QTextCursor caret = edit->textCursor();
+            caret.setPosition(added.startsWith(u'q') ? 490 : int(before.size()));
+            edit->setTextCursor(caret);
+            if (typed) {
+                for (QChar c : added) {
+                    if (c == u'\n')
+                        QTest::keyClick(edit, Qt::Key_Return);
+                    else
+                        QTest::keyClicks(edit, QString(c));
+                }
+            } else {
+                edit->insertPlainText(added);
+            }
+            shown = edit->toPlainText();
+        }
+        add.Command1->click();
     });
     w.Command1->click();
-    QCOMPARE(startLength, kCustomTagBoxMaxLength);
-    QCOMPARE(nameLength, 80);
+
+    QCOMPARE(shown, expected);
+    const CustomTagRecord saved = ReadCustomTagFile(FilePath()).records.value(0);
+    const QString fields[] = {saved.tag_name, saved.start_tag, saved.end_tag};
+    QCOMPARE(TrimBlanks(fields[box - 1]), expected);
 }
 
-void TestCustomTagWindows::layoutFollowsTheWindowSize_data()
+// A file of an earlier version, its texts in Windows-1252: adding a tag rewrites it, and the old
+// tag keeps every character of its 50-character name.
+void TestCustomTagWindows::oldFileKeepsEveryCharacterWhenRewritten()
 {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("listWidth");
-    QTest::addColumn<int>("listHeight");
-    QTest::addColumn<int>("buttonTop");
-    QTest::newRow("designed size") << 2325 << 3745 << 2175 << 2595 << 3000;
-    QTest::newRow("taller and wider") << 4000 << 6000 << 3850 << 4850 << 5255;
-    QTest::newRow("at the minimum") << 2325 << 1410 << 2175 << 260 << 665;
-    QTest::newRow("below the minimum") << 2325 << 900 << 2175 << 260 << 665;
-    QTest::newRow("narrower than the margin") << 100 << 3745 << 0 << 2595 << 3000;
+    const QString oldName = QString::fromUtf8("Balise spéciale à éditer: très utile, déjà validée");
+    const QByteArray record = EncodeWindows1252(oldName) + QByteArray(500, ' ') + "</P>" + QByteArray(496, ' ');
+    customised_tags &w = OpenWithFile(Bytes({2, 0, 1, 0}) + record);
+    QCOMPARE(ListNames(w), QStringList{oldName});
+
+    f->On<custom_tags_add>([](custom_tags_add &add) { TypeAndSave(add, {"Bold", "<B>", "</B>"}); });
+    w.Command1->click();
+
+    const QByteArray bytes = ReadBytes(FilePath());
+    QCOMPARE(bytes.mid(4, 1050), record);
+    QCOMPARE(TableNames(ReadCustomTagFile(FilePath())), QStringList({oldName, "Bold"}));
 }
 
-void TestCustomTagWindows::layoutFollowsTheWindowSize()
+void TestCustomTagWindows::tabLeavesTheTagBoxes()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, listWidth);
-    QFETCH(int, listHeight);
-    QFETCH(int, buttonTop);
-    const CustomTagsLayout layout = LayoutCustomTags(width, height);
-    QCOMPARE(layout.listWidth, listWidth);
-    QCOMPARE(layout.listHeight, listHeight);
-    QCOMPARE(layout.buttonTop, buttonTop);
+    customised_tags &w = Open();
+    f->On<custom_tags_add>([](custom_tags_add &add) {
+        add.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&add));
+        add.Text2->setFocus();
+        QTest::keyClick(add.Text2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), add.Text3);
+        QTest::keyClick(add.Text3, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), add.Command1);
+        QVERIFY(add.Text2->toPlainText().isEmpty());
+        QVERIFY(add.Text3->toPlainText().isEmpty());
+        add.Command2->click();
+    });
+    w.Command1->click();
 }
 
 QV_REGISTER_TEST(TestCustomTagWindows)

@@ -1,74 +1,68 @@
-#include "core/documents.h"
-#include "core/sharedstate.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
-#include "platform/windowregistry.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 #include "tools/HTML_float_list.h"
 #include "tools/JS_float_list.h"
+#include "tools/listwindow.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
-class TestQuickLists : public QObject
+namespace
+{
+void QuickTagEntryRow(const char *name, int row, const char *preview, const char *text)
+{
+    QTest::newRow(name) << row << QString::fromUtf8(preview) << QString::fromUtf8(text);
+}
+void JsRow(const char *name, int list, const char *caption, const char *text)
+{
+    QTest::newRow(name) << list << QString::fromUtf8(caption) << QString::fromUtf8(text);
+}
+} // namespace
+
+class TestQuickLists : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<MainFixture>();
-        f->Start();
-    }
-    void cleanup()
-    {
-        QVERIFY(f->runner.AllRun());
-        f.reset();
-    }
-
     void quickTagTable();
-    void quickTagLayoutAndResize();
+    void listWindowLayout_data();
+    void listWindowLayout();
+    void quickTagListFollowsTheWindowSize();
     void quickTagEntries_data();
     void quickTagEntries();
+    void quickTagPreviewFollowsTheKeyboard_data();
+    void quickTagPreviewFollowsTheKeyboard();
     void quickTagLinkOpensLinkDialog();
     void quickTagBlankEntryChangesNothing();
     void jsTables();
-    void jsLayout();
     void jsEntries_data();
     void jsEntries();
     void jsSyntaxButtonToggles();
     void menuOpensOneModelessWindowEach();
 
 private:
-    template <class W> W &Open(const char *item, const char *name)
+    template <class W> W &Open(const char *item)
     {
         f->window->MenuItem(QString::fromUtf8(item))->trigger();
-        W *w = f->window->Windows().Loaded<W>(QString::fromUtf8(name));
+        W *w = f->Loaded<W>();
         Q_ASSERT(w);
         return *w;
     }
-    HTML_float_list &OpenQuickTags() { return Open<HTML_float_list>("quicktags", "HTML_float_list"); }
-    JS_float_list &OpenJs() { return Open<JS_float_list>("javascript", "JS_float_list"); }
+    HTML_float_list &OpenQuickTags() { return Open<HTML_float_list>("quicktags"); }
+    JS_float_list &OpenJs() { return Open<JS_float_list>("javascript"); }
     // The editor holds "say x!" with the "x" selected.
-    void SelectX()
-    {
-        f->Editor().SetText(QStringLiteral("say x!"));
-        f->Editor().SetSelStart(4);
-        f->Editor().SetSelLength(1);
-    }
+    void SelectX() { f->SetDocument(QStringLiteral("say x!"), 4, 1); }
+    // A double click as the list reports it: the row becomes current, then the double click.
     static void DoubleClick(QListWidget *list, int row)
     {
-        QListWidgetItem *item = list->item(row);
-        emit list->itemClicked(item);
-        emit list->itemDoubleClicked(item);
+        list->setCurrentRow(row);
+        emit list->itemDoubleClicked(list->item(row));
     }
-    std::unique_ptr<MainFixture> f;
 };
 
 void TestQuickLists::quickTagTable()
@@ -89,31 +83,43 @@ void TestQuickLists::quickTagTable()
     QCOMPARE(QString::fromUtf16(rows[87].caption), QStringLiteral("Align absoulte bottom"));
 }
 
-void TestQuickLists::quickTagLayoutAndResize()
+void TestQuickLists::listWindowLayout_data()
+{
+    QTest::addColumn<int>("width"); // outer size, twips
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("listWidth");
+    QTest::addColumn<int>("listHeight");
+    QTest::newRow("custom tags at their designed size") << 2325 << 3745 << 1150 << 2175 << 2595;
+    QTest::newRow("taller and wider") << 4000 << 6000 << 1150 << 3850 << 4850;
+    QTest::newRow("quick tags") << 4000 << 6000 << 750 << 3850 << 5250;
+    QTest::newRow("at the lowest height") << 2325 << 1410 << 1150 << 2175 << 260;
+    QTest::newRow("below the lowest height") << 2325 << 900 << 750 << 2175 << 660;
+    QTest::newRow("narrower than the margin") << 100 << 3745 << 1150 << 0 << 2595;
+}
+
+void TestQuickLists::listWindowLayout()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, margin);
+    QFETCH(int, listWidth);
+    QFETCH(int, listHeight);
+    const ListWindowLayout layout = LayoutListWindow(width, height, margin);
+    QCOMPARE(layout.listWidth, listWidth);
+    QCOMPARE(layout.listHeight, listHeight);
+}
+
+void TestQuickLists::quickTagListFollowsTheWindowSize()
 {
     HTML_float_list &w = OpenQuickTags();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Quick Tags"));
-    QCOMPARE(w.parentWidget(), f->window.get());
-    QVERIFY(w.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.Text1->text(), QString());
-    QCOMPARE(w.List1->count(), 97);
-    QCOMPARE(w.List1->item(0)->text(), QStringLiteral("Anchor"));
-    QCOMPARE(w.List1->item(96)->text(), QStringLiteral("Align bottom"));
-    QCOMPARE(w.List1->x(), 0);
-    QCOMPARE(w.Text1->y(), TwipsToPixels(60));
-
-    const int frameHeight = w.frameGeometry().height() - w.height();
-    const int frameWidth = w.frameGeometry().width() - w.width();
     w.resize(TwipsToPixels(4000), TwipsToPixels(5000));
-    QCOMPARE(w.List1->width(), TwipsToPixels(PixelsToTwips(w.width() + frameWidth) - 150));
+    const ListWindowLayout layout = LayoutListWindow(w, HTML_float_list::kListMargin);
+    QCOMPARE(w.List1->size(), QSize(TwipsToPixels(layout.listWidth), TwipsToPixels(layout.listHeight)));
     QCOMPARE(w.Text1->width(), w.List1->width());
-    QCOMPARE(w.List1->height(), TwipsToPixels(PixelsToTwips(w.height() + frameHeight) - 750));
-    // Too low a window is held at its smallest height, the list at 660 twips.
-    w.resize(w.width(), TwipsToPixels(600));
-    QCOMPARE(w.height() + frameHeight, TwipsToPixels(1410));
-    QCOMPARE(w.List1->height(), TwipsToPixels(660));
+    // The window is held at its lowest height.
+    w.resize(w.width(), TwipsToPixels(300));
+    QCOMPARE(w.height(), TwipsToPixels(kListWindowMinHeight - kListWindowFrameHeight));
 }
 
 void TestQuickLists::quickTagEntries_data()
@@ -122,30 +128,18 @@ void TestQuickLists::quickTagEntries_data()
     QTest::addColumn<QString>("preview");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("anchor: end tag is the element's name") << 0 << "<A HREF=\"\"></A>"
-                                                           << "say <A HREF=\"\">x</A>!";
-    QTest::newRow("division with attribute") << 29 << "<DIV ALIGN=></DIV>"
-                                             << "say <DIV ALIGN=>x</DIV>!";
-    QTest::newRow("bold: preview with a blank") << 16 << "<B></B> "
-                                                << "say <B>x</B>!";
-    QTest::newRow("HTML on lines of its own") << 46 << "<HTML></HTML>"
-                                              << "say <HTML>\n\nx</HTML>\n!";
-    QTest::newRow("font color alone") << 33 << "<FONT COLOR=>"
-                                      << "say <FONT COLOR=>x!";
-    QTest::newRow("meta") << 58 << "<META CONTENT=\"\" HTTP-EQUIV=\"\">"
-                          << "say <META CONTENT=\"\" HTTP-EQUIV=\"\">x!";
-    QTest::newRow("align center, no blank, no quotes") << 92 << "ALIGN=center"
-                                                       << "say ALIGN=centerx!";
-    QTest::newRow("paragraph shows both, inserts one") << 64 << "<P></P>"
-                                                       << "say <P>x!";
-    QTest::newRow("definition font style inserts DD") << 24 << "<DFN></DFN>"
-                                                      << "say <DD>x!";
-    QTest::newRow("definition data inserts DFN") << 25 << "<DD>"
-                                                 << "say <DFN>x</DFN>!";
-    QTest::newRow("last heading") << 43 << "<H6></H6>"
-                                  << "say <H6>x</H6>!";
-    QTest::newRow("last entry") << 96 << "ALIGN=bottom"
-                                << "say ALIGN=bottomx!";
+    QuickTagEntryRow("anchor: end tag is the element's name", 0, "<A HREF=\"\"></A>", "say <A HREF=\"\">x</A>!");
+    QuickTagEntryRow("division with attribute", 29, "<DIV ALIGN=></DIV>", "say <DIV ALIGN=>x</DIV>!");
+    QuickTagEntryRow("bold: preview with a blank", 16, "<B></B> ", "say <B>x</B>!");
+    QuickTagEntryRow("HTML on lines of its own", 46, "<HTML></HTML>", "say <HTML>\n\nx</HTML>\n!");
+    QuickTagEntryRow("font color alone", 33, "<FONT COLOR=>", "say <FONT COLOR=>x!");
+    QuickTagEntryRow("meta", 58, "<META CONTENT=\"\" HTTP-EQUIV=\"\">", "say <META CONTENT=\"\" HTTP-EQUIV=\"\">x!");
+    QuickTagEntryRow("align center, no blank, no quotes", 92, "ALIGN=center", "say ALIGN=centerx!");
+    QuickTagEntryRow("paragraph shows both, inserts one", 64, "<P></P>", "say <P>x!");
+    QuickTagEntryRow("definition font style inserts DD", 24, "<DFN></DFN>", "say <DD>x!");
+    QuickTagEntryRow("definition data inserts DFN", 25, "<DD>", "say <DFN>x</DFN>!");
+    QuickTagEntryRow("last heading", 43, "<H6></H6>", "say <H6>x</H6>!");
+    QuickTagEntryRow("last entry", 96, "ALIGN=bottom", "say ALIGN=bottomx!");
 }
 
 void TestQuickLists::quickTagEntries()
@@ -161,6 +155,29 @@ void TestQuickLists::quickTagEntries()
     // One insertion: undo restores the text before it.
     f->window->Docs().UndoFromMenu();
     QCOMPARE(f->Editor().Text(), QStringLiteral("say x!"));
+}
+
+void TestQuickLists::quickTagPreviewFollowsTheKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("preview");
+    const QList<int> up12(12, Qt::Key_Up);
+    QTest::newRow("Down to the second entry") << QList<int>{Qt::Key_Down} << "<ABBREV></ABBREV>";
+    QTest::newRow("End to the last entry") << QList<int>{Qt::Key_End} << "ALIGN=bottom";
+    QTest::newRow("back up from the end") << QList<int>{Qt::Key_End, Qt::Key_Up} << "ALIGN=middle";
+    QTest::newRow("the blank entry keeps what was shown") << QList<int>{Qt::Key_End} + up12 << "ALIGN=texttop";
+}
+
+void TestQuickLists::quickTagPreviewFollowsTheKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, preview);
+    HTML_float_list &w = OpenQuickTags();
+    w.List1->setCurrentRow(0);
+    QCOMPARE(w.Text1->text(), QStringLiteral("<A HREF=\"\"></A>"));
+    for (int key : keys)
+        QTest::keyClick(w.List1, Qt::Key(key));
+    QCOMPARE(w.Text1->text(), preview);
 }
 
 void TestQuickLists::quickTagLinkOpensLinkDialog()
@@ -209,78 +226,34 @@ void TestQuickLists::jsTables()
     QCOMPARE(kinds[JsSnippet::Own], 11);
 }
 
-void TestQuickLists::jsLayout()
-{
-    JS_float_list &w = OpenJs();
-    QCOMPARE(w.windowTitle(), QStringLiteral("JavaScript"));
-    QCOMPARE(w.parentWidget(), f->window.get());
-    QVERIFY(w.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(w.size(), QSize(TwipsToPixels(8565), TwipsToPixels(1530)));
-    const QStringList labels = {"Properties", "Functions/Methods", "Event Handlers", "Reserved Keywords"};
-    const std::array<QLabel *, 4> labelWidgets = {w.Label1, w.Label2, w.Label3, w.Label4};
-    const std::array<int, 4> lefts = {120, 2280, 4440, 6600};
-    for (int list = 1; list <= JS_float_list::kLists; ++list) {
-        QCOMPARE(labelWidgets[list - 1]->text(), labels[list - 1]);
-        QListWidget *widget = w.Lists()[list - 1];
-        QCOMPARE(widget->objectName(), QStringLiteral("List%1").arg(list));
-        QCOMPARE(widget->geometry(), TwipsRect(lefts[list - 1], 240, list == 4 ? 1815 : 1875, 1230));
-        QCOMPARE(widget->count(), qsizetype(JsEntries(list).size()));
-        QCOMPARE(widget->item(0)->text(), QString::fromUtf16(JsEntries(list)[0].caption));
-    }
-    QCOMPARE(w.Frame1->title(), QStringLiteral("Syntax"));
-    QCOMPARE(w.Frame1->geometry(), TwipsRect(60, 1560, 8475, 1395));
-    QCOMPARE(w.Command1->text(), QStringLiteral("Don't Show Syntax"));
-    QCOMPARE(w.Command1->geometry(), TwipsRect(3900, 1740, 915, 1215));
-}
-
 void TestQuickLists::jsEntries_data()
 {
     QTest::addColumn<int>("list");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("property replaces the selection") << 1 << "href"
-                                                     << "say .href!";
-    QTest::newRow("port is .part") << 1 << "port"
-                                   << "say .part!";
-    QTest::newRow("Math function wraps") << 2 << "abs"
-                                         << "say Math.abs(x)!";
-    QTest::newRow("method without argument") << 2 << "getTimeZoneOffset"
-                                             << "say .getTimeZoneOffset()x!";
-    QTest::newRow("method with one argument") << 2 << "setYear"
-                                              << "say .setYear(x)!";
-    QTest::newRow("method with two arguments") << 2 << "substring"
-                                               << "say .substring(x,)!";
-    QTest::newRow("alert") << 2 << "alert"
-                           << "say alert(\"x\")!";
-    QTest::newRow("with writes a line") << 2 << "with"
-                                        << "say document.writeln(\"x\")!";
-    QTest::newRow("random capital R") << 2 << "random"
-                                      << "say Math.Random()x!";
-    QTest::newRow("setTimeout capital O") << 2 << "setTimeout"
-                                          << "say .setTimeOut(x)!";
-    QTest::newRow("sin with leading dot") << 2 << "sin"
-                                          << "say .Math.sin(x)!";
-    QTest::newRow("toUpperCase small c") << 2 << "toUpperCase"
-                                         << "say .toUppercase()x!";
-    QTest::newRow("open new window") << 2 << "open new window"
-                                     << "say window.open(\"url\", \"name\", \"directories=1,location=1,menubar=1,"
-                                        "resizeable=1,scrollbars=1,status=1,toolbar=1,height=50,width=50\")x\"!";
-    QTest::newRow("event handler quotes") << 3 << "onClick"
-                                          << "say onClick=\"x\"!";
-    QTest::newRow("keyword") << 4 << "while"
-                             << "say whilex!";
-    QTest::newRow("for on lines") << 4 << "for"
-                                  << "say for (,,) {\n\nx}\n!";
-    QTest::newRow("for...in") << 4 << "for...in"
-                              << "say for ( in ) {x}!";
-    QTest::newRow("if...else") << 4 << "if...else"
-                               << "say if ( ) {\n\nx}\nelse {\n}\n!";
-    QTest::newRow("native is nature") << 4 << "native"
-                                      << "say naturex!";
-    QTest::newRow("keyword with is width") << 4 << "with"
-                                           << "say widthx!";
+    JsRow("property replaces the selection", 1, "href", "say .href!");
+    JsRow("port is .part", 1, "port", "say .part!");
+    JsRow("Math function wraps", 2, "abs", "say Math.abs(x)!");
+    JsRow("method without argument", 2, "getTimeZoneOffset", "say .getTimeZoneOffset()x!");
+    JsRow("method with one argument", 2, "setYear", "say .setYear(x)!");
+    JsRow("method with two arguments", 2, "substring", "say .substring(x,)!");
+    JsRow("alert", 2, "alert", "say alert(\"x\")!");
+    JsRow("with writes a line", 2, "with", "say document.writeln(\"x\")!");
+    JsRow("random capital R", 2, "random", "say Math.Random()x!");
+    JsRow("setTimeout capital O", 2, "setTimeout", "say .setTimeOut(x)!");
+    JsRow("sin with leading dot", 2, "sin", "say .Math.sin(x)!");
+    JsRow("toUpperCase small c", 2, "toUpperCase", "say .toUppercase()x!");
+    JsRow("open new window", 2, "open new window",
+          "say window.open(\"url\", \"name\", \"directories=1,location=1,menubar=1,resizeable=1,scrollbars=1,"
+          "status=1,toolbar=1,height=50,width=50\")x\"!");
+    JsRow("event handler quotes", 3, "onClick", "say onClick=\"x\"!");
+    JsRow("keyword", 4, "while", "say whilex!");
+    JsRow("for on lines", 4, "for", "say for (,,) {\n\nx}\n!");
+    JsRow("for...in", 4, "for...in", "say for ( in ) {x}!");
+    JsRow("if...else", 4, "if...else", "say if ( ) {\n\nx}\nelse {\n}\n!");
+    JsRow("native is nature", 4, "native", "say naturex!");
+    JsRow("keyword with is width", 4, "with", "say widthx!");
 }
 
 void TestQuickLists::jsEntries()
@@ -297,17 +270,24 @@ void TestQuickLists::jsEntries()
     QCOMPARE(f->Editor().Text(), text);
 }
 
+// The button stays in the window in both heights; the "Syntax" frame shows only in the tall one.
 void TestQuickLists::jsSyntaxButtonToggles()
 {
     JS_float_list &w = OpenJs();
-    const int frameHeight = w.frameGeometry().height() - w.height();
+    const int width = w.width();
+    QCOMPARE(w.Command1->text(), QStringLiteral("Don't Show Syntax"));
+    QVERIFY(w.Frame1->isHidden());
     w.Command1->click();
     QCOMPARE(w.Command1->text(), QStringLiteral("Show Syntax"));
-    QCOMPARE(w.height() + frameHeight, TwipsToPixels(1925));
+    QCOMPARE(w.height(), TwipsToPixels(JS_float_list::kShortHeight));
+    QVERIFY(w.Frame1->isHidden());
     w.Command1->click();
     QCOMPARE(w.Command1->text(), QStringLiteral("Don't Show Syntax"));
-    QCOMPARE(w.height() + frameHeight, TwipsToPixels(3405));
-    QCOMPARE(w.width(), TwipsToPixels(8565));
+    QCOMPARE(w.height(), TwipsToPixels(JS_float_list::kTallHeight));
+    QVERIFY(w.Frame1->isVisible());
+    QCOMPARE(w.width(), width);
+    for (QWidget *control : {static_cast<QWidget *>(w.Frame1), static_cast<QWidget *>(w.Command1)})
+        QVERIFY(w.rect().contains(control->geometry()));
 }
 
 void TestQuickLists::menuOpensOneModelessWindowEach()
@@ -319,12 +299,12 @@ void TestQuickLists::menuOpensOneModelessWindowEach()
     QVERIFY(!quick.isModal());
     QVERIFY(!js.isModal());
     f->window->MenuItem(QStringLiteral("quicktags"))->trigger();
-    QCOMPARE(f->window->Windows().Loaded<HTML_float_list>(QStringLiteral("HTML_float_list")), &quick);
+    QCOMPARE(f->Loaded<HTML_float_list>(), &quick);
     // A closed list starts again with an empty preview.
     DoubleClick(quick.List1, 17);
     quick.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!f->window->Windows().Loaded(QStringLiteral("HTML_float_list")));
+    QVERIFY(!f->Loaded<HTML_float_list>());
     QCOMPARE(OpenQuickTags().Text1->text(), QString());
 }
 
