@@ -202,7 +202,7 @@ void InsertRequest(AppContext &ctx, const TagRequest &request)
     ctx.state.tag_open_text = request.open;
     ctx.state.tag_close_text = request.close;
     if (request.insertion == Insertion::Pair)
-        InsertTagPair(ctx);
+        InsertTagPair(ctx, request.text);
     else
         InsertTagText(ctx);
 }

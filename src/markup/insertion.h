@@ -25,6 +25,7 @@ struct TagRequest {
     QString open;
     QString close = QString();
     Insertion insertion = Insertion::Pair;
+    RequestText text = RequestText::Markup; // how the lower-case option reads a pair's texts
 };
 
 // The one call windows make: sets tag_open_text and tag_close_text and runs the request's routine.
