@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 
 FloatPreviewer::FloatPreviewer(AppContext &ctx, QWidget *)
-    : FormWindow(FormShape{QString(), 3975, 3435, BorderKind::None}, nullptr)
+    : FormWindow(FormShape{QString(), 3975, 3435, BorderKind::None}, nullptr), mainWindow_(ctx.mainWindow)
 {
     move(TwipsToPixels(3135), TwipsToPixels(1920));
     WebBrowser1 = Place(new BrowserView(ctx.realBrowser, PageKind::Document, this), "WebBrowser1", 60, 60, 3855, 3315);
@@ -18,14 +18,14 @@ FloatPreviewer::FloatPreviewer(AppContext &ctx, QWidget *)
 bool FloatPreviewer::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && widget->window() == this) {
-        const bool click = event->type() == QEvent::MouseButtonPress;
-        const bool escape =
-            event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-        if (click || escape) {
-            Hide();
-            return true;
-        }
+    const QWidget *window = widget ? widget->window() : nullptr;
+    const bool click = event->type() == QEvent::MouseButtonPress && window == this;
+    // The preview opens while the user works in the editor, so Esc there puts it away too.
+    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+                        (window == this || window == mainWindow_);
+    if (click || escape) {
+        Hide();
+        return true;
     }
     return FormWindow::eventFilter(watched, event);
 }

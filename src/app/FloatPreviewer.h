@@ -1,8 +1,8 @@
 #pragma once
 // The floating preview of the selected text: a borderless window with an embedded browser at its
 // designed place, not owned by the main window; each use shows the new page in the same window.
-// It never stays above the other windows, and Esc or a click on it puts it away (hidden, so the
-// next use shows it again).
+// It never stays above the other windows, and a click on it, or Esc in it or in the main window,
+// puts it away (hidden, so the next use shows it again).
 #include "platform/formwindow.h"
 
 struct AppContext;
@@ -25,4 +25,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *mainWindow_;
 };

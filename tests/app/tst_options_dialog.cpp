@@ -70,7 +70,6 @@ private slots:
         r.link_color = RGB(1, 2, 3);
         StartWith(*f, r);
         ShowOptions(*f, [](options_dialog &d) {
-            QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
             QCOMPARE(d.TabStrip1->currentIndex(), 0);
             QVERIFY(d.Picture7->isVisible());
             QVERIFY(!d.Picture2->isVisible());

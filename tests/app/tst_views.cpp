@@ -159,13 +159,14 @@ private slots:
         QCOMPARE(ReadBytes(DataFilePath(QStringLiteral("qv_media_temp.htm"))), QByteArray("<I>two</I>"));
     }
 
-    // The floating preview never stays above the editor: it is an ordinary window, and Esc or a
-    // click on it puts it away until the next preview shows it again.
+    // The floating preview never stays above the editor: it is an ordinary window, and Esc (in it
+    // or in the editor) or a click on it puts it away until the next preview shows it again.
     void floatingPreviewCanBePutAway_data()
     {
         QTest::addColumn<QString>("how");
         // clang-format off
-        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Esc in the preview") << "esc";
+        QTest::newRow("Esc in the editor") << "esc in editor";
         QTest::newRow("a click on the page") << "click";
         // clang-format on
     }
@@ -179,6 +180,8 @@ private slots:
         QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
         if (how == QLatin1String("esc"))
             QTest::keyClick(preview->WebBrowser1, Qt::Key_Escape);
+        else if (how == QLatin1String("esc in editor"))
+            QTest::keyClick(&f->Editor(), Qt::Key_Escape);
         else
             QTest::mouseClick(preview->WebBrowser1, Qt::LeftButton);
         QVERIFY(!preview->isVisible());
