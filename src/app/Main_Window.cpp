@@ -302,6 +302,12 @@ void Main_Window::Tick()
     StatusPanel(2)->setText(ClockDateText(now.date()));
 }
 
+QMenu *Main_Window::createPopupMenu()
+{
+    // The toolbar rows are shown and hidden from the View menu only, which keeps their check marks.
+    return nullptr;
+}
+
 void Main_Window::closeEvent(QCloseEvent *event)
 {
     if (!services_.messages->AskYesNo(QStringLiteral("Are you sure you want to exit Quorvane?"),
@@ -319,7 +325,11 @@ void Main_Window::Shutdown()
     const DocumentTable &table = state_.DocumentTable;
     for (int i = 1; i <= table.doc_count(); ++i)
         docs_->DeletePreviewPage(table.doc(i).doc_temp_path);
-    SaveBrowserList(state_.BrowserTable);
+    // Browsers added during the run would be lost without a word.
+    const WriteResult saved = SaveBrowserList(state_.BrowserTable);
+    if (!saved.ok)
+        services_.messages->Error(QStringLiteral("The list of web browsers could not be saved to %1: %2")
+                                      .arg(state_.BrowserTable.browser_list_file, saved.error));
     windows_->UnloadAll();
     clockTimer_->stop();
     services_.endProgram();

@@ -70,6 +70,8 @@ public:
     // Updates the clock panels from the clock.
     void Tick();
 
+    QMenu *createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,17 +1,16 @@
 #include "app/about_quorvane.h"
 
+#include "app/artwork.h"
 #include "core/appcontext.h"
-#include "platform/dialogfont.h"
+#include "platform/launcher.h"
 #include "platform/messageservice.h"
 #include "platform/recordcodec.h"
-#include "platform/twips.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProcess>
 #include <QPushButton>
 #include <QtEndian>
 
@@ -20,27 +19,6 @@ namespace
 constexpr qsizetype kValueBuffer = 1024;
 constexpr int kEdgeLine = 3; // pixels
 
-QFont TimesFont(double points, bool bold, bool italic = false)
-{
-    QFont font;
-    // Family list and hint both, or the window's sans serif font would win through inheritance.
-    font.setFamilies({QStringLiteral("Times New Roman")});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QString ColorStyle(int red, int green, int blue)
-{
-    return QStringLiteral("color: rgb(%1, %2, %3);").arg(red).arg(green).arg(blue);
-}
-
-bool StartDetached(const QString &program)
-{
-    return QProcess::startDetached(program, {});
-}
 } // namespace
 
 QString RegistryModel::Path(std::uint32_t root, const QString &keyName, const QString &valueName)
@@ -77,47 +55,42 @@ bool GetKeyValue(const RegistryModel &registry, std::uint32_t KeyRoot, const QSt
 }
 
 about_quorvane::about_quorvane(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::FramelessWindowHint), launch(StartDetached), messages_(ctx.messages)
+    : FormWindow(FormShape{QStringLiteral("About Quorvane"), 6330, 4590, BorderKind::None}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("About Quorvane"));
-    setFont(DialogFont()); // the dialogs' narrow font, so every caption fits
-    SetClientTwips(6330, 4590);
-    Frame1 = Place(new QGroupBox(this), "Frame1", 240, 120, 5835, 4215);
-    Picture1 = AddLabel("Picture1", QString(), 120, 180, 1635, 1995);
+    Frame1 = AddFrame("Frame1", QString(), 240, 120, 5835, 4215);
+    Picture1 = AddCentred("Picture1", QString(), 120, 180, 1635, 1995);
     Picture1->setPixmap(AboutLogoPicture());
-    Picture1->setAlignment(Qt::AlignCenter);
-    Label1 = AddLabel("Label1", QStringLiteral("Quorvane Pro"), 1800, 180, 3915, 615);
+    Label1 = AddCentred("Label1", QStringLiteral("Quorvane Pro"), 1800, 180, 3915, 615);
     Label1->setFont(TimesFont(24, true));
-    Label1->setStyleSheet(ColorStyle(0, 0, 192));
-    Label4 = AddLabel("Label4", QStringLiteral("HTML Editor"), 1860, 720, 3915, 375);
+    ColorLabel(Label1, QColor(0, 0, 192));
+    Label4 = AddCentred("Label4", QStringLiteral("HTML Editor"), 1860, 720, 3915, 375);
     Label4->setFont(TimesFont(18, true));
-    Label4->setStyleSheet(ColorStyle(192, 0, 0));
-    Label2 = AddLabel("Label2", QStringLiteral("Version 2.11"), 1740, 1140, 4035, 375);
+    ColorLabel(Label4, QColor(192, 0, 0));
+    Label2 = AddCentred("Label2", QStringLiteral("Version 2.11"), 1740, 1140, 4035, 375);
     Label2->setFont(TimesFont(12, true, true));
-    Label2->setStyleSheet(ColorStyle(0, 128, 0));
-    Label6 = AddLabel("Label6", QStringLiteral("Bug Reports: bugs@qv.example"), 2220, 1860, 3375, 255);
+    ColorLabel(Label2, QColor(0, 128, 0));
+    Label6 = AddLabel("Label6", QStringLiteral("Bug Reports: bugs@qv.example"), 2220, 1860, 3375, 255, Frame1);
     Label6->setFont(TimesFont(9, false));
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label5 = AddLabel("Label5",
-                      QStringLiteral("Netscape Navigator is a trademark of Netscape Communications Corporation, "
-                                     "Microsoft Internet Explorer, Microsoft Web Publishing Wizard, and  VBScript are "
-                                     " trademarks of Microsoft Corp., Java and Javascript are trademarks of Sun "
-                                     "Microsystems, Inc."),
-                      420, 2340, 4935, 855);
+    Label5 =
+        AddCentred("Label5",
+                   QStringLiteral("Netscape Navigator is a trademark of Netscape Communications Corporation, "
+                                  "Microsoft Internet Explorer, Microsoft Web Publishing Wizard, and  VBScript are "
+                                  " trademarks of Microsoft Corp., Java and Javascript are trademarks of Sun "
+                                  "Microsystems, Inc."),
+                   420, 2340, 4935, 855);
     Label5->setWordWrap(true);
-    Label5->setStyleSheet(ColorStyle(128, 0, 0));
-    // Small enough that the whole notice fits the label's height.
-    Label5->setFont(TimesFont(7, false));
-    Command1 = Place(new QPushButton(QStringLiteral("System Information"), Frame1), "Command1", 1020, 3480, 1695, 375);
-    Command2 = Place(new QPushButton(QStringLiteral("Done"), Frame1), "Command2", 3060, 3480, 1575, 375);
-    Command2->setDefault(true);
+    ColorLabel(Label5, QColor(128, 0, 0));
+    Command1 = AddButton("Command1", QStringLiteral("System Information"), 1020, 3480, 1695, 375, Frame1);
+    Command2 = AddButton("Command2", QStringLiteral("Done"), 3060, 3480, 1575, 375, Frame1);
+    SetDefaultButton(Command2);
+    SetCancelButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &about_quorvane::StartSysInfo);
     connect(Command2, &QPushButton::clicked, this, &about_quorvane::Hide);
 }
 
-QLabel *about_quorvane::AddLabel(const char *name, const QString &text, int left, int top, int width, int height)
+QLabel *about_quorvane::AddCentred(const char *name, const QString &text, int left, int top, int width, int height)
 {
-    auto *label = Place(new QLabel(text, Frame1), name, left, top, width, height);
+    QLabel *label = AddLabel(name, text, left, top, width, height, Frame1);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -130,13 +103,7 @@ void about_quorvane::Load()
 void about_quorvane::paintEvent(QPaintEvent *event)
 {
     FormWindow::paintEvent(event);
-    // The window has no border of its own: four lines along its edges frame it.
-    QPainter p(this);
-    const QColor line(Qt::black);
-    p.fillRect(0, 0, width(), kEdgeLine, line);
-    p.fillRect(0, height() - kEdgeLine, width(), kEdgeLine, line);
-    p.fillRect(0, 0, kEdgeLine, height(), line);
-    p.fillRect(width() - kEdgeLine, 0, kEdgeLine, height(), line);
+    PaintEdgeLines(*this, kEdgeLine);
 }
 
 QString about_quorvane::SysInfoProgram() const
@@ -158,10 +125,10 @@ QString about_quorvane::SysInfoProgram() const
 void about_quorvane::StartSysInfo()
 {
     const QString program = SysInfoProgram();
-    if (!program.isEmpty() && launch(program))
+    if (!program.isEmpty() && ctx_.launcher.Start(program, {}))
         return;
-    messages_.Show(QStringLiteral("System Information Is Unavailable At This Time"), MsgButtons::Ok, MsgIcon::None,
-                   kAppTitle);
+    ctx_.messages.Show(QStringLiteral("System Information Is Unavailable At This Time"), MsgButtons::Ok, MsgIcon::None,
+                       kAppTitle);
 }
 
 QPixmap AboutLogoPicture()

@@ -11,13 +11,11 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 struct AppContext;
-class MessageService;
 
 constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
 constexpr std::uint32_t REG_SZ = 1;
@@ -52,8 +50,6 @@ public:
     void StartSysInfo();
 
     RegistryModel registry;
-    // Starts a program without arguments; false when it could not be started.
-    std::function<bool(const QString &program)> launch;
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Picture1 = nullptr;
@@ -66,14 +62,13 @@ public:
     QPushButton *Command2 = nullptr;
 
 protected:
-    void OnEscape() override { Hide(); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *AddLabel(const char *name, const QString &text, int left, int top, int width, int height);
+    QLabel *AddCentred(const char *name, const QString &text, int left, int top, int width, int height);
     QString SysInfoProgram() const;
 
-    MessageService &messages_;
+    AppContext &ctx_;
 };
 
 // The logo beside the product's name: 107 x 131 pixels on grey.

@@ -3,6 +3,18 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
+
+QFont TimesFont(double points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
 
 QPixmap SplashPicture(const QSize &size)
 {
@@ -52,4 +64,15 @@ QPixmap TipBulbPicture()
     p.setBrush(QColor(90, 90, 90));
     p.drawRoundedRect(QRectF(12, 39, 9, 4), 2, 2);
     return pixmap;
+}
+
+void PaintEdgeLines(QWidget &window, int lineWidth)
+{
+    QPainter p(&window);
+    const int w = window.width();
+    const int h = window.height();
+    p.fillRect(0, 0, w, lineWidth, Qt::black);
+    p.fillRect(0, h - lineWidth, w, lineWidth, Qt::black);
+    p.fillRect(0, 0, lineWidth, h, Qt::black);
+    p.fillRect(w - lineWidth, 0, lineWidth, h, Qt::black);
 }

@@ -3,10 +3,8 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "platform/datafiles.h"
-#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 #include "platform/windowregistry.h"
 
 #include <QGroupBox>
@@ -19,29 +17,26 @@ const QString kHomepageWizard = QStringLiteral("homepage_wizard");
 }
 
 dlgNew::dlgNew(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ctx_(ctx)
+    : FormWindow(FormShape{QStringLiteral("New"), 3855, 2970}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("New"));
-    setFont(DialogFont()); // the dialogs' narrow font, so every caption fits
-    SetClientTwips(3855, 2970);
-    Frame1 = Place(new QGroupBox(this), "Frame1", 120, 120, 3615, 2055);
-    Option1 = AddOption("Option1", QStringLiteral("Start a new page"), 1, 360, 1935, 255);
-    Option2 = AddOption("Option2", QStringLiteral("Clear this page"), 2, 840, 1935, 375);
-    Option3 = AddOption("Option3", QStringLiteral("Start Homepage Wizard"), 3, 1440, 2175, 375);
+    Frame1 = AddFrame("Frame1", QString(), 120, 120, 3615, 2055);
+    Option1 = AddChoice("Option1", QStringLiteral("Start a new page"), 1, 360, 1935, 255);
+    Option2 = AddChoice("Option2", QStringLiteral("Clear this page"), 2, 840, 1935, 375);
+    Option3 = AddChoice("Option3", QStringLiteral("Start Homepage Wizard"), 3, 1440, 2175, 375);
     Option1->setChecked(true);
     // The wizard is opened by name; until a window of that name exists its choice cannot be made.
     ctx_.windows.BindEnabled(Option3, kHomepageWizard);
-    Command1 = Place(new QPushButton(QStringLiteral("OK"), this), "Command1", 480, 2400, 1335, 375);
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 2040, 2400, 1335, 375);
-    Command1->setDefault(true);
+    Command1 = AddButton("Command1", QStringLiteral("OK"), 480, 2400, 1335);
+    Command2 = AddButton("Command2", QStringLiteral("Cancel"), 2040, 2400, 1335);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &dlgNew::Ok);
     connect(Command2, &QPushButton::clicked, this, &dlgNew::Hide);
 }
 
-QRadioButton *dlgNew::AddOption(const char *name, const QString &caption, int choice, int top, int width, int height)
+QRadioButton *dlgNew::AddChoice(const char *name, const QString &caption, int choice, int top, int width, int height)
 {
-    auto *option = Place(new QRadioButton(caption, Frame1), name, 720, top, width, height);
+    QRadioButton *option = AddOption(name, caption, 720, top, width, height, Frame1);
     connect(option, &QRadioButton::clicked, this, [this, choice] { new_choice = choice; });
     return option;
 }

@@ -25,11 +25,8 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-protected:
-    void OnEscape() override { Hide(); }
-
 private:
-    QRadioButton *AddOption(const char *name, const QString &caption, int choice, int top, int width, int height);
+    QRadioButton *AddChoice(const char *name, const QString &caption, int choice, int top, int width, int height);
     void Ok();
     void ClearThisPage();
 

@@ -49,18 +49,28 @@ OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QSt
     return OpenResult::Opened;
 }
 
-bool WriteCurrentDocument(AppContext &ctx, const QString &path)
+WriteResult WriteCurrentDocumentQuietly(AppContext &ctx, const QString &path)
 {
     Document &doc = ctx.docs.Table().current();
     TextFileFormat written;
     const QByteArray bytes = EncodeTextFile(ctx.RichTextBox1.Text(), doc.format, &written);
     const WriteResult result = ReplaceFile(path, bytes);
-    if (!result.ok) {
-        ctx.messages.Error(QStringLiteral("The file %1 could not be saved: %2").arg(path, result.error));
-        return false;
-    }
-    doc.format = written;
-    return true;
+    if (result.ok)
+        doc.format = written;
+    return result;
+}
+
+QString SaveFailedText(const QString &path, const WriteResult &result)
+{
+    return QStringLiteral("The file %1 could not be saved: %2").arg(path, result.error);
+}
+
+bool WriteCurrentDocument(AppContext &ctx, const QString &path)
+{
+    const WriteResult result = WriteCurrentDocumentQuietly(ctx, path);
+    if (!result.ok)
+        ctx.messages.Error(SaveFailedText(path, result));
+    return result.ok;
 }
 
 bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &title)

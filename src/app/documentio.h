@@ -2,6 +2,8 @@
 // Documents on disk: reading a file into a new document, and writing the current document in the
 // format it was read in (see textfile.h). A write replaces the whole file through a temporary copy;
 // when it fails the old file is untouched, an "Error" box says why and nothing is reported done.
+#include "platform/filewrite.h"
+
 #include <QString>
 #include <optional>
 
@@ -23,6 +25,10 @@ OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QSt
 
 // Writes the editor's text to path in the current document's format; false after the error box.
 bool WriteCurrentDocument(AppContext &ctx, const QString &path);
+// The same write without the box; the result says why it failed.
+WriteResult WriteCurrentDocumentQuietly(AppContext &ctx, const QString &path);
+// The error box's text for a document that could not be written.
+QString SaveFailedText(const QString &path, const WriteResult &result);
 
 // Writes the current document to path, then names it after the file (save path, title, caption)
 // and moves its preview page into the file's folder. When the write fails nothing changes.

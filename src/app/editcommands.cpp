@@ -30,12 +30,6 @@ QString ClipboardText()
     return text;
 }
 
-void SetRequest(AppContext &ctx, const QString &open)
-{
-    ctx.state.tag_open_text = open;
-    ctx.state.tag_close_text.clear();
-}
-
 // The help topics are the bundled HTML reference: the help key opens its pane unless it is shown.
 void ShowHelpTopics(Main_Window &window)
 {
@@ -69,14 +63,12 @@ void AppendSelectionToClipboard(AppContext &ctx)
 
 void PasteFromClipboard(AppContext &ctx)
 {
-    SetRequest(ctx, ClipboardText());
-    InsertTagPair(ctx, RequestText::Pasted);
+    InsertRequest(ctx, TagRequest{ClipboardText(), QString(), Insertion::Pair, RequestText::Pasted});
 }
 
 void PasteClipboardText(AppContext &ctx)
 {
-    SetRequest(ctx, ClipboardText());
-    InsertTagText(ctx);
+    InsertRequest(ctx, TagRequest{ClipboardText(), QString(), Insertion::Text});
 }
 
 void SelectAllText(AppContext &ctx)

@@ -8,11 +8,14 @@
 #include "core/documents.h"
 #include "core/installer.h"
 #include "platform/commondialogs.h"
+#include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 
 #include <QPrinter>
 #include <QTextDocument>
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -33,15 +36,39 @@ void Save(AppContext &ctx)
         WriteCurrentDocument(ctx, ctx.docs.Table().current().doc_save_path);
 }
 
-void Autosave(AppContext &ctx)
+// Autosave runs unattended: a write that keeps failing (a full disk, a folder gone) says so once,
+// not with one more box every period, until a write succeeds again.
+class Autosaver
+{
+public:
+    explicit Autosaver(AppContext &ctx) : ctx_(ctx) {}
+    void Tick();
+
+private:
+    AppContext &ctx_;
+    bool failing_ = false;
+};
+
+void Autosaver::Tick()
 {
     // A tick while the Save As window is up would open it a second time.
-    const FormWindow *saveAs = ctx.windows.Loaded(kSaveAs);
-    if ((saveAs && saveAs->isVisible()) || AskForName(ctx))
+    const FormWindow *saveAs = ctx_.windows.Loaded(kSaveAs);
+    if ((saveAs && saveAs->isVisible()) || AskForName(ctx_))
         return;
-    ctx.statusText(QStringLiteral("Autosaving current document..."));
-    if (WriteCurrentDocument(ctx, ctx.docs.Table().current().doc_save_path))
-        ctx.statusText(QStringLiteral("Autosaving Done"));
+    ctx_.statusText(QStringLiteral("Autosaving current document..."));
+    const QString path = ctx_.docs.Table().current().doc_save_path;
+    const WriteResult result = WriteCurrentDocumentQuietly(ctx_, path);
+    if (result.ok) {
+        failing_ = false;
+        ctx_.statusText(QStringLiteral("Autosaving Done"));
+        return;
+    }
+    ctx_.statusText(QStringLiteral("Autosaving failed"));
+    // Set before the box: a tick that comes while it is open adds no second one.
+    if (std::exchange(failing_, true))
+        return;
+    ctx_.messages.Error(SaveFailedText(path, result) +
+                        QStringLiteral("\n\nAutosave goes on trying and says nothing more until a save succeeds."));
 }
 
 void Print(AppContext &ctx)
@@ -63,5 +90,6 @@ void InstallFileCommands(const Installer &in, AutosaveTimer &autosave)
     AppContext &ctx = in.ctx;
     in.commands.Register(QStringLiteral("save"), [&ctx] { Save(ctx); });
     in.commands.Register(QStringLiteral("print"), [&ctx] { Print(ctx); });
-    QObject::connect(&autosave, &AutosaveTimer::Elapsed, in.owner, [&ctx] { Autosave(ctx); });
+    auto autosaver = std::make_shared<Autosaver>(ctx);
+    QObject::connect(&autosave, &AutosaveTimer::Elapsed, in.owner, [autosaver] { autosaver->Tick(); });
 }

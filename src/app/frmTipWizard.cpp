@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/twips.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,13 +39,6 @@ constexpr const char *kTips[] = {
     "button launches the default browser as specified in the Web Browsers window.",
 };
 
-QFont TimesFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 std::span<const char *const> TipTexts()
@@ -52,38 +46,28 @@ std::span<const char *const> TipTexts()
     return kTips;
 }
 
-frmTipWizard::frmTipWizard(AppContext &ctx, QWidget *owner) : FormWindow(owner, Qt::Tool), ctx_(ctx)
+frmTipWizard::frmTipWizard(AppContext &ctx, QWidget *owner)
+    : FormWindow(FormShape{QStringLiteral("Tip Wizard"), 5025, 4335, BorderKind::FixedToolWindow}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("Tip Wizard"));
-    SetClientTwips(5025, 4335);
-    auto *panel = new QLabel(this);
-    panel->setObjectName(QStringLiteral("Picture1"));
-    panel->setGeometry(TwipsRect(180, 180, 4695, 3435));
+    auto *panel = Place(new QFrame(this), "Picture1", 180, 180, 4695, 3435);
+    panel->setFrameShape(QFrame::Box);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray;"));
-    auto *bulb = new QLabel(panel);
-    bulb->setObjectName(QStringLiteral("Picture2"));
-    bulb->setPixmap(TipBulbPicture());
-    bulb->setGeometry(TwipsToPixels(300), TwipsToPixels(240), 33, 45);
-    bulb->setStyleSheet(QStringLiteral("border: none;"));
-    Label1 = new QLabel(QStringLiteral("Quorvane Tip Of The Day"), panel);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsRect(1080, 420, 3375, 375));
+    Place(new QLabel(panel), "Picture2", 300, 240, 495, 675)->setPixmap(TipBulbPicture()); // 33 x 45 pixels
+    Label1 = AddLabel("Label1", QStringLiteral("Quorvane Tip Of The Day"), 1080, 420, 3375, 375, panel);
     Label1->setFont(TimesFont(14.25, true));
-    Label1->setStyleSheet(QStringLiteral("color: #800000; border: none;"));
-    Label2 = new QLabel(panel);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(TwipsRect(360, 1080, 3855, 2175));
-    Label2->setFont(TimesFont(9.75, false));
+    ColorLabel(Label1, QColor(128, 0, 0));
+    Label2 = AddLabel("Label2", QString(), 360, 1080, 3855, 2175, panel);
+    Label2->setFont(TimesFont(9.75));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
-    Label2->setStyleSheet(QStringLiteral("color: #0000C0; border: none;"));
-    Command1 = new QPushButton(QStringLiteral("Next Tip"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(2220, 3780, 1215, 315));
-    Command2 = new QPushButton(QStringLiteral("Close"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(TwipsRect(3600, 3780, 1215, 315));
+    ColorLabel(Label2, QColor(0, 0, 192));
+    Command1 = AddButton("Command1", QStringLiteral("Next Tip"), 2220, 3780, 1215, 315);
+    Command2 = AddButton("Command2", QStringLiteral("Close"), 3600, 3780, 1215, 315);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &frmTipWizard::NextTip);
     connect(Command2, &QPushButton::clicked, this, &frmTipWizard::Hide);
 }

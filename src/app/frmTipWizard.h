@@ -29,9 +29,6 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-protected:
-    void OnEscape() override { Hide(); }
-
 private:
     void NextTip();
     AppContext &ctx_;

@@ -1,5 +1,6 @@
 #include "app/install.h"
 
+#include "app/FloatPreviewer.h"
 #include "app/about_quorvane.h"
 #include "app/autosavetimer.h"
 #include "app/dlgNew.h"
@@ -47,6 +48,7 @@ void InstallShellWindows(const Installer &in, AutosaveTimer &autosave)
         Entry<project_saveas_dialog>(),
         Entry<dlgNew>(),
         Entry<about_quorvane>(),
+        Entry<FloatPreviewer>(),
         {options_dialog::kName,
          [switchAutosave = AutosaveSwitch(autosave)](AppContext &ctx, QWidget *owner) -> FormWindow * {
              return new options_dialog(ctx, switchAutosave, owner);

@@ -2,6 +2,7 @@
 
 #include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
+#include "app/artwork.h"
 #include "app/editingarea.h"
 #include "core/commands.h"
 #include "core/documents.h"
@@ -26,7 +27,6 @@ constexpr const char *kTabs[] = {"Document Structure", "Headings", "Font Styles"
 constexpr const char *kTagBarNames[] = {"Toolbar3", "Toolbar4", "Toolbar5", "Toolbar6",
                                         "Toolbar7", "Toolbar8", "Toolbar10"};
 constexpr const char *kTopMenus[] = {"file", "edit", "view", "inserttags", "tools", "help4"};
-const QString kFloatPreviewer = QStringLiteral("FloatPreviewer");
 } // namespace
 
 MainViews::MainViews(Main_Window &window, EditingArea &area) : QObject(&window), window_(window), area_(area)
@@ -37,10 +37,7 @@ MainViews::MainViews(Main_Window &window, EditingArea &area) : QObject(&window),
     toolbar2_->setMovable(false);
     tabStrip_ = new QTabBar(toolbar2_);
     tabStrip_->setObjectName(QStringLiteral("TabStrip1"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    tabStrip_->setFont(font);
+    tabStrip_->setFont(TimesFont(11.25, true));
     tabStrip_->setDrawBase(false);
     tabStrip_->setExpanding(false);
     for (const char *tab : kTabs)
@@ -67,8 +64,6 @@ MainViews::MainViews(Main_Window &window, EditingArea &area) : QObject(&window),
     c.Register(QStringLiteral("htmlreference"), [this] { ToggleReference(); });
     c.Register(QStringLiteral("internalpreview"), [this] { ToggleInternalPreview(); });
     c.Register(QStringLiteral("floatpreviewtag"), [this] { FloatPreview(); });
-    const bool realBrowser = window_.Context().realBrowser;
-    window_.Windows().Register(kFloatPreviewer, [realBrowser] { return new FloatPreviewer(realBrowser); });
 }
 
 void MainViews::TabClicked(int index)
@@ -194,6 +189,7 @@ void MainViews::FloatPreview()
 {
     const QString page = DataFilePath(QStringLiteral("qv_media_temp.htm"));
     ReplaceFile(page, EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
-    auto *previewer = static_cast<FloatPreviewer *>(window_.Windows().ShowModeless(kFloatPreviewer));
+    auto *previewer =
+        static_cast<FloatPreviewer *>(window_.Windows().ShowModeless(QString::fromLatin1(FloatPreviewer::kName)));
     previewer->WebBrowser1->ShowFile(page);
 }

@@ -8,6 +8,7 @@
 #include "platform/datafiles.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
+#include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -34,24 +35,22 @@ constexpr FileWindow::LabelPlace kLabels[] = {
 };
 
 constexpr FileWindow::ControlPlace kPlaces[] = {
-    {"Picture1", 120, 300, 7515, 1935}, {"WebBrowser1", 0, 0, 7455, 1875},   {"Check1", 6120, 2280, 1515, 195},
-    {"File1", 120, 2940, 3615, 2010},   {"Dir1", 3840, 2940, 3855, 2055},    {"Combo1", 720, 5100, 3015, 315},
-    {"Drive1", 4680, 5100, 3015, 315},  {"Command1", 2160, 5700, 1575, 375}, {"Command2", 3840, 5700, 1575, 375},
+    {"File1", 120, 2940, 3615, 2010},  {"Dir1", 3840, 2940, 3855, 2055},    {"Combo1", 720, 5100, 3015, 315},
+    {"Drive1", 4680, 5100, 3015, 315}, {"Command1", 2160, 5700, 1575, 375}, {"Command2", 3840, 5700, 1575, 375},
 };
 } // namespace
 
 open_dialog::open_dialog(AppContext &ctx, QWidget *owner)
-    : FileWindow(ctx, owner, QStringLiteral("*.htm;*.html;*.htm3"), kTypes, QStringLiteral("*.*"))
+    // A smaller face: "Disable Preview" fits its box only so.
+    : FileWindow(ctx, FormShape{QStringLiteral("Open Web Page"), 7800, 6300, BorderKind::FixedDialog, 7.5}, owner,
+                 QStringLiteral("*.htm;*.html;*.htm3"), kTypes, QStringLiteral("*.*"))
 {
-    setWindowTitle(QStringLiteral("Open Web Page"));
-    SetClientTwips(7800, 6300);
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = Place(new QFrame(this), "Picture1", 120, 300, 7515, 1935);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    WebBrowser1 = new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    Check1 = new QCheckBox(QStringLiteral("Disable Preview"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    // A file the user only selects is shown without running its scripts.
+    WebBrowser1 =
+        Place(new BrowserView(ctx.realBrowser, PageKind::SelectedFile, Picture1), "WebBrowser1", 0, 0, 7455, 1875);
+    Check1 = AddCheck("Check1", QStringLiteral("Disable Preview"), 6120, 2280, 1515, 195);
     Check1->setChecked(true);
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { preview_off = ticked ? 1 : 0; });
     AddLabels(kLabels);

@@ -5,7 +5,6 @@
 #include "core/sharedstate.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
-#include "platform/dialogfont.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -17,11 +16,11 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
 constexpr int kPageWidth = 5775;
-constexpr int kPageHeight = 3975;
 constexpr int kRowHeight = 255;
 
 // One row of the "Colors" page: a caption drawn in the field's default colour and its swatch.
@@ -62,9 +61,34 @@ const OptionsRecord &DefaultColorSet()
     return defaults;
 }
 
-void SetCaptionColor(QWidget *widget, VbColor color)
+// Rec. 601 luma, 0 to 255.
+int Luma(const QColor &c)
 {
-    widget->setStyleSheet(QStringLiteral("color: #%1;").arg(HexColorCode(color)));
+    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+}
+
+// A caption that shows a colour by being drawn in it. A colour too close to the page's (white,
+// light green, orange on a light page) stands on a black or white plate, whichever sets it off, so
+// the caption stays readable and still shows its colour.
+void ShowInColor(QLabel *label, VbColor color)
+{
+    const QColor text = ToQColor(color);
+    ColorLabel(label, text);
+    constexpr int kReadable = 100; // lumas closer than this make a caption hard to read
+    if (std::abs(Luma(text) - Luma(label->palette().color(QPalette::Window))) >= kReadable)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Luma(text) > 127 ? QColor(Qt::black) : QColor(Qt::white));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+// Check boxes draw their captions in the window text colour.
+void ColorCheck(QCheckBox *check, VbColor color)
+{
+    QPalette palette = check->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    check->setPalette(palette);
 }
 
 // The minutes box as stored: blanks around the number ignored, a fraction rounded to the nearest
@@ -98,97 +122,97 @@ void ColorSwatch::SetColor(VbColor color)
 }
 
 options_dialog::options_dialog(AppContext &ctx, std::function<void(bool)> switchAutosave, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint),
-      ctx_(ctx), switchAutosave_(std::move(switchAutosave))
+    : FormWindow(FormShape{QStringLiteral("Options"), 6255, 5535}, owner), ctx_(ctx),
+      switchAutosave_(std::move(switchAutosave))
 {
-    setWindowTitle(QStringLiteral("Options"));
-    setFont(DialogFont());
-    SetClientTwips(6255, 5535);
-
     TabStrip1 = Place(new QTabWidget(this), "TabStrip1", 120, 120, 6015, 4575);
-    // The strip only draws the tabs and their frame; the pages lie over it as in the layout.
-    for (const char *tab : {"General", "HTML Tags", "Colors"})
-        TabStrip1->addTab(new QWidget(TabStrip1), QString::fromUtf8(tab));
-    Picture7 = Place(new QWidget(this), "Picture7", 240, 600, kPageWidth, kPageHeight);
-    Picture1 = Place(new QWidget(this), "Picture1", 240, 600, kPageWidth, kPageHeight);
-    Picture2 = Place(new QWidget(this), "Picture2", 240, 600, kPageWidth, kPageHeight);
+    Picture7 = AddPage("Picture7", "General");
+    Picture1 = AddPage("Picture1", "HTML Tags");
+    Picture2 = AddPage("Picture2", "Colors");
     BuildGeneralPage();
     BuildTagsPage();
     BuildColorsPage();
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &options_dialog::ShowPage);
 
-    Command1 = Place(new QPushButton(QStringLiteral("Save Settings"), this), "Command1", 1260, 4920, 1695, 375);
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 3180, 4920, 1695, 375);
+    Command1 = AddButton("Command1", QStringLiteral("Save Settings"), 1260, 4920, 1695, 375);
+    Command2 = AddButton("Command2", QStringLiteral("Cancel"), 3180, 4920, 1695, 375);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &options_dialog::SaveSettings);
     connect(Command2, &QPushButton::clicked, this, &FormWindow::Unload);
-    ShowPage(0);
 }
 
-QLabel *options_dialog::AddLabel(QWidget *page, const char *name, const char *caption, int left, int top, int width,
-                                 VbColor color)
+QWidget *options_dialog::AddPage(const char *name, const char *tab)
+{
+    auto *page = new QWidget(TabStrip1);
+    page->setObjectName(QString::fromLatin1(name));
+    TabStrip1->addTab(page, QString::fromLatin1(tab));
+    return page;
+}
+
+QLabel *options_dialog::AddCaption(QWidget *page, const char *name, const char *caption, int left, int top, int width,
+                                   VbColor color)
 {
     // "&&" in a caption shows as one "&"; labels here have no access keys.
-    auto *label = Place(new QLabel(QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&")), page),
-                        name, left, top, width, kRowHeight);
-    SetCaptionColor(label, color);
+    QLabel *label = AddLabel(name, QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&")), left,
+                             top, width, kRowHeight, page);
+    ShowInColor(label, color);
     return label;
 }
 
-QCheckBox *options_dialog::AddCheck(QWidget *page, const char *name, const char *caption, int left, int top,
-                                    VbColor color)
+QCheckBox *options_dialog::AddColoredCheck(QWidget *page, const char *name, const char *caption, int left, int top,
+                                           VbColor color)
 {
-    auto *check =
-        Place(new QCheckBox(QString::fromUtf8(caption), page), name, left, top, kPageWidth - left - 60, kRowHeight);
-    SetCaptionColor(check, color);
+    QCheckBox *check = AddCheck(name, QString::fromUtf8(caption), left, top, kPageWidth - left - 60, kRowHeight, page);
+    ColorCheck(check, color);
     return check;
 }
 
 void options_dialog::BuildGeneralPage()
 {
     QWidget *page = Picture7;
-    Label5 = AddLabel(page, "Label5", "Automatically save current document every", 60, 300, 3180, RGB(0, 0, 255));
-    Text1 = Place(new QLineEdit(QStringLiteral("0"), page), "Text1", 3300, 300, 495, 285);
-    AddLabel(page, "Label6", "minutes.", 3900, 300, 1095, RGB(0, 0, 255));
-    Check6 = AddCheck(page, "Check6", "Show splash screen at startup.", 60, 660, RGB(0, 128, 0));
-    Check10 = AddCheck(page, "Check10", "Show Tip Wizard at startup.", 60, 1020, RGB(255, 0, 0));
-    AddLabel(page, "Label7", "Open this document at startup:", 60, 1320, 4935, RGB(128, 0, 128));
-    AddLabel(page, "Label8", "Path", 60, 1620, 435, RGB(128, 0, 128));
-    Text2 = Place(new QLineEdit(page), "Text2", 540, 1620, 4455, 285);
-    Check7 = AddCheck(page, "Check7", "Display ordinary text in bold.", 60, 2100, RGB(128, 0, 0));
-    Check8 = AddCheck(page, "Check8", "Display HTML tags in bold.", 60, 2460, RGB(64, 64, 0));
-    AddLabel(page, "Label15", "Editor Font", 60, 2940, 855, RGB(0, 0, 128));
-    Text3 = Place(new QLineEdit(QStringLiteral("MS Sans Serif"), page), "Text3", 960, 2940, 3435, 285);
+    Label5 = AddCaption(page, "Label5", "Automatically save current document every", 60, 300, 3180, RGB(0, 0, 255));
+    Text1 = AddField("Text1", 3300, 300, 495, 285, page);
+    Text1->setText(QStringLiteral("0"));
+    AddCaption(page, "Label6", "minutes.", 3900, 300, 1095, RGB(0, 0, 255));
+    Check6 = AddColoredCheck(page, "Check6", "Show splash screen at startup.", 60, 660, RGB(0, 128, 0));
+    Check10 = AddColoredCheck(page, "Check10", "Show Tip Wizard at startup.", 60, 1020, RGB(255, 0, 0));
+    AddCaption(page, "Label7", "Open this document at startup:", 60, 1320, 4935, RGB(128, 0, 128));
+    AddCaption(page, "Label8", "Path", 60, 1620, 435, RGB(128, 0, 128));
+    Text2 = AddField("Text2", 540, 1620, 4455, 285, page);
+    Check7 = AddColoredCheck(page, "Check7", "Display ordinary text in bold.", 60, 2100, RGB(128, 0, 0));
+    Check8 = AddColoredCheck(page, "Check8", "Display HTML tags in bold.", 60, 2460, RGB(64, 64, 0));
+    AddCaption(page, "Label15", "Editor Font", 60, 2940, 855, RGB(0, 0, 128));
+    Text3 = AddField("Text3", 960, 2940, 3435, 285, page);
+    Text3->setText(QStringLiteral("MS Sans Serif"));
     Text3->setReadOnly(true);
-    Command4 = Place(new QPushButton(QStringLiteral("<<"), page), "Command4", 4500, 2940, 435, 255);
+    Command4 = AddButton("Command4", QStringLiteral("<<"), 4500, 2940, 435, 255, page);
     connect(Command4, &QPushButton::clicked, this, &options_dialog::ChooseEditorFont);
-    AddLabel(page, "Label16", "(The effect can only be seen after you restart)", 60, 3240, 4935, RGB(0, 0, 128));
+    AddCaption(page, "Label16", "(The effect can only be seen after you restart)", 60, 3240, 4935, RGB(0, 0, 128));
 }
 
 void options_dialog::BuildTagsPage()
 {
     QWidget *page = Picture1;
-    Check1 = AddCheck(page, "Check1", "Insert </P>  at the end of a paragraph.", 120, 240, RGB(128, 0, 0));
-    Check2 = AddCheck(page, "Check2", "Insert </LI> at the end of a list item.", 120, 600, RGB(255, 0, 0));
-    Check3 = AddCheck(page, "Check3", "Center cursor between starting and ending tags.", 120, 960, RGB(0, 0, 255));
-    Check4 = AddCheck(page, "Check4", "Insert all HTML tags in lowercase letters.", 120, 1320, RGB(0, 128, 0));
-    Check5 =
-        AddCheck(page, "Check5", "Add carriage returns between starting and ending tags.", 120, 1680, RGB(0, 128, 128));
-    Check9 = AddCheck(page, "Check9", "Insert <CENTER> tag insert of <DIV ALIGN=center>", 120, 2040, RGB(128, 0, 128));
+    Check1 = AddColoredCheck(page, "Check1", "Insert </P>  at the end of a paragraph.", 120, 240, RGB(128, 0, 0));
+    Check2 = AddColoredCheck(page, "Check2", "Insert </LI> at the end of a list item.", 120, 600, RGB(255, 0, 0));
+    Check3 =
+        AddColoredCheck(page, "Check3", "Center cursor between starting and ending tags.", 120, 960, RGB(0, 0, 255));
+    Check4 = AddColoredCheck(page, "Check4", "Insert all HTML tags in lowercase letters.", 120, 1320, RGB(0, 128, 0));
+    Check5 = AddColoredCheck(page, "Check5", "Add carriage returns between starting and ending tags.", 120, 1680,
+                             RGB(0, 128, 128));
+    Check9 = AddColoredCheck(page, "Check9", "Insert <CENTER> tag insert of <DIV ALIGN=center>", 120, 2040,
+                             RGB(128, 0, 128));
 }
 
 void options_dialog::BuildColorsPage()
 {
     QWidget *page = Picture2;
-    Command3 = Place(new QPushButton(QStringLiteral("Default Colors"), page), "Command3", 4620, 120, 975, 435);
-    // The narrow button fits its caption only in a smaller size of the dialog's face.
-    QFont small = font();
-    small.setPointSizeF(7);
-    Command3->setFont(small);
+    // The narrow button shows its caption on two lines.
+    Command3 = AddButton("Command3", QStringLiteral("Default\nColors"), 4620, 120, 975, 435, page);
     connect(Command3, &QPushButton::clicked, this, &options_dialog::DefaultColors);
     for (const ColorRow &row : kColorRows) {
-        QLabel *label = AddLabel(page, row.label, row.caption, row.labelLeft, row.top, row.labelWidth,
-                                 DefaultColorSet().*row.field);
+        QLabel *label = AddCaption(page, row.label, row.caption, row.labelLeft, row.top, row.labelWidth,
+                                   DefaultColorSet().*row.field);
         if (row.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ColorSwatch *swatch = Place(new ColorSwatch(page), row.swatch, 2280, row.top, 2175, kRowHeight);
@@ -217,14 +241,6 @@ void options_dialog::Load()
     Check4->setChecked(o.lowercase_tags == 1);
     Check5->setChecked(o.add_line_breaks == 1);
     TabStrip1->setCurrentIndex(0);
-}
-
-void options_dialog::ShowPage(int index)
-{
-    const QList<QWidget *> pages = {Picture7, Picture1, Picture2};
-    for (int i = 0; i < pages.size(); ++i)
-        pages[i]->setVisible(i == index);
-    pages.value(index, Picture7)->raise();
 }
 
 void options_dialog::ChooseSwatchColor(ColorSwatch *swatch)

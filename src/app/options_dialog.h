@@ -62,11 +62,12 @@ private:
     void BuildGeneralPage();
     void BuildTagsPage();
     void BuildColorsPage();
-    QCheckBox *AddCheck(QWidget *page, const char *name, const char *caption, int left, int top, VbColor color);
-    QLabel *AddLabel(QWidget *page, const char *name, const char *caption, int left, int top, int width, VbColor color);
+    QWidget *AddPage(const char *name, const char *tab);
+    QCheckBox *AddColoredCheck(QWidget *page, const char *name, const char *caption, int left, int top, VbColor color);
+    QLabel *AddCaption(QWidget *page, const char *name, const char *caption, int left, int top, int width,
+                       VbColor color);
     QList<ColorSwatch *> Swatches() const;
 
-    void ShowPage(int index);
     void ChooseSwatchColor(ColorSwatch *swatch);
     void DefaultColors();
     void ChooseEditorFont();

@@ -5,14 +5,14 @@
 #include "core/documents.h"
 #include "platform/richtextbox.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <utility>
 
 namespace
 {
-// The text of the document file; a missing file in an existing folder is created empty.
+// The text of the document file. A file missing from a folder that exists reads as empty and is
+// not created: opening a project writes nothing, whether it then opens or fails.
 std::optional<QString> ReadListedFile(const QString &path, TextFileFormat &format)
 {
     if (path.isEmpty())
@@ -21,9 +21,6 @@ std::optional<QString> ReadListedFile(const QString &path, TextFileFormat &forma
     if (info.exists())
         return info.isDir() ? std::nullopt : ReadDocumentFile(path, format);
     if (!QFileInfo(info.absolutePath()).isDir())
-        return std::nullopt;
-    QFile created(path);
-    if (!created.open(QIODevice::WriteOnly))
         return std::nullopt;
     return QString();
 }

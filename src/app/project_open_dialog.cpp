@@ -37,10 +37,9 @@ std::optional<QByteArray> ReadProjectFile(const QString &path)
 } // namespace
 
 project_open_dialog::project_open_dialog(AppContext &ctx, QWidget *owner)
-    : FileWindow(ctx, owner, QStringLiteral("*.qvj"), kTypes, QString())
+    : FileWindow(ctx, FormShape{QStringLiteral("Open Project"), 7545, 4305}, owner, QStringLiteral("*.qvj"), kTypes,
+                 QString())
 {
-    setWindowTitle(QStringLiteral("Open Project"));
-    SetClientTwips(7545, 4305);
     AddLabels(kLabels);
     PlaceControls(kPlaces);
 }

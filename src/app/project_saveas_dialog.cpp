@@ -7,6 +7,7 @@
 #include "core/sharedstate.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
+#include "platform/twips.h"
 
 #include <QFileInfo>
 
@@ -20,27 +21,40 @@ constexpr FileWindow::LabelPlace kLabels[] = {
 };
 
 constexpr FileWindow::ControlPlace kPlaces[] = {
-    {"File1", 120, 360, 3615, 2595},     {"Dir1", 3780, 360, 3615, 2730},  {"Combo1", 720, 3240, 3015, 315},
-    {"Drive1", 4680, 3240, 2775, 315},   {"Text1", 1200, 3720, 6255, 285}, {"Command1", 2160, 4320, 1575, 375},
-    {"Command2", 3840, 4320, 1575, 375},
+    {"File1", 120, 360, 3615, 2595},   {"Dir1", 3780, 360, 3615, 2730},     {"Combo1", 720, 3240, 3015, 315},
+    {"Drive1", 4680, 3240, 2775, 315}, {"Command1", 2160, 4320, 1575, 375}, {"Command2", 3840, 4320, 1575, 375},
 };
 
-QList<ProjectRecord> OpenDocumentRecords(DocumentTable &table)
+} // namespace
+
+std::optional<QByteArray> OpenDocumentsProject(AppContext &ctx)
 {
+    const DocumentTable &table = ctx.docs.Table();
     QList<ProjectRecord> records;
     for (int i = 1; i <= table.doc_count(); ++i)
         records.append({table.doc(i).doc_title, table.doc(i).doc_save_path});
-    return records;
+    const std::optional<ProjectOverflow> overflow = FindProjectOverflow(records);
+    if (!overflow)
+        return EncodeProject(records);
+    const ProjectRecord &record = records[overflow->record];
+    ctx.messages.Error(
+        overflow->title
+            ? QStringLiteral("The page \"%1\" cannot be listed in a project file: its name is longer than %2 bytes. "
+                             "Please save it under a shorter name.")
+                  .arg(record.title)
+                  .arg(kProjectTitleWidth)
+            : QStringLiteral("The page \"%1\" cannot be listed in a project file: its path is longer than %2 bytes. "
+                             "Please save it in a folder with a shorter path.")
+                  .arg(record.save_path)
+                  .arg(kProjectPathWidth));
+    return std::nullopt;
 }
-} // namespace
 
 project_saveas_dialog::project_saveas_dialog(AppContext &ctx, QWidget *owner)
-    : FileWindow(ctx, owner, QStringLiteral("*.qvj"), kTypes, QString())
+    : FileWindow(ctx, FormShape{QStringLiteral("Save Project As"), 7575, 4965}, owner, QStringLiteral("*.qvj"), kTypes,
+                 QString())
 {
-    setWindowTitle(QStringLiteral("Save Project As"));
-    SetClientTwips(7575, 4965);
-    Text1 = new ProjectNameBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Place(new ProjectNameBox(this), "Text1", 1200, 3720, 6255, 285);
     Text1->SetName(QStringLiteral(".qvj"));
     AddLabels(kLabels);
     PlaceControls(kPlaces);
@@ -64,6 +78,11 @@ void project_saveas_dialog::Ok()
                            MsgIcon::Exclamation);
         return;
     }
+    if (RefusedFileName(name))
+        return;
+    const std::optional<QByteArray> project = OpenDocumentsProject(ctx_);
+    if (!project)
+        return;
     const QString path = PathInFolder(name);
     // Any file of that name is asked about, whether the "*.qvj" list shows it or not.
     if (QFileInfo::exists(path) &&
@@ -71,7 +90,7 @@ void project_saveas_dialog::Ok()
         return;
     const BusyPointer busy(this);
     ctx_.statusText(QStringLiteral("Saving project file..."));
-    const WriteResult result = ReplaceFile(path, EncodeProject(OpenDocumentRecords(ctx_.docs.Table())));
+    const WriteResult result = ReplaceFile(path, *project);
     if (!result.ok) {
         // The window stays open for another name or Cancel; the old file is untouched.
         ctx_.messages.Error(QStringLiteral("The project file %1 could not be saved: %2").arg(path, result.error));

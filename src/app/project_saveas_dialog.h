@@ -4,7 +4,13 @@
 // name typed without it is written as typed.
 #include "core/filewindow.h"
 
+#include <optional>
+
 class ProjectNameBox;
+
+// The project file of the open documents; nothing, after an error box naming the page, when a
+// page's title or save path is too long for its field.
+std::optional<QByteArray> OpenDocumentsProject(AppContext &ctx);
 
 class project_saveas_dialog : public FileWindow
 {

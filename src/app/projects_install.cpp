@@ -29,6 +29,9 @@ void SaveProjectAs(AppContext &ctx)
             return;
         }
     }
+    // A project that cannot be written whole is refused before its name is asked for.
+    if (!OpenDocumentsProject(ctx))
+        return;
     ctx.windows.ShowModal(QStringLiteral("project_saveas_dialog"));
 }
 } // namespace

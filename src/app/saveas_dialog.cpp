@@ -33,9 +33,8 @@ constexpr FileWindow::LabelPlace kLabels[] = {
 };
 
 constexpr FileWindow::ControlPlace kPlaces[] = {
-    {"File1", 120, 360, 3735, 2595},     {"Dir1", 3960, 360, 3855, 2730},     {"Combo1", 720, 3240, 3135, 315},
-    {"Drive1", 4800, 3240, 3015, 315},   {"Text1", 1140, 3720, 3135, 285},    {"Combo2", 5700, 3720, 2115, 315},
-    {"Command1", 2280, 4320, 1575, 375}, {"Command2", 3960, 4320, 1575, 375},
+    {"File1", 120, 360, 3735, 2595},   {"Dir1", 3960, 360, 3855, 2730},     {"Combo1", 720, 3240, 3135, 315},
+    {"Drive1", 4800, 3240, 3015, 315}, {"Command1", 2280, 4320, 1575, 375}, {"Command2", 3960, 4320, 1575, 375},
 };
 } // namespace
 
@@ -62,16 +61,15 @@ QString CompletedName(const QString &name, const QString &entry)
 }
 
 saveas_dialog::saveas_dialog(AppContext &ctx, QWidget *owner)
-    : FileWindow(ctx, owner, QStringLiteral("*.htm;*.html;*.htm3"), kTypes, QStringLiteral("*.*"))
+    : FileWindow(ctx, FormShape{QStringLiteral("Save Web Page As"), 7935, 5010}, owner,
+                 QStringLiteral("*.htm;*.html;*.htm3"), kTypes, QStringLiteral("*.*"))
 {
-    setWindowTitle(QStringLiteral("Save Web Page As"));
-    SetClientTwips(7935, 5010);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Text1 = AddField("Text1", 1140, 3720, 3135, 285);
+    QStringList extensions;
     for (const ExtensionEntry &e : kExtensions)
-        Combo2->addItem(QString::fromLatin1(e.text));
+        extensions << QString::fromLatin1(e.text);
+    Combo2 = AddCombo("Combo2", extensions, 5700, 3720, 2115, 315);
+    Combo2->setEditable(false);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &saveas_dialog::OnExtensionChosen);
     AddLabels(kLabels);
     PlaceControls(kPlaces);
@@ -104,6 +102,8 @@ void saveas_dialog::Ok()
         AskForFile(QStringLiteral("Please select a file to save in."));
         return;
     }
+    if (RefusedFileName(Text1->text()))
+        return;
     Text1->setText(CompletedName(Text1->text(), Combo2->currentText()));
     const QString name = Text1->text();
     const QString path = PathInFolder(name);

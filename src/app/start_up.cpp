@@ -7,27 +7,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-start_up::start_up(AppContext &, QWidget *owner) : FormWindow(owner, Qt::FramelessWindowHint | Qt::Dialog)
+start_up::start_up(AppContext &, QWidget *owner) : FormWindow(FormShape{QString(), 7155, 6210, BorderKind::None}, owner)
 {
-    SetClientTwips(7155, 6210);
-    // Four one-pixel lines frame the borderless window.
-    setStyleSheet(QStringLiteral("start_up { border: 1px solid black; }"));
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsRect(120, 60, 6915, 6015));
-    auto *picture = new QLabel(frame);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(TwipsRect(60, 120, 6795, 5835));
+    auto *frame = Place(new QFrame(this), "Frame1", 120, 60, 6915, 6015);
+    auto *picture = Place(new QLabel(frame), "Picture1", 60, 120, 6795, 5835);
     picture->setPixmap(SplashPicture(picture->size()));
-    Label2 = new QLabel(QStringLiteral("Version 2.11"), picture);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(TwipsRect(1500, 3960, 3855, 315));
+    Label2 = AddLabel("Label2", QStringLiteral("Version 2.11"), 1500, 3960, 3855, 315, picture);
     Label2->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    Label2->setFont(font);
-    Label2->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+    Label2->setFont(TimesFont(14.25, true));
+    ColorLabel(Label2, QColor(0, 0, 128));
     // Clicks on the frame, the picture and the label all reach the window.
     for (QWidget *w : {static_cast<QWidget *>(frame), static_cast<QWidget *>(picture), static_cast<QWidget *>(Label2)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -42,4 +30,10 @@ void start_up::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     Unload();
+}
+
+void start_up::paintEvent(QPaintEvent *event)
+{
+    FormWindow::paintEvent(event);
+    PaintEdgeLines(*this, 1);
 }

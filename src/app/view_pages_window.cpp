@@ -1,23 +1,20 @@
 #include "app/view_pages_window.h"
 
+#include "app/artwork.h"
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 
 #include <QListWidget>
 
 view_pages_window::view_pages_window(AppContext &ctx, QWidget *owner)
-    : FormWindow(owner, Qt::Dialog | Qt::FramelessWindowHint), ctx_(ctx)
+    : FormWindow(FormShape{QStringLiteral("View Page"), 3495, 2055, BorderKind::None}, owner), ctx_(ctx)
 {
-    setWindowTitle(QStringLiteral("View Page"));
-    SetClientTwips(3495, 2055);
-    setStyleSheet(QStringLiteral("view_pages_window { border: 1px solid black; }"));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(TwipsRect(120, 120, 3255, 1815));
+    List1 = AddList("List1", 120, 120, 3255, 1815);
     connect(List1, &QListWidget::itemClicked, this, &view_pages_window::OnClick);
+    // Enter on an entry chooses it as a click does.
+    connect(List1, &QListWidget::itemActivated, this, &view_pages_window::OnClick);
 }
 
 void view_pages_window::Load()
@@ -34,4 +31,10 @@ void view_pages_window::OnClick(QListWidgetItem *item)
     Unload();
     ctx_.RichTextBox1.SetFocus();
     ctx_.docs.RefreshUndoEnabled();
+}
+
+void view_pages_window::paintEvent(QPaintEvent *event)
+{
+    FormWindow::paintEvent(event);
+    PaintEdgeLines(*this, 1);
 }

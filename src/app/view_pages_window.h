@@ -17,6 +17,9 @@ public:
 
     QListWidget *List1 = nullptr;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void OnClick(QListWidgetItem *item);
     AppContext &ctx_;

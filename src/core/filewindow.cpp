@@ -5,37 +5,47 @@
 #include "platform/twips.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
-FileWindow::FileWindow(AppContext &ctx, QWidget *owner, const QString &pattern, const QList<FileType> &types,
-                       const QString &otherPattern)
-    : FormWindow(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ctx_(ctx)
+FileWindow::FileWindow(AppContext &ctx, const FormShape &shape, QWidget *owner, const QString &pattern,
+                       const QList<FileType> &types, const QString &otherPattern)
+    : FormWindow(shape, owner), ctx_(ctx)
 {
-    // A small face with narrow letters so that every caption fits the designed control sizes.
-    QFont small = font();
-    small.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
-    small.setStyleHint(QFont::SansSerif);
-    small.setPointSizeF(7.5);
-    setFont(small);
-
     chooser_ = new FileChooser(this, pattern);
     Drive1 = chooser_->Drives();
     Dir1 = chooser_->Folders();
     File1 = chooser_->Files();
-    Combo1 = chooser_->AddTypeList(types, otherPattern);
+    if (!types.isEmpty())
+        Combo1 = chooser_->AddTypeList(types, otherPattern);
     connect(chooser_, &FileChooser::FileClicked, this, &FileWindow::FileClicked);
     connect(chooser_, &FileChooser::FileDoubleClicked, this, &FileWindow::Ok);
+    File1->installEventFilter(this);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
+    // Placed by each window's table of places.
+    Command1 = AddButton("Command1", QStringLiteral("OK"), 0, 0, 0);
+    Command2 = AddButton("Command2", QStringLiteral("Cancel"), 0, 0, 0);
     connect(Command1, &QPushButton::clicked, this, &FileWindow::Ok);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command2, &QPushButton::clicked, this, &FileWindow::Cancel);
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
+}
+
+bool FileWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == File1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            !chooser_->SelectedFile().isEmpty()) {
+            Ok();
+            return true;
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 void FileWindow::Activate()
@@ -47,8 +57,10 @@ void FileWindow::AddLabels(std::span<const LabelPlace> labels)
 {
     QLabel **members[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     for (const LabelPlace &place : labels) {
-        *members[place.number - 1] = PlaceAt(new QLabel(QString::fromLatin1(place.caption), this),
-                                             QStringLiteral("Label%1").arg(place.number), place.left, place.top);
+        const QByteArray name = "Label" + QByteArray::number(place.number);
+        QLabel *label = AddLabel(name.constData(), QString::fromLatin1(place.caption), place.left, place.top, 0);
+        label->adjustSize();
+        *members[place.number - 1] = label;
     }
 }
 
@@ -69,6 +81,19 @@ QString FileWindow::PathInFolder(const QString &name) const
 void FileWindow::AskForFile(const QString &text)
 {
     ctx_.messages.Show(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Select File"));
+}
+
+bool FileWindow::RefusedFileName(const QString &name)
+{
+    if (name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/')) &&
+        !name.contains(QChar(u'\0')))
+        return false;
+    ctx_.messages.Show(
+        QStringLiteral("\"%1\" is not a file name. Please type the name alone, without \"/\", and choose "
+                       "its folder in the Directory list.")
+            .arg(name),
+        MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Invalid File Name"));
+    return true;
 }
 
 BusyPointer::BusyPointer(QWidget *window) : window_(window)

@@ -1,8 +1,9 @@
 #pragma once
 // Base of the program's file windows: the drive, folder and file lists and a type list tied
-// together by a FileChooser, an "OK" and a "Cancel" button. A double click on a file does what OK
-// does; Esc does what Cancel does. The lists start at the current directory when the window loads
-// and keep their folder, pattern and entries while the window only hides; each showing re-reads
+// together by a FileChooser, an "OK" and a "Cancel" button. A double click on a file, and Enter on
+// a chosen file in the file list, do what OK does; Enter in the folder list opens the folder and
+// never presses OK; Enter elsewhere presses OK; Esc does what Cancel does. The lists start at the current directory
+// when the window loads and keep their folder, pattern and entries while the window only hides; each showing re-reads
 // them.
 #include "platform/filechooser.h"
 #include "platform/formwindow.h"
@@ -31,8 +32,9 @@ public:
         int left, top, width, height;
     };
 
-    FileWindow(AppContext &ctx, QWidget *owner, const QString &pattern, const QList<FileType> &types,
-               const QString &otherPattern);
+    // types empty: the window has no type list.
+    FileWindow(AppContext &ctx, const FormShape &shape, QWidget *owner, const QString &pattern,
+               const QList<FileType> &types, const QString &otherPattern);
 
     void Load() override { CenterOnScreen(); }
     void Activate() override;
@@ -57,7 +59,8 @@ protected:
     virtual void Ok() = 0;
     virtual void Cancel() = 0;
     virtual void FileClicked(const QString &) {}
-    void OnEscape() override { Cancel(); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void AddLabels(std::span<const LabelPlace> labels);
     void PlaceControls(std::span<const ControlPlace> controls);
@@ -65,6 +68,9 @@ protected:
     QString PathInFolder(const QString &name) const;
     // The message of OK pressed with nothing chosen; the window stays open.
     void AskForFile(const QString &text);
+    // A name typed for a file in the folder list's folder must not lead elsewhere: one holding "/"
+    // or NUL, or "." or "..", is refused with a message (true), and the window stays open.
+    bool RefusedFileName(const QString &name);
 
     AppContext &ctx_;
 

@@ -2,8 +2,21 @@
 
 #include "platform/recordcodec.h"
 
-QByteArray EncodeProject(const QList<ProjectRecord> &records)
+std::optional<ProjectOverflow> FindProjectOverflow(const QList<ProjectRecord> &records)
 {
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (EncodeRecordText(records[i].title).size() > kProjectTitleWidth)
+            return ProjectOverflow{i, true};
+        if (EncodeRecordText(records[i].save_path).size() > kProjectPathWidth)
+            return ProjectOverflow{i, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> EncodeProject(const QList<ProjectRecord> &records)
+{
+    if (FindProjectOverflow(records))
+        return std::nullopt;
     RecordWriter writer;
     for (const ProjectRecord &record : records) {
         writer.Fixed(record.title, kProjectTitleWidth);

@@ -26,14 +26,10 @@ constexpr FileWindow::ControlPlace kPlaces[] = {
 } // namespace
 
 browser_dialog::browser_dialog(AppContext &ctx, QWidget *owner)
-    : FileWindow(ctx, owner, QStringLiteral("*.*"), {}, QString())
+    // No type list: programs are told apart by being executable, not by a name.
+    : FileWindow(ctx, FormShape{QStringLiteral("Locate Your Browser"), 5655, 4395}, owner, QStringLiteral("*.*"), {},
+                 QString())
 {
-    // This window has no type list: programs are told apart by being executable, not by a name.
-    delete Combo1;
-    Combo1 = nullptr;
-
-    setWindowTitle(QStringLiteral("Locate Your Browser"));
-    SetClientTwips(5655, 4395);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);

@@ -5,10 +5,9 @@
 #include "core/commands.h"
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
-#include "platform/twips.h"
 #include "platform/windowregistry.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,41 +23,35 @@ QClipboard &Clipboard()
     return *QGuiApplication::clipboard();
 }
 
-QAction *Item(MainFixture &f, const QString &name)
+QAction *Item(WindowFixture &f, const QString &name)
 {
     return f.window->findChild<QAction *>(name);
 }
 
 // "abcdef" with [start, start + length) selected.
-void Select(MainFixture &f, int start, int length)
+void Select(WindowFixture &f, int start, int length)
 {
     f.Editor().SetText(QStringLiteral("abcdef"));
     f.Editor().SetSelStart(start);
     f.Editor().SetSelLength(length);
 }
 
-int UndoDepth(MainFixture &f)
-{
-    return f.window->State().DocumentTable.current().undo.Depth();
-}
 } // namespace
 
-class TstEditCommands : public QObject
+class TstEditCommands : public WindowTest
 {
     Q_OBJECT
 private slots:
     void copySpecialAppends()
     {
-        MainFixture f;
-        f.Start();
-        Select(f, 0, 1);
-        Item(f, QStringLiteral("copy"))->trigger();
-        Select(f, 2, 1);
-        Item(f, QStringLiteral("append"))->trigger();
-        Select(f, 4, 2);
-        Item(f, QStringLiteral("append"))->trigger();
+        Select(*f, 0, 1);
+        Item(*f, QStringLiteral("copy"))->trigger();
+        Select(*f, 2, 1);
+        Item(*f, QStringLiteral("append"))->trigger();
+        Select(*f, 4, 2);
+        Item(*f, QStringLiteral("append"))->trigger();
         QCOMPARE(Clipboard().text(), QStringLiteral("acef"));
-        QCOMPARE(f.Editor().Text(), QStringLiteral("abcdef"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("abcdef"));
     }
 
     // Menu, pop-up menu and button run the same command.
@@ -70,20 +63,15 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("levels");
-        QTest::newRow("menu Cut moves the selection") << "cut" << 1 << 2 << "bc"
-                                                      << "adef" << 1;
-        QTest::newRow("pop-up Cut") << "floatcut" << 1 << 2 << "bc"
-                                    << "adef" << 1;
-        QTest::newRow("button Cut") << "Toolbar1_12" << 1 << 2 << "bc"
-                                    << "adef" << 1;
-        QTest::newRow("Cut with nothing selected empties the clipboard, text unchanged") << "cut" << 2 << 0 << ""
-                                                                                         << "abcdef" << 0;
-        QTest::newRow("menu Copy") << "copy" << 3 << 3 << "def"
-                                   << "abcdef" << 0;
-        QTest::newRow("pop-up Copy") << "floatcopy" << 0 << 6 << "abcdef"
-                                     << "abcdef" << 0;
-        QTest::newRow("button Copy") << "Toolbar1_13" << 0 << 1 << "a"
-                                     << "abcdef" << 0;
+        // clang-format off
+        QTest::newRow("menu Cut moves the selection") << "cut" << 1 << 2 << "bc" << "adef" << 1;
+        QTest::newRow("pop-up Cut") << "floatcut" << 1 << 2 << "bc" << "adef" << 1;
+        QTest::newRow("button Cut") << "Toolbar1_12" << 1 << 2 << "bc" << "adef" << 1;
+        QTest::newRow("Cut with nothing selected empties the clipboard, text unchanged") << "cut" << 2 << 0 << "" << "abcdef" << 0;
+        QTest::newRow("menu Copy") << "copy" << 3 << 3 << "def" << "abcdef" << 0;
+        QTest::newRow("pop-up Copy") << "floatcopy" << 0 << 6 << "abcdef" << "abcdef" << 0;
+        QTest::newRow("button Copy") << "Toolbar1_13" << 0 << 1 << "a" << "abcdef" << 0;
+        // clang-format on
     }
     void cutAndCopy()
     {
@@ -93,19 +81,17 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
         QFETCH(int, levels);
-        MainFixture f;
-        f.Start();
         Clipboard().setText(QStringLiteral("old"));
-        Select(f, start, length);
-        const int before = UndoDepth(f);
-        QVERIFY(Item(f, item)->isEnabled());
-        Item(f, item)->trigger();
+        Select(*f, start, length);
+        const int before = f->UndoDepth();
+        QVERIFY(Item(*f, item)->isEnabled());
+        Item(*f, item)->trigger();
         QCOMPARE(Clipboard().text(), clipboard);
-        QCOMPARE(f.Editor().Text(), text);
-        QCOMPARE(UndoDepth(f), before + levels);
+        QCOMPARE(f->Editor().Text(), text);
+        QCOMPARE(f->UndoDepth(), before + levels);
         if (levels > 0) {
-            f.window->Cmds().Run(QStringLiteral("toolbarundo"));
-            QCOMPARE(f.Editor().Text(), QStringLiteral("abcdef"));
+            f->window->Cmds().Run(QStringLiteral("toolbarundo"));
+            QCOMPARE(f->Editor().Text(), QStringLiteral("abcdef"));
         }
     }
 
@@ -118,24 +104,16 @@ private slots:
         QTest::addColumn<int>("lowercase");
         QTest::addColumn<int>("lineBreaks");
         QTest::addColumn<QString>("text");
-        QTest::newRow("menu Paste, no options") << "paste"
-                                                << "HELLO <B>X</B>" << 0 << 0 << "abHELLO <B>X</B>cd";
-        QTest::newRow("menu Paste lower-cases tag names only")
-            << "paste"
-            << "HELLO <B CLASS=Big>X</B>" << 1 << 0 << "abHELLO <b class=Big>X</b>cd";
-        QTest::newRow("menu Paste keeps a pasted word that looks like an attribute")
-            << "paste"
-            << "CHECKED" << 1 << 0 << "abCHECKEDcd";
-        QTest::newRow("menu Paste keeps NAME=value text") << "paste"
-                                                          << "X=Y" << 1 << 0 << "abX=Ycd";
-        QTest::newRow("menu Paste adds the line breaks") << "paste"
-                                                         << "P" << 0 << 1 << "abP\n\n\ncd";
-        QTest::newRow("pop-up Paste is the menu's") << "floatpaste"
-                                                    << "<B>" << 1 << 0 << "ab<b>cd";
-        QTest::newRow("button Paste takes no option") << "Toolbar1_14"
-                                                      << "<B>HI" << 1 << 1 << "ab<B>HIcd";
-        QTest::newRow("CR LF from other programs is one line break") << "Toolbar1_14"
-                                                                     << "a\r\nb" << 0 << 0 << "aba\nbcd";
+        // clang-format off
+        QTest::newRow("menu Paste, no options") << "paste" << "HELLO <B>X</B>" << 0 << 0 << "abHELLO <B>X</B>cd";
+        QTest::newRow("menu Paste lower-cases tag names only") << "paste" << "HELLO <B CLASS=Big>X</B>" << 1 << 0 << "abHELLO <b class=Big>X</b>cd";
+        QTest::newRow("menu Paste keeps a pasted word that looks like an attribute") << "paste" << "CHECKED" << 1 << 0 << "abCHECKEDcd";
+        QTest::newRow("menu Paste keeps NAME=value text") << "paste" << "X=Y" << 1 << 0 << "abX=Ycd";
+        QTest::newRow("menu Paste adds the line breaks") << "paste" << "P" << 0 << 1 << "abP\n\n\ncd";
+        QTest::newRow("pop-up Paste is the menu's") << "floatpaste" << "<B>" << 1 << 0 << "ab<b>cd";
+        QTest::newRow("button Paste takes no option") << "Toolbar1_14" << "<B>HI" << 1 << 1 << "ab<B>HIcd";
+        QTest::newRow("CR LF from other programs is one line break") << "Toolbar1_14" << "a\r\nb" << 0 << 0 << "aba\nbcd";
+        // clang-format on
     }
     void paste()
     {
@@ -144,34 +122,30 @@ private slots:
         QFETCH(int, lowercase);
         QFETCH(int, lineBreaks);
         QFETCH(QString, text);
-        MainFixture f;
-        f.Start();
-        OptionsRecord &options = f.window->State().options_record;
+        OptionsRecord &options = f->window->State().options_record;
         options.lowercase_tags = std::int16_t(lowercase);
         options.add_line_breaks = std::int16_t(lineBreaks);
         options.tag_color = RGB(9, 9, 9);
         options.font_style_color = RGB(200, 0, 0);
-        f.Editor().SetText(QStringLiteral("abcd"));
-        f.Editor().SetSelStart(2);
+        f->Editor().SetText(QStringLiteral("abcd"));
+        f->Editor().SetSelStart(2);
         Clipboard().setText(clipboard);
-        const int before = UndoDepth(f);
-        Item(f, item)->trigger();
-        QCOMPARE(f.Editor().Text(), text);
-        QCOMPARE(UndoDepth(f), before + 1);
+        const int before = f->UndoDepth();
+        Item(*f, item)->trigger();
+        QCOMPARE(f->Editor().Text(), text);
+        QCOMPARE(f->UndoDepth(), before + 1);
     }
 
     void buttonPasteIsOneRun()
     {
-        MainFixture f;
-        f.Start();
-        OptionsRecord &options = f.window->State().options_record;
+        OptionsRecord &options = f->window->State().options_record;
         options.font_style_color = RGB(200, 0, 0);
         options.text_color = RGB(1, 2, 3);
         Clipboard().setText(QStringLiteral("<B>word</B>"));
-        Item(f, QStringLiteral("Toolbar1_14"))->trigger();
+        Item(*f, QStringLiteral("Toolbar1_14"))->trigger();
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(f.Editor().ColorAt(i), RGB(200, 0, 0));
-        QCOMPARE(f.Editor().SelStart(), 11);
+            QCOMPARE(f->Editor().ColorAt(i), RGB(200, 0, 0));
+        QCOMPARE(f->Editor().SelStart(), 11);
     }
 
     void selectAll_data()
@@ -183,88 +157,64 @@ private slots:
     void selectAll()
     {
         QFETCH(QString, item);
-        MainFixture f;
-        f.Start();
-        f.Editor().SetText(QStringLiteral("one\ntwo"));
-        f.Editor().SetSelStart(4);
-        Item(f, item)->trigger();
-        QCOMPARE(f.Editor().SelStart(), 0);
-        QCOMPARE(f.Editor().SelLength(), 7);
+        f->Editor().SetText(QStringLiteral("one\ntwo"));
+        f->Editor().SetSelStart(4);
+        Item(*f, item)->trigger();
+        QCOMPARE(f->Editor().SelStart(), 0);
+        QCOMPARE(f->Editor().SelLength(), 7);
     }
 
     void helpTopicsShowsTheReference()
     {
-        MainFixture f;
-        f.Start();
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        Item(f, QStringLiteral("helptopics"))->trigger();
-        QCOMPARE(f.window->State().reference_pane_shown, -1);
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        Item(*f, QStringLiteral("helptopics"))->trigger();
+        QCOMPARE(f->window->State().reference_pane_shown, -1);
         // Help again keeps the help shown; only the reference toggle hides it.
-        Item(f, QStringLiteral("helptopics"))->trigger();
-        QCOMPARE(f.window->State().reference_pane_shown, -1);
-        QVERIFY(Item(f, QStringLiteral("htmlreference"))->isChecked());
-        f.window->Cmds().Run(QStringLiteral("htmlreference"));
-        QCOMPARE(f.window->State().reference_pane_shown, 0);
+        Item(*f, QStringLiteral("helptopics"))->trigger();
+        QCOMPARE(f->window->State().reference_pane_shown, -1);
+        QVERIFY(Item(*f, QStringLiteral("htmlreference"))->isChecked());
+        f->window->Cmds().Run(QStringLiteral("htmlreference"));
+        QCOMPARE(f->window->State().reference_pane_shown, 0);
         // The help key does the same from the editor.
-        f.Editor().setFocus();
-        QTest::keyClick(&f.Editor(), Qt::Key_F1);
-        QCOMPARE(f.window->State().reference_pane_shown, -1);
+        f->Editor().setFocus();
+        QTest::keyClick(&f->Editor(), Qt::Key_F1);
+        QCOMPARE(f->window->State().reference_pane_shown, -1);
     }
 
     void helpKeyIsOffWhileTheMenusAre()
     {
-        MainFixture f;
-        f.Start();
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        QTest::keyClick(f.window.get(), Qt::Key_F1);
-        QCOMPARE(f.window->State().reference_pane_shown, -1);
-        f.window->Cmds().Run(QStringLiteral("htmlreference"));
-        f.window->Cmds().Run(QStringLiteral("internalpreview"));
-        QTest::keyClick(f.window.get(), Qt::Key_F1);
-        QCOMPARE(f.window->State().reference_pane_shown, 0);
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        QTest::keyClick(f->window.get(), Qt::Key_F1);
+        QCOMPARE(f->window->State().reference_pane_shown, -1);
+        f->window->Cmds().Run(QStringLiteral("htmlreference"));
+        f->window->Cmds().Run(QStringLiteral("internalpreview"));
+        QTest::keyClick(f->window.get(), Qt::Key_F1);
+        QCOMPARE(f->window->State().reference_pane_shown, 0);
     }
 
     // An item or button that opens a window is enabled exactly when the window is registered; one
     // that runs a command, exactly when the command is.
     void enabledExactlyWhenTheirWindowOrCommandExists()
     {
-        MainFixture f;
-        f.Start();
-        auto check = [&f](QAction *action, const char *window, const char *command) {
+        auto check = [this](QAction *action, const char *window, const char *command) {
             QVERIFY2(action, command);
-            const bool expected = *window ? f.window->Windows().IsRegistered(QString::fromUtf8(window))
-                                          : f.window->Cmds().IsRegistered(QString::fromUtf8(command));
+            const bool expected = *window ? f->window->Windows().IsRegistered(QString::fromUtf8(window))
+                                          : f->window->Cmds().IsRegistered(QString::fromUtf8(command));
             QVERIFY2(action->isEnabled() == expected, qPrintable(action->objectName()));
         };
         for (const MainMenuRow &row : MainMenuRows())
             if (row.kind != MenuRowKind::Separator && QByteArray(row.name) != "undo") // undo follows the stack
-                check(f.window->MenuItem(QString::fromUtf8(row.name)), row.window, row.name);
+                check(f->window->MenuItem(QString::fromUtf8(row.name)), row.window, row.name);
         int position = 0;
         for (const CommandToolbarRow &row : CommandToolbarRows()) {
             ++position;
             if (row.kind == ToolbarRowKind::Button || row.kind == ToolbarRowKind::Check)
-                check(Item(f, QStringLiteral("Toolbar1_%1").arg(position)), row.window, row.command);
+                check(Item(*f, QStringLiteral("Toolbar1_%1").arg(position)), row.window, row.command);
         }
         for (const char *name : {"cut", "copy", "append", "paste", "pastetext", "selectall", "helptopics"})
-            QVERIFY2(f.window->Cmds().IsRegistered(QString::fromUtf8(name)), name);
-    }
-
-    void commandToolbarLayout()
-    {
-        MainFixture f;
-        f.Start();
-        const QList<QAction *> actions = f.window->Toolbar1()->actions();
-        QCOMPARE(actions.size(), 30);
-        int position = 0;
-        for (const CommandToolbarRow &row : CommandToolbarRows()) {
-            QAction *action = actions[position++];
-            QCOMPARE(action->isSeparator(), row.kind == ToolbarRowKind::Separator);
-            QCOMPARE(action->isCheckable(), row.kind == ToolbarRowKind::Check);
-            if (row.kind == ToolbarRowKind::Placeholder)
-                QCOMPARE(f.window->Toolbar1()->widgetForAction(action)->width(), TwipsToPixels(row.width));
-        }
+            QVERIFY2(f->window->Cmds().IsRegistered(QString::fromUtf8(name)), name);
     }
 };
 

@@ -3,8 +3,8 @@
 #include "core/commands.h"
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
-#include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ void Press(RichTextBox &editor, const QString &steps)
 }
 
 // "<B>" in the tag colour, not bold, then "word" in its own colour, bold; the caret at `caret`.
-void PutTaggedWord(MainFixture &f, int caret, int selLength = 0)
+void PutTaggedWord(WindowFixture &f, int caret, int selLength = 0)
 {
     RichTextBox &editor = f.Editor();
     editor.SetText(QString());
@@ -46,20 +46,14 @@ void PutTaggedWord(MainFixture &f, int caret, int selLength = 0)
     editor.SetSelLength(selLength);
 }
 
-int UndoDepth(MainFixture &f)
+void UseTextColour(WindowFixture &f)
 {
-    return f.window->State().DocumentTable.current().undo.Depth();
-}
-
-void StartWithTextColour(MainFixture &f)
-{
-    f.Start();
     f.window->State().options_record.text_color = kTextColor;
     f.window->State().text_bold = false;
 }
 } // namespace
 
-class TstEditorKeys : public QObject
+class TstEditorKeys : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -87,38 +81,32 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, levels);
         QFETCH(QString, text);
-        MainFixture f;
-        f.Start();
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-        RichTextBox &editor = f.Editor();
+        RichTextBox &editor = f->Editor();
         editor.SetText(QStringLiteral("abc"));
         editor.SetSelStart(3);
-        const int before = UndoDepth(f);
+        const int before = f->UndoDepth();
         Press(editor, keys);
         QCOMPARE(editor.Text(), text);
-        QCOMPARE(UndoDepth(f), before + levels);
+        QCOMPARE(f->UndoDepth(), before + levels);
         // Each key release stores the document as the editor shows it.
-        QCOMPARE(f.window->State().DocumentTable.current().doc_text.text, text);
+        QCOMPARE(f->window->State().DocumentTable.current().doc_text.text, text);
     }
 
     void undoRemovesOneTypedCharacter()
     {
-        MainFixture f;
-        f.Start();
-        Press(f.Editor(), QStringLiteral("t:ab Backspace Home Delete"));
-        QCOMPARE(f.Editor().Text(), QString());
-        f.window->Cmds().Run(QStringLiteral("toolbarundo"));
-        QCOMPARE(f.Editor().Text(), QStringLiteral("a"));
-        f.window->Cmds().Run(QStringLiteral("toolbarundo"));
-        QCOMPARE(f.Editor().Text(), QStringLiteral("ab"));
+        Press(f->Editor(), QStringLiteral("t:ab Backspace Home Delete"));
+        QCOMPARE(f->Editor().Text(), QString());
+        f->window->Cmds().Run(QStringLiteral("toolbarundo"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("a"));
+        f->window->Cmds().Run(QStringLiteral("toolbarundo"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("ab"));
     }
 
     void insertTogglesOverwritePanel()
     {
-        MainFixture f;
-        f.Start();
-        QLabel *ovr = f.window->StatusPanel(4);
-        RichTextBox &editor = f.Editor();
+        QLabel *ovr = f->window->StatusPanel(4);
+        RichTextBox &editor = f->Editor();
         QCOMPARE(ovr->text(), QStringLiteral("OVR"));
         QVERIFY(!ovr->isEnabled());
         Press(editor, QStringLiteral("Insert"));
@@ -141,14 +129,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<VbColor>("color");
         QTest::addColumn<bool>("bold");
+        // clang-format off
         QTest::newRow("right after the tag's > in the text colour") << 3 << "t:x" << 3 << "x" << kTextColor << false;
-        QTest::newRow("elsewhere in the colour of the character before")
-            << 7 << "t:x" << 7 << "x" << kWordColor << true;
+        QTest::newRow("elsewhere in the colour of the character before") << 7 << "t:x" << 7 << "x" << kWordColor << true;
         QTest::newRow("at the very start in the text colour") << 0 << "t:x" << 0 << "x" << kTextColor << false;
-        QTest::newRow("Ctrl+V right after > pastes in the text colour")
-            << 3 << "Ctrl+V" << 3 << "clip" << kTextColor << false;
-        QTest::newRow("moving onto a > then typing: the text colour")
-            << 5 << "Left Left t:x" << 3 << "x" << kTextColor << false;
+        QTest::newRow("Ctrl+V right after > pastes in the text colour") << 3 << "Ctrl+V" << 3 << "clip" << kTextColor << false;
+        QTest::newRow("moving onto a > then typing: the text colour") << 5 << "Left Left t:x" << 3 << "x" << kTextColor << false;
+        // clang-format on
     }
     void colourOfTypedText()
     {
@@ -158,15 +145,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(VbColor, color);
         QFETCH(bool, bold);
-        MainFixture f;
-        StartWithTextColour(f);
+        UseTextColour(*f);
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-        PutTaggedWord(f, caret);
-        Press(f.Editor(), keys);
-        QCOMPARE(f.Editor().Text().mid(at, typed.size()), typed);
+        PutTaggedWord(*f, caret);
+        Press(f->Editor(), keys);
+        QCOMPARE(f->Editor().Text().mid(at, typed.size()), typed);
         for (int i = at; i < at + typed.size(); ++i) {
-            QCOMPARE(f.Editor().ColorAt(i), color);
-            QCOMPARE(f.Editor().BoldAt(i), bold);
+            QCOMPARE(f->Editor().ColorAt(i), color);
+            QCOMPARE(f->Editor().BoldAt(i), bold);
         }
     }
 
@@ -186,20 +172,18 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(VbColor, color);
-        MainFixture f;
-        StartWithTextColour(f);
-        PutTaggedWord(f, 3);
-        QCOMPARE(f.Editor().SelColor(), kTagColor);
-        Press(f.Editor(), key);
-        QCOMPARE(f.Editor().SelColor(), color);
+        UseTextColour(*f);
+        PutTaggedWord(*f, 3);
+        QCOMPARE(f->Editor().SelColor(), kTagColor);
+        Press(f->Editor(), key);
+        QCOMPARE(f->Editor().SelColor(), color);
     }
 
     void selectionAfterTagKeepsColoursUntilTypedOver()
     {
-        MainFixture f;
-        StartWithTextColour(f);
-        RichTextBox &editor = f.Editor();
-        PutTaggedWord(f, 3, 4); // "word" selected, right after the tag
+        UseTextColour(*f);
+        RichTextBox &editor = f->Editor();
+        PutTaggedWord(*f, 3, 4); // "word" selected, right after the tag
         Press(editor, QStringLiteral("Shift+Left Shift+Right Ctrl+C"));
         for (int i = 3; i < 7; ++i)
             QCOMPARE(editor.ColorAt(i), kWordColor);
@@ -211,10 +195,9 @@ private slots:
 
     void ctrlCAndCtrlXAsKeys()
     {
-        MainFixture f;
-        StartWithTextColour(f);
-        RichTextBox &editor = f.Editor();
-        PutTaggedWord(f, 3, 4);
+        UseTextColour(*f);
+        RichTextBox &editor = f->Editor();
+        PutTaggedWord(*f, 3, 4);
         Press(editor, QStringLiteral("Ctrl+C"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>word"));
@@ -222,7 +205,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>"));
         QCOMPARE(editor.ColorAt(0), kTagColor);
-        f.window->Cmds().Run(QStringLiteral("toolbarundo"));
+        f->window->Cmds().Run(QStringLiteral("toolbarundo"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>word"));
         QCOMPARE(editor.ColorAt(3), kWordColor);
     }

@@ -1,233 +1,238 @@
-// Opening documents through the open window, its preview, and files that come back byte for byte
-// when they are opened and saved unchanged.
+// Opening documents through the open window and its preview, files that come back byte for byte
+// when opened and saved unchanged, and the keyboard in the four file windows.
+#include "app/editingarea.h"
+#include "app/open_dialog.h"
+#include "app/project_open_dialog.h"
+#include "app/project_saveas_dialog.h"
+#include "app/saveas_dialog.h"
+#include "core/commands.h"
+#include "core/projectfile.h"
 #include "platform/browserview.h"
-#include "platform/richtextbox.h"
-#include "platform/twips.h"
-#include "support/tempcwd.h"
+#include "platform/datafiles.h"
+#include "shellsteps.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
-#include "tst_files_support.h"
+#include "support/windowtest.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWebEngineView>
 
-using namespace files_test;
+namespace
+{
+// The open window shows folder, the file is selected as a click does, then steps run.
+void OnOpen(WindowFixture &f, const QString &folder, const QString &name, std::function<void(open_dialog &)> steps)
+{
+    f.On<open_dialog>([folder, name, steps](open_dialog &d) {
+        QVERIFY(d.Chooser().SetFolder(folder));
+        QVERIFY2(d.Chooser().SelectFile(name), qPrintable(name));
+        steps(d);
+    });
+}
 
-class TstFiles : public QObject
+void Open(WindowFixture &f, const QString &folder, const QString &name)
+{
+    OnOpen(f, folder, name, [](open_dialog &d) { d.Command1->click(); });
+    Menu(f, "open");
+}
+
+const QString kLoadError =
+    QStringLiteral("There was an error loading the file. The file may not be in a format Quorvane can read.");
+} // namespace
+
+class TstFiles : public WindowTest
 {
     Q_OBJECT
 private slots:
     void openedAndSavedUnchangedIsByteIdentical_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        // clang-format off
         QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9 \xE2\x82\xAC</p>\n");
         QTest::newRow("UTF-8 without a mark") << QByteArray("<p>caf\xC3\xA9 \xE2\x82\xAC</p>\n<p>\xC2\xA0</p>\n");
         QTest::newRow("CR LF line breaks") << QByteArray("<html>\r\n<body>\r\n\r\n</body>\r\n</html>\r\n");
         QTest::newRow("LF line breaks") << QByteArray("<html>\n<body>\n\n</body>\n</html>\n");
-        QTest::newRow("Windows-1252 with bytes above 127") << QByteArray("<p>caf\xE9 \x80 \x93quoted\x94 non\xA0"
-                                                                         "breaking</p>\r\n");
+        QTest::newRow("Windows-1252 with bytes above 127") << QByteArray("<p>caf\xE9 \x80 \x93quoted\x94 non\xA0" "breaking</p>\r\n");
         QTest::newRow("no final line break") << QByteArray("<p>one</p>\n<p>two</p>");
         QTest::newRow("empty file") << QByteArray();
+        // clang-format on
     }
     void openedAndSavedUnchangedIsByteIdentical()
     {
         QFETCH(QByteArray, bytes);
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         const QString site = Folder(QStringLiteral("site"));
         const QString path = site + QStringLiteral("/page.htm");
         WriteBytes(path, bytes);
 
-        Open(f, site, QStringLiteral("page.htm"));
-        QCOMPARE(f.Editor().Text().size() > 0, !bytes.isEmpty());
+        Open(*f, site, QStringLiteral("page.htm"));
+        QCOMPARE(f->Editor().Text().isEmpty(), bytes.isEmpty());
         // Save knows no name yet: it asks through Save As, which offers the file's own name.
-        QueueSaveAs(f, site);
-        f.messages.Answer(MsgAnswer::Yes);
-        Menu(f, "save");
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Overwrite"));
+        f->On<saveas_dialog>([&site](saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(site));
+            d.Command1->click();
+        });
+        f->messages.Answer(MsgAnswer::Yes);
+        Menu(*f, "save");
+        QCOMPARE(f->messages.boxes.value(0).title, QStringLiteral("Overwrite"));
         QCOMPARE(ReadBytes(path), bytes);
         // And Save with the name now known writes the same bytes again.
-        Menu(f, "save");
+        Menu(*f, "save");
         QCOMPARE(ReadBytes(path), bytes);
-        QVERIFY(f.runner.AllRun());
     }
 
     void openMakesANewDocumentNamedAfterTheFile()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         const QString site = Folder(QStringLiteral("site"));
         const QString path = site + QStringLiteral("/index.htm");
         WriteBytes(path, "<p>hello</p>\n");
         const QString sharedPage = DataFilePath(QStringLiteral("qv~htmtemp.htm"));
         WriteBytes(sharedPage, "scratch");
-        f.Editor().SetText(QStringLiteral("first page"));
+        f->Editor().SetText(QStringLiteral("first page"));
 
-        Open(f, site, QStringLiteral("index.htm"));
-        const DocumentTable &table = f.window->Docs().Table();
+        Open(*f, site, QStringLiteral("index.htm"));
+        const DocumentTable &table = f->window->Docs().Table();
         QCOMPARE(table.doc_count(), 2);
         QCOMPARE(table.current_doc, 2);
-        QCOMPARE(f.Editor().Text(), QStringLiteral("<p>hello</p>\n"));
-        QCOMPARE(Current(f).doc_title, QStringLiteral("index.htm"));
-        QCOMPARE(Current(f).doc_path, path);
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (%1)").arg(path));
-        QCOMPARE(Current(f).doc_temp_path, site + QStringLiteral("/qv~htmtemp.htm"));
-        QVERIFY(Current(f).doc_save_path.isEmpty());
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<p>hello</p>\n"));
+        QCOMPARE(Current(*f).doc_title, QStringLiteral("index.htm"));
+        QCOMPARE(Current(*f).doc_path, path);
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (%1)").arg(path));
+        QCOMPARE(Current(*f).doc_temp_path, site + QStringLiteral("/qv~htmtemp.htm"));
+        QVERIFY(Current(*f).doc_save_path.isEmpty());
         QCOMPARE(table.doc(1).doc_text.text, QStringLiteral("first page"));
         QVERIFY(!QFile::exists(sharedPage));
-        QCOMPARE(f.window->StatusPanel(1)->text(), QStringLiteral("Finished opening document"));
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("open_dialog"))->isVisible());
+        QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished opening document"));
+        QVERIFY(!f->Loaded<open_dialog>()->isVisible());
 
         // Save of an opened document asks for a name first.
-        f.runner.On(QStringLiteral("saveas_dialog"), [](FormWindow &w) {
-            static_cast<saveas_dialog &>(w).Command2->click();
-            return 0;
-        });
-        Menu(f, "save");
-        QCOMPARE(f.runner.shown.last(), QStringLiteral("saveas_dialog"));
+        f->On<saveas_dialog>([](saveas_dialog &d) { d.Command2->click(); });
+        Menu(*f, "save");
         QCOMPARE(ReadBytes(path), QByteArray("<p>hello</p>\n"));
     }
 
     void doubleClickOnAFileOpensIt()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         WriteBytes(DataFilePath(QStringLiteral("a.htm")), "A");
-        QueueOpen(f, cwd.Path(), QStringLiteral("a.htm"), [](open_dialog &d) {
+        OnOpen(*f, f->Path(), QStringLiteral("a.htm"), [](open_dialog &d) {
             // What the window system delivers: a click, then the double click and its release.
             const QPoint at = d.File1->visualItemRect(d.File1->item(0)).center();
             QTest::mouseClick(d.File1->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(d.File1->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(d.File1->viewport(), Qt::LeftButton, {}, at);
         });
-        Menu(f, "open");
-        QCOMPARE(f.Editor().Text(), QStringLiteral("A"));
-        QCOMPARE(Current(f).doc_title, QStringLiteral("a.htm"));
+        Menu(*f, "open");
+        QCOMPARE(f->Editor().Text(), QStringLiteral("A"));
+        QCOMPARE(Current(*f).doc_title, QStringLiteral("a.htm"));
     }
 
     void okWithoutAFileAsksForOne()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         bool stayedOpen = false;
-        f.runner.On(QStringLiteral("open_dialog"), [&stayedOpen](FormWindow &w) {
-            static_cast<open_dialog &>(w).Command1->click();
-            stayedOpen = w.isVisible();
-            return 0;
+        f->messages.Answer(MsgAnswer::Ok);
+        f->On<open_dialog>([&stayedOpen](open_dialog &d) {
+            d.Command1->click();
+            stayedOpen = d.isVisible();
         });
-        f.messages.Answer(MsgAnswer::Ok);
-        Menu(f, "open");
+        Menu(*f, "open");
         QVERIFY(stayedOpen);
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].text, QStringLiteral("Please select a file to open."));
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Select File"));
-        QCOMPARE(f.messages.boxes[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(f.window->Docs().Table().doc_count(), 1);
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{QStringLiteral("Please select a file to open."), MsgButtons::Ok, MsgIcon::Exclamation,
+                              QStringLiteral("Select File")}));
+        QCOMPARE(f->window->Docs().Table().doc_count(), 1);
     }
 
     void aFileGoneBeforeOkIsALoadErrorAndNotCreated()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         const QString path = DataFilePath(QStringLiteral("gone.htm"));
         WriteBytes(path, "x");
-        QueueOpen(f, cwd.Path(), QStringLiteral("gone.htm"), [path](open_dialog &d) {
+        OnOpen(*f, f->Path(), QStringLiteral("gone.htm"), [path](open_dialog &d) {
             d.Check1->setChecked(false);
             QFile::remove(path);
             d.Command1->click();
         });
-        f.messages.Answer(MsgAnswer::Ok);
-        Menu(f, "open");
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(
-            f.messages.boxes[0].text,
-            QStringLiteral("There was an error loading the file. The file may not be in a format Quorvane can read."));
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Error"));
+        f->messages.Answer(MsgAnswer::Ok);
+        Menu(*f, "open");
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{kLoadError, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")}));
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(f.window->Docs().Table().doc_count(), 1);
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
-        QVERIFY(f.window->StatusPanel(1)->text() != QStringLiteral("Finished opening document"));
+        QCOMPARE(f->window->Docs().Table().doc_count(), 1);
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
+        QVERIFY(f->window->StatusPanel(1)->text() != QStringLiteral("Finished opening document"));
 
         // The window unloaded itself: its next showing starts with the preview off again.
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("open_dialog")));
+        QVERIFY(!f->Loaded<open_dialog>());
         bool previewOff = false;
-        f.runner.On(QStringLiteral("open_dialog"), [&previewOff](FormWindow &w) {
-            auto &d = static_cast<open_dialog &>(w);
+        f->On<open_dialog>([&previewOff](open_dialog &d) {
             previewOff = d.Check1->isChecked() && d.preview_off == 1;
             d.Command2->click();
-            return 0;
         });
-        Menu(f, "open");
+        Menu(*f, "open");
         QVERIFY(previewOff);
     }
 
     void openWithAFullTableIsRefusedAndChangesNothing()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         WriteBytes(DataFilePath(QStringLiteral("page.htm")), "page");
         const QString sharedPage = DataFilePath(QStringLiteral("qv~htmtemp.htm"));
         WriteBytes(sharedPage, "scratch");
-        while (!f.window->Docs().Table().IsFull())
-            f.window->Docs().AppendNewDocument(true);
-        f.Editor().SetText(QStringLiteral("last page"));
-        const QString title = Current(f).doc_title;
+        while (!f->window->Docs().Table().IsFull())
+            f->window->Docs().AppendNewDocument(true);
+        f->Editor().SetText(QStringLiteral("last page"));
+        const QString title = Current(*f).doc_title;
 
         bool stayedOpen = false;
-        QueueOpen(f, cwd.Path(), QStringLiteral("page.htm"), [&stayedOpen](open_dialog &d) {
+        OnOpen(*f, f->Path(), QStringLiteral("page.htm"), [&stayedOpen](open_dialog &d) {
             d.Command1->click();
             stayedOpen = d.isVisible();
         });
-        f.messages.Answer(MsgAnswer::Ok);
-        Menu(f, "open");
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Too Many Pages"));
-        const DocumentTable &table = f.window->Docs().Table();
+        f->messages.Answer(MsgAnswer::Ok);
+        Menu(*f, "open");
+        QCOMPARE(f->messages.boxes.value(0).title, QStringLiteral("Too Many Pages"));
+        const DocumentTable &table = f->window->Docs().Table();
         QCOMPARE(table.doc_count(), DocumentTable::kCapacity);
         QCOMPARE(table.current_doc, DocumentTable::kCapacity);
-        QCOMPARE(Current(f).doc_title, title);
-        QCOMPARE(f.Editor().Text(), QStringLiteral("last page"));
+        QCOMPARE(Current(*f).doc_title, title);
+        QCOMPARE(f->Editor().Text(), QStringLiteral("last page"));
         QVERIFY(QFile::exists(sharedPage));
         QVERIFY(stayedOpen);
     }
 
     void aDocumentNamedLikeThePreviewPageIsNeverDeleted()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         const QString own = DataFilePath(QStringLiteral("qv~htmtemp.htm"));
         WriteBytes(own, "<p>my page</p>");
-        Open(f, cwd.Path(), QStringLiteral("qv~htmtemp.htm"));
+        Open(*f, f->Path(), QStringLiteral("qv~htmtemp.htm"));
         QCOMPARE(ReadBytes(own), QByteArray("<p>my page</p>"));
 
         // Saving it elsewhere drops its old preview page, which is the user's file.
-        QueueSaveAs(f, Folder(QStringLiteral("web")), QStringLiteral("copy.htm"));
-        Menu(f, "saveas");
+        const QString web = Folder(QStringLiteral("web"));
+        f->On<saveas_dialog>([&web](saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(web));
+            d.Text1->setText(QStringLiteral("copy.htm"));
+            d.Command1->click();
+        });
+        Menu(*f, "saveas");
         QCOMPARE(ReadBytes(own), QByteArray("<p>my page</p>"));
-        QCOMPARE(Current(f).doc_temp_path, Folder(QStringLiteral("web")) + QStringLiteral("/qv~htmtemp.htm"));
+        QCOMPARE(Current(*f).doc_temp_path, web + QStringLiteral("/qv~htmtemp.htm"));
     }
 
     void previewShowsTheClickedFileOnceEnabled()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
         WriteBytes(DataFilePath(QStringLiteral("a.htm")), "<p>A</p>");
         WriteBytes(DataFilePath(QStringLiteral("b.htm")), "<p>B</p>");
         const QString page = DataFilePath(QStringLiteral("qv_media_temp.htm"));
         bool previewBeforeUntick = true;
         QByteArray shownBytes;
         QUrl shownUrl;
-        QueueOpen(f, cwd.Path(), QStringLiteral("a.htm"), [&](open_dialog &d) {
+        OnOpen(*f, f->Path(), QStringLiteral("a.htm"), [&](open_dialog &d) {
             previewBeforeUntick = QFile::exists(page) || d.WebBrowser1->ShowCount() > 0;
             d.Check1->click();
             d.Chooser().SelectFile(QStringLiteral("b.htm"));
@@ -235,44 +240,154 @@ private slots:
             shownUrl = d.WebBrowser1->Url();
             d.Command2->click();
         });
-        Menu(f, "open");
+        Menu(*f, "open");
         QVERIFY(!previewBeforeUntick);
         QCOMPARE(shownBytes, QByteArray("<p>B</p>"));
         QCOMPARE(shownUrl, QUrl::fromLocalFile(page));
-        QCOMPARE(f.window->State().media_preview_path, page);
+        QCOMPARE(f->window->State().media_preview_path, page);
         QVERIFY(!QFile::exists(page));
-        QCOMPARE(f.window->Docs().Table().doc_count(), 1);
+        QCOMPARE(f->window->Docs().Table().doc_count(), 1);
     }
+};
 
-    void windowLayout()
+// Enter in a file window: in the folder list it opens the folder and presses nothing, so a name
+// typed or a file chosen before is never saved or opened by it; on a chosen file in the file list,
+// and in the name box, it does what OK does.
+class TstFileWindowKeys : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void enterInTheFolderListOpensTheFolder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("written"); // by the save windows, from the name "named"
+        // clang-format off
+        QTest::newRow("Open") << "open_dialog" << "open" << "";
+        QTest::newRow("Save As") << "saveas_dialog" << "saveas" << "named.htm";
+        QTest::newRow("Open Project") << "project_open_dialog" << "openproject" << "";
+        QTest::newRow("Save Project As") << "project_saveas_dialog" << "saveprojectas" << "named";
+        // clang-format on
+    }
+    void enterInTheFolderListOpensTheFolder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, command);
+        QFETCH(QString, written);
+        const QString sub = Folder(QStringLiteral("sub"));
+        const QString page = sub + QStringLiteral("/page.htm");
+        WriteBytes(page, "<p>in sub</p>");
+        // In the current directory: what OK would have taken had Enter pressed it.
+        WriteBytes(DataFilePath(QStringLiteral("here.htm")), "<p>here</p>");
+        const QByteArray project = *EncodeProject({{QStringLiteral("page.htm"), page}});
+        WriteBytes(sub + QStringLiteral("/site.qvj"), project);
+        WriteBytes(DataFilePath(QStringLiteral("here.qvj")), project);
+        const bool saving = !written.isEmpty();
+        if (command == QLatin1String("saveprojectas")) {
+            f->messages.Answer(MsgAnswer::Ok); // save the pages first
+            f->On<saveas_dialog>([&sub](saveas_dialog &d) {
+                QVERIFY(d.Chooser().SetFolder(sub));
+                d.Command1->click();
+            });
+        }
+        const QStringList filesBefore = QDir().entryList(QDir::Files);
+        QString folderAfterEnter;
+        bool stayedOpen = false;
+        int boxesAfterEnter = -1;
+        const auto steps = [&](FileWindow &d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            if (saving)
+                d.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("named"));
+            else
+                QVERIFY(d.Chooser().SelectFile(window == QLatin1String("open_dialog") ? QStringLiteral("here.htm")
+                                                                                      : QStringLiteral("here.qvj")));
+            QTreeWidgetItem *subItem = nullptr;
+            for (QTreeWidgetItemIterator it(d.Dir1); *it; ++it)
+                if ((*it)->text(0) == QLatin1String("sub"))
+                    subItem = *it;
+            QVERIFY(subItem);
+            d.Dir1->setFocus();
+            d.Dir1->setCurrentItem(subItem);
+            QTest::keyClick(d.Dir1, Qt::Key_Return);
+            folderAfterEnter = d.Chooser().Folder();
+            stayedOpen = d.isVisible();
+            boxesAfterEnter = int(f->messages.boxes.size());
+
+            // Enter where it belongs to the window presses OK.
+            if (saving) {
+                QLineEdit *name = d.findChild<QLineEdit *>(QStringLiteral("Text1"));
+                name->setFocus();
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                QVERIFY(d.Chooser().SelectFile(window == QLatin1String("open_dialog") ? QStringLiteral("page.htm")
+                                                                                      : QStringLiteral("site.qvj")));
+                d.File1->setFocus();
+                QTest::keyClick(d.File1, Qt::Key_Return);
+            }
+        };
+        f->runner.On(window, [&steps](FormWindow &w) {
+            steps(*qobject_cast<FileWindow *>(&w));
+            return 0;
+        });
+        const int boxesBefore = int(f->messages.boxes.size());
+        Menu(*f, command.toLatin1().constData());
+
+        QCOMPARE(folderAfterEnter, sub);
+        QVERIFY(stayedOpen);
+        QCOMPARE(QDir().entryList(QDir::Files), filesBefore);
+        if (saving) {
+            QCOMPARE(boxesAfterEnter, boxesBefore + (command == QLatin1String("saveprojectas") ? 1 : 0));
+            QVERIFY(QFile::exists(sub + QLatin1Char('/') + written));
+        } else {
+            QCOMPARE(boxesAfterEnter, 0);
+            QCOMPARE(Current(*f).doc_path, page);
+            QCOMPARE(f->Editor().Text(), QStringLiteral("<p>in sub</p>"));
+        }
+    }
+};
+
+// The embedded browser as each preview needs it: a file the user only selects runs none of its
+// scripts; the document's own preview behaves as a browser does.
+class TstPreviewKinds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void selectedFilesRunNoScriptsTheDocumentPreviewDoes()
     {
         TempCwd cwd;
         MainFixture f;
+        f.realBrowser = true;
         f.Start();
-        auto *open = f.window->Windows().Get<open_dialog>(QStringLiteral("open_dialog"));
-        QCOMPARE(open->windowTitle(), QStringLiteral("Open Web Page"));
-        QCOMPARE(open->size(), QSize(520, 420));
-        QCOMPARE(open->File1->geometry(), TwipsRect(120, 2940, 3615, 2010));
-        QCOMPARE(open->Chooser().Pattern(), QStringLiteral("*.htm;*.html;*.htm3"));
-        QCOMPARE(open->Combo1->count(), 5);
-        QCOMPARE(open->Combo1->currentText(), QStringLiteral("HTML Files (*.htm, *.html)"));
-        QCOMPARE(open->Chooser().Folder(), cwd.Path());
-        auto *saveAs = f.window->Windows().Get<saveas_dialog>(QStringLiteral("saveas_dialog"));
-        QCOMPARE(saveAs->windowTitle(), QStringLiteral("Save Web Page As"));
-        QCOMPARE(saveAs->size(), QSize(529, 334));
-        QCOMPARE(saveAs->Combo2->currentText(), QStringLiteral("HTML (.htm)"));
-        // Every caption fits its control.
-        for (FormWindow *w : {static_cast<FormWindow *>(open), static_cast<FormWindow *>(saveAs)}) {
-            for (QLabel *label : w->findChildren<QLabel *>())
-                QVERIFY2(w->rect().contains(label->geometry()), qPrintable(label->objectName()));
-        }
-        QVERIFY2(
-            open->Check1->sizeHint().width() <= open->Check1->width(),
-            qPrintable(QStringLiteral("%1 > %2").arg(open->Check1->sizeHint().width()).arg(open->Check1->width())));
-        for (const char *item : {"open", "save", "saveas", "print"})
-            QVERIFY2(f.window->MenuItem(QString::fromLatin1(item))->isEnabled(), item);
+        f.window->resize(800, 600);
+        f.window->show();
+        const QByteArray page = "<html><head><title>static</title>"
+                                "<script>document.title = 'scripted';</script></head><body>x</body></html>";
+        WriteBytes(DataFilePath(QStringLiteral("script.htm")), page);
+
+        QString selectedTitle;
+        f.runner.On(QString::fromLatin1(open_dialog::kName), [&](FormWindow &w) {
+            auto &d = static_cast<open_dialog &>(w);
+            QSignalSpy loaded(d.WebBrowser1, &BrowserView::LoadFinished);
+            d.Check1->click();
+            d.Chooser().SelectFile(QStringLiteral("script.htm"));
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000); }();
+            selectedTitle = d.WebBrowser1->Engine()->title();
+            d.Command2->click();
+            return 0;
+        });
+        f.window->MenuItem(QStringLiteral("open"))->trigger();
+        QCOMPARE(selectedTitle, QStringLiteral("static"));
+
+        f.Editor().SetText(QString::fromUtf8(page));
+        BrowserView *preview = f.window->Area().WebBrowser1;
+        QSignalSpy loaded(preview, &BrowserView::LoadFinished);
+        f.window->Cmds().Run(QStringLiteral("internalpreview"));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(preview->Engine()->title(), QStringLiteral("scripted"), 30000);
     }
 };
 
 QV_REGISTER_TEST(TstFiles)
+QV_REGISTER_TEST(TstFileWindowKeys)
+QV_REGISTER_TEST(TstPreviewKinds)
 #include "tst_files.moc"

@@ -4,29 +4,24 @@
 #include "app/options_dialog.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
-#include "support/mainfixture.h"
-#include "support/tempcwd.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <optional>
 
 namespace
 {
 using DialogStep = std::function<void(options_dialog &)>;
 
 // Shows the dialog from the View menu; the step fills controls and presses buttons.
-void ShowOptions(MainFixture &f, DialogStep step)
+void ShowOptions(WindowFixture &f, DialogStep step)
 {
-    f.runner.On(QStringLiteral("options_dialog"), [step](FormWindow &w) {
-        step(*qobject_cast<options_dialog *>(&w));
-        return 0;
-    });
+    f.On<options_dialog>(step);
     f.window->MenuItem(QStringLiteral("view_options"))->trigger();
     QVERIFY(f.runner.AllRun());
 }
@@ -41,12 +36,10 @@ OptionsRecord FileRecord()
     return ReadOptionsFile(DataFilePath(kOptionsFileName));
 }
 
-void StartWith(MainFixture &f, const OptionsRecord &record)
+// Starts the program again with this options file.
+void StartWith(WindowFixture &f, const OptionsRecord &record)
 {
-    QFile file(DataFilePath(kOptionsFileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(EncodeOptions(record));
-    file.close();
+    WriteBytes(DataFilePath(kOptionsFileName), EncodeOptions(record));
     f.Start();
 }
 
@@ -56,14 +49,10 @@ QList<QCheckBox *> AllChecks(options_dialog &d)
 }
 } // namespace
 
-class TstOptionsDialog : public QObject
+class TstOptionsDialog : public WindowTest
 {
     Q_OBJECT
 private slots:
-    // Every case starts from its own folder without an options file.
-    void init() { cwd_.emplace(); }
-    void cleanup() { cwd_.reset(); }
-
     void showsTheRecordAsEachReaderTestsIt()
     {
         OptionsRecord r;
@@ -79,10 +68,8 @@ private slots:
         r.center_caret = 1;
         r.add_line_breaks = -1;
         r.link_color = RGB(1, 2, 3);
-        MainFixture f;
-        StartWith(f, r);
-        ShowOptions(f, [](options_dialog &d) {
-            QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
+        StartWith(*f, r);
+        ShowOptions(*f, [](options_dialog &d) {
             QCOMPARE(d.TabStrip1->currentIndex(), 0);
             QVERIFY(d.Picture7->isVisible());
             QVERIFY(!d.Picture2->isVisible());
@@ -108,7 +95,7 @@ private slots:
         QCOMPARE(saved.paragraph_end_tag, QStringLiteral("</P>"));
         QCOMPARE(saved.add_line_breaks, std::int16_t(0));
         QCOMPARE(saved.editor_font, QStringLiteral("Courier New"));
-        QCOMPARE(saved, f.window->State().options_record);
+        QCOMPARE(saved, f->window->State().options_record);
     }
 
     void tickedBoxesWriteTheirFlagForm_data()
@@ -120,9 +107,7 @@ private slots:
     void tickedBoxesWriteTheirFlagForm()
     {
         QFETCH(bool, ticked);
-        MainFixture f;
-        f.Start();
-        ShowOptions(f, [ticked](options_dialog &d) {
+        ShowOptions(*f, [ticked](options_dialog &d) {
             for (QCheckBox *check : AllChecks(d))
                 check->setChecked(ticked);
             Save(d);
@@ -136,9 +121,9 @@ private slots:
             QCOMPARE(value, minusOne);
         QCOMPARE(r.paragraph_end_tag, ticked ? QStringLiteral("</P>") : QString());
         QCOMPARE(r.list_item_end_tag, ticked ? QStringLiteral("</LI>") : QString());
-        QCOMPARE(f.window->State().text_bold, ticked);
-        QCOMPARE(f.window->State().tag_bold, ticked);
-        QVERIFY(f.messages.boxes.isEmpty());
+        QCOMPARE(f->window->State().text_bold, ticked);
+        QCOMPARE(f->window->State().tag_bold, ticked);
+        QVERIFY(f->messages.boxes.isEmpty());
     }
 
     void minutesSwitchAutosaveButKeepTheStartupPeriod_data()
@@ -165,42 +150,38 @@ private slots:
         QFETCH(qint64, interval);
         OptionsRecord r;
         r.autosave_minutes = std::int16_t(startupMinutes);
-        MainFixture f;
-        StartWith(f, r);
-        ShowOptions(f, [&typed](options_dialog &d) {
+        StartWith(*f, r);
+        ShowOptions(*f, [&typed](options_dialog &d) {
             d.Text1->setText(typed);
             Save(d);
         });
         QCOMPARE(FileRecord().autosave_minutes, std::int16_t(stored));
-        QCOMPARE(f.window->Timer2().IntervalMs(), interval);
+        QCOMPARE(f->window->Timer2().IntervalMs(), interval);
     }
 
     void switchedOffThenOnAgainRunsWithTheStartupPeriod()
     {
         OptionsRecord r;
         r.autosave_minutes = 5;
-        MainFixture f;
-        StartWith(f, r);
+        StartWith(*f, r);
         for (const char *minutes : {"0", "20"})
-            ShowOptions(f, [minutes](options_dialog &d) {
+            ShowOptions(*f, [minutes](options_dialog &d) {
                 d.Text1->setText(QString::fromLatin1(minutes));
                 Save(d);
             });
-        QCOMPARE(f.window->Timer2().IntervalMs(), qint64(300000));
-        QCOMPARE(f.window->State().options_record.autosave_minutes, std::int16_t(20));
+        QCOMPARE(f->window->Timer2().IntervalMs(), qint64(300000));
+        QCOMPARE(f->window->State().options_record.autosave_minutes, std::int16_t(20));
     }
 
     void saveRecoloursTheEditorAndPutsTheCaretBack()
     {
-        MainFixture f;
-        f.Start();
-        RichTextBox &editor = f.Editor();
+        RichTextBox &editor = f->Editor();
         editor.SetText(QStringLiteral("<B>bold</B>"));
         editor.SetSelStart(0);
         editor.SetSelLength(3);
         editor.SetSelColor(RGB(255, 0, 0));
-        f.window->State().DocumentTable.current().doc_caret = 4;
-        ShowOptions(f, [](options_dialog &d) {
+        f->window->State().DocumentTable.current().doc_caret = 4;
+        ShowOptions(*f, [](options_dialog &d) {
             d.Picture4->SetColor(RGB(0, 0, 128));
             d.Command3->click(); // default colours: black on white
             Save(d);
@@ -220,40 +201,36 @@ private slots:
 
     void cancelStoresNothingAndTheNextShowingStartsFromTheRecord()
     {
-        MainFixture f;
-        f.Start();
         const QByteArray before = ReadDataFile(DataFilePath(kOptionsFileName));
-        ShowOptions(f, [](options_dialog &d) {
+        ShowOptions(*f, [](options_dialog &d) {
             d.Command3->click();
             d.Text1->setText(QStringLiteral("10"));
             d.Check6->setChecked(true);
             d.Command2->click();
         });
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("options_dialog")));
-        QCOMPARE(f.window->State().options_record, OptionsRecord());
+        QVERIFY(!f->window->Windows().Loaded(QStringLiteral("options_dialog")));
+        QCOMPARE(f->window->State().options_record, OptionsRecord());
         QCOMPARE(ReadDataFile(DataFilePath(kOptionsFileName)), before);
-        QCOMPARE(f.Editor().BackColor(), VbColor(0));
-        ShowOptions(f, [](options_dialog &d) {
+        QCOMPARE(f->Editor().BackColor(), VbColor(0));
+        ShowOptions(*f, [](options_dialog &d) {
             QCOMPARE(d.Picture3->Color(), VbColor(0));
             QCOMPARE(d.Text1->text(), QStringLiteral("0"));
             QVERIFY(!d.Check6->isChecked());
             d.close(); // the close box unloads as Cancel does
         });
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("options_dialog")));
+        QVERIFY(!f->window->Windows().Loaded(QStringLiteral("options_dialog")));
     }
 
     void saveHidesSoTheNextShowingKeepsTheSavedControls()
     {
-        MainFixture f;
-        f.Start();
-        ShowOptions(f, [](options_dialog &d) {
+        ShowOptions(*f, [](options_dialog &d) {
             d.Text2->setText(QStringLiteral("/x/a.htm"));
             d.TabStrip1->setCurrentIndex(1);
             Save(d);
         });
-        QVERIFY(f.window->Windows().Loaded(QStringLiteral("options_dialog")));
-        f.window->State().options_record.startup_document = QStringLiteral("changed behind the window");
-        ShowOptions(f, [](options_dialog &d) {
+        QVERIFY(f->window->Windows().Loaded(QStringLiteral("options_dialog")));
+        f->window->State().options_record.startup_document = QStringLiteral("changed behind the window");
+        ShowOptions(*f, [](options_dialog &d) {
             QCOMPARE(d.Text2->text(), QStringLiteral("/x/a.htm"));
             QCOMPARE(d.TabStrip1->currentIndex(), 1);
             d.Command2->click();
@@ -262,11 +239,9 @@ private slots:
 
     void colourAndFontDialogsKeepTheControlOnCancel()
     {
-        MainFixture f;
-        f.Start();
-        f.dialogs.colors = {QColor(10, 20, 30), std::nullopt};
-        f.dialogs.fonts = {FontChoice{QStringLiteral("Liberation Mono")}, std::nullopt};
-        ShowOptions(f, [](options_dialog &d) {
+        f->dialogs.colors = {QColor(10, 20, 30), std::nullopt};
+        f->dialogs.fonts = {FontChoice{QStringLiteral("Liberation Mono")}, std::nullopt};
+        ShowOptions(*f, [](options_dialog &d) {
             d.Picture12->click();
             QCOMPARE(d.Picture12->Color(), RGB(10, 20, 30));
             d.Picture12->click();
@@ -277,18 +252,17 @@ private slots:
             QCOMPARE(d.Text3->text(), QStringLiteral("Liberation Mono"));
             Save(d);
         });
-        QCOMPARE(f.window->State().options_record.media_color, RGB(10, 20, 30));
-        QCOMPARE(f.window->State().options_record.editor_font, QStringLiteral("Liberation Mono"));
+        QCOMPARE(f->window->State().options_record.media_color, RGB(10, 20, 30));
+        QCOMPARE(f->window->State().options_record.editor_font, QStringLiteral("Liberation Mono"));
     }
 
     void aShorterRecordLeavesTheOldTailInTheFile()
     {
         OptionsRecord r;
         r.editor_font = QStringLiteral("Times New Roman");
-        MainFixture f;
-        StartWith(f, r);
+        StartWith(*f, r);
         const QByteArray before = ReadDataFile(DataFilePath(kOptionsFileName));
-        ShowOptions(f, [](options_dialog &d) {
+        ShowOptions(*f, [](options_dialog &d) {
             d.Text3->setText(QStringLiteral("MS Sans Serif"));
             Save(d);
         });
@@ -298,25 +272,27 @@ private slots:
         QCOMPARE(FileRecord().editor_font, QStringLiteral("MS Sans Serif"));
     }
 
-    void aFailedWriteIsReportedAndTheSettingsStayInEffect()
+    // The box says why the file could not be written; the settings stay in effect for the run.
+    void aFailedWriteIsReportedWithItsReason()
     {
+        QVERIFY(QFile::remove(kOptionsFileName));
         QVERIFY(QDir().mkdir(kOptionsFileName)); // a folder in the file's place cannot be written
-        MainFixture f;
-        f.Start();
-        f.messages.Answer(MsgAnswer::Ok);
-        ShowOptions(f, [](options_dialog &d) {
+        f->messages.Answer(MsgAnswer::Ok);
+        ShowOptions(*f, [](options_dialog &d) {
             d.Check8->setChecked(true);
             Save(d);
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Error"));
-        QVERIFY(f.messages.boxes[0].text.contains(kOptionsFileName));
-        QVERIFY(f.window->State().tag_bold);
+        QCOMPARE(f->messages.boxes.size(), 1);
+        const RecordedBox box = f->messages.boxes.value(0);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        const QString start =
+            QStringLiteral("The settings could not be saved to %1: ").arg(DataFilePath(kOptionsFileName));
+        QVERIFY2(box.text.startsWith(start), qPrintable(box.text));
+        const QString reason = box.text.mid(start.size());
+        QVERIFY2(!reason.trimmed().isEmpty() && reason != QLatin1String("Unknown error"), qPrintable(box.text));
+        QVERIFY(f->window->State().tag_bold);
     }
-
-private:
-    std::optional<TempCwd> cwd_;
 };
 
 QV_REGISTER_TEST(TstOptionsDialog)

@@ -1,18 +1,20 @@
-// Project files: their bytes, Save Project As through the Save As window and the project window, the
-// project name box that keeps its ".qvj", and reopening a project in place of the open documents.
-#include "app/project_documents.h"
+// Project files: their bytes and the widths of their fields, Save Project As through the Save As
+// window and the project window, the project name box that keeps its ".qvj", and reopening a
+// project in place of the open documents.
 #include "app/project_namebox.h"
 #include "app/project_open_dialog.h"
 #include "app/project_saveas_dialog.h"
+#include "app/saveas_dialog.h"
 #include "core/projectfile.h"
-#include "platform/richtextbox.h"
-#include "support/tempcwd.h"
+#include "platform/datafiles.h"
+#include "shellsteps.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
-#include "tst_files_support.h"
+#include "support/windowtest.h"
 
+#include <QAction>
 #include <QLabel>
-
-using namespace files_test;
+#include <QPushButton>
 
 namespace
 {
@@ -26,32 +28,27 @@ QByteArray Record(const QByteArray &title, const QByteArray &path)
     return Padded(title, kProjectTitleWidth) + Padded(path, kProjectPathWidth);
 }
 
-// The project window shows folder, steps fill it, then OK is pressed.
-void QueueProjectSave(MainFixture &f, const QString &folder, std::function<void(project_saveas_dialog &)> steps)
+// The next Save As of a page shows folder and presses OK on the name offered.
+void OnSaveAs(WindowFixture &f, const QString &folder)
 {
-    f.runner.On(QStringLiteral("project_saveas_dialog"), [folder, steps](FormWindow &w) {
-        auto &d = static_cast<project_saveas_dialog &>(w);
-        if (!d.Chooser().SetFolder(folder))
-            QTest::qFail(qPrintable(QStringLiteral("no folder %1").arg(folder)), __FILE__, __LINE__);
-        steps(d);
+    f.On<saveas_dialog>([folder](saveas_dialog &d) {
+        QVERIFY(d.Chooser().SetFolder(folder));
         d.Command1->click();
-        return 0;
     });
 }
 
-void QueueProjectOpen(MainFixture &f, const QString &folder, const QString &name)
+void OpenProject(WindowFixture &f, const QString &folder, const QString &name)
 {
-    f.runner.On(QStringLiteral("project_open_dialog"), [folder, name](FormWindow &w) {
-        auto &d = static_cast<project_open_dialog &>(w);
-        if (!d.Chooser().SetFolder(folder) || !d.Chooser().SelectFile(name))
-            QTest::qFail(qPrintable(QStringLiteral("%1 is not listed in %2").arg(name, folder)), __FILE__, __LINE__);
+    f.On<project_open_dialog>([folder, name](project_open_dialog &d) {
+        QVERIFY(d.Chooser().SetFolder(folder));
+        QVERIFY2(d.Chooser().SelectFile(name), qPrintable(name));
         d.Command1->click();
-        return 0;
     });
+    Menu(f, "openproject");
 }
 
 // Documents 1 to n with the texts "<p>1</p>", ... ; the last one is current.
-void OpenDocuments(MainFixture &f, int n)
+void OpenDocuments(WindowFixture &f, int n)
 {
     f.Editor().SetText(QStringLiteral("<p>1</p>"));
     for (int i = 2; i <= n; ++i) {
@@ -67,37 +64,74 @@ const QString kSaveFirst =
     QStringLiteral("You will have to save the individual web pages before saving the project file.");
 } // namespace
 
-class TstProjects : public QObject
+class TstProjectFile : public QObject
 {
     Q_OBJECT
 private slots:
     void projectBytes()
     {
-        const QByteArray expected = Record("index.htm", "/site/index.htm") + Record("about.htm", "/site/about.htm");
         const QList<ProjectRecord> records = {{QStringLiteral("index.htm"), QStringLiteral("/site/index.htm")},
                                               {QStringLiteral("about.htm"), QStringLiteral("/site/about.htm")}};
-        QCOMPARE(EncodeProject(records), expected);
+        const QByteArray expected = Record("index.htm", "/site/index.htm") + Record("about.htm", "/site/about.htm");
+        QCOMPARE(EncodeProject(records), std::optional<QByteArray>(expected));
         QCOMPARE(expected.size(), 1400);
         QCOMPARE(expected.mid(9, 141), QByteArray(141, ' '));
 
-        // Fields longer than their place are cut; reading takes the blanks off both ends.
-        const QByteArray longTitle(200, 'x');
-        QCOMPARE(EncodeProject({{QString::fromLatin1(longTitle), QStringLiteral("p")}}),
-                 Record(longTitle.left(150), "p"));
         const QList<ProjectRecord> read = DecodeProject(Record("  a.htm", " /b/a.htm"));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read[0].title, QStringLiteral("a.htm"));
         QCOMPARE(read[0].save_path, QStringLiteral("/b/a.htm"));
     }
 
+    // A value fills its field at most; one byte more and nothing is written, never a cut value.
+    // Widths count the stored bytes, so a character of two bytes takes two.
+    void fieldWidths_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("overflow"); // -1 fits, 0 the title, 1 the path
+        const QString name150 = QString(146, QLatin1Char('t')) + QStringLiteral(".htm");
+        const QString path550 = QLatin1Char('/') + QString(549, QLatin1Char('p'));
+        // clang-format off
+        QTest::newRow("title of 150 bytes fits") << name150 << "/a" << -1;
+        QTest::newRow("title of 151 bytes") << QLatin1Char('x') + name150 << "/a" << 0;
+        QTest::newRow("title of 75 two-byte characters fits") << QString(75, QChar(0xE9)) << "/a" << -1;
+        QTest::newRow("title of 76 two-byte characters") << QString(76, QChar(0xE9)) << "/a" << 0;
+        QTest::newRow("path of 550 bytes fits") << "a" << path550 << -1;
+        QTest::newRow("path of 551 bytes") << "a" << path550 + QLatin1Char('p') << 1;
+        // clang-format on
+    }
+    void fieldWidths()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, path);
+        QFETCH(int, overflow);
+        const QList<ProjectRecord> records = {{QStringLiteral("first.htm"), QStringLiteral("/first.htm")},
+                                              {title, path}};
+        const std::optional<ProjectOverflow> found = FindProjectOverflow(records);
+        const std::optional<QByteArray> bytes = EncodeProject(records);
+        QCOMPARE(found.has_value(), overflow >= 0);
+        QCOMPARE(bytes.has_value(), overflow < 0);
+        if (found) {
+            QCOMPARE(found->record, 1);
+            QCOMPARE(found->title, overflow == 0);
+        } else {
+            QCOMPARE(bytes->size(), 2 * kProjectRecordSize);
+            QCOMPARE(DecodeProject(*bytes).value(1).title, title);
+            QCOMPARE(DecodeProject(*bytes).value(1).save_path, path);
+        }
+    }
+
     void wholeRecordsOnly_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("count");
+        // clang-format off
         QTest::newRow("empty") << QByteArray() << 0;
         QTest::newRow("part of one record") << QByteArray(699, 'x') << 0;
         QTest::newRow("1000 bytes: the trailing 300 are ignored") << Record("a", "/a") + QByteArray(300, 'z') << 1;
         QTest::newRow("three records") << Record("a", "/a") + Record("b", "/b") + Record("c", "/c") << 3;
+        // clang-format on
     }
     void wholeRecordsOnly()
     {
@@ -106,148 +140,20 @@ private slots:
         QCOMPARE(DecodeProject(bytes).size(), count);
     }
 
-    void saveProjectAsSavesEveryDocumentThenTheProject()
-    {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        OpenDocuments(f, 2);
-        const QString site = Folder(QStringLiteral("site"));
-        f.messages.Answer(MsgAnswer::Ok);
-        QueueSaveAs(f, site);
-        QueueSaveAs(f, site);
-        QueueProjectSave(f, site, [](project_saveas_dialog &d) { QTest::keyClicks(d.Text1, QStringLiteral("site")); });
-        Menu(f, "saveprojectas");
-
-        QVERIFY(f.runner.AllRun());
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].text, kSaveFirst);
-        QCOMPARE(f.messages.boxes[0].icon, MsgIcon::Information);
-        QCOMPARE(f.messages.boxes[0].title, QString());
-        QCOMPARE(ReadBytes(site + QStringLiteral("/Untitled1.htm")), QByteArray("<p>1</p>"));
-        QCOMPARE(ReadBytes(site + QStringLiteral("/Untitled2.htm")), QByteArray("<p>2</p>"));
-        const QByteArray site8 = site.toUtf8();
-        QCOMPARE(ReadBytes(site + QStringLiteral("/site.qvj")),
-                 Record("Untitled1.htm", site8 + "/Untitled1.htm") + Record("Untitled2.htm", site8 + "/Untitled2.htm"));
-        QCOMPARE(f.window->Docs().Table().current_doc, 2);
-        QCOMPARE(f.window->StatusPanel(1)->text(), QStringLiteral("Finished saving project file"));
-        QVERIFY(!f.Ctx().windows.Loaded(QStringLiteral("project_saveas_dialog"))->isVisible());
-    }
-
-    void cancelledSaveAsWritesNoProject()
-    {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        OpenDocuments(f, 3);
-        const QString site = Folder(QStringLiteral("site"));
-        f.messages.Answer(MsgAnswer::Ok);
-        QueueSaveAs(f, site);
-        f.runner.On(QStringLiteral("saveas_dialog"), [](FormWindow &w) {
-            static_cast<saveas_dialog &>(w).Command2->click();
-            return 0;
-        });
-        Menu(f, "saveprojectas");
-
-        QCOMPARE(f.runner.shown, QStringList({QStringLiteral("saveas_dialog"), QStringLiteral("saveas_dialog")}));
-        QCOMPARE(f.window->Docs().Table().current_doc, 2);
-        QCOMPARE(f.Editor().Text(), QStringLiteral("<p>2</p>"));
-        QCOMPARE(f.window->Docs().Table().doc(1).doc_save_path, site + QStringLiteral("/Untitled1.htm"));
-        QCOMPARE(f.window->State().saveas_cancelled, 0);
-        QCOMPARE(QDir(site).entryList({QStringLiteral("*.qvj")}, QDir::Files | QDir::Hidden), QStringList());
-    }
-
-    void projectWindowChecksTheName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("existing");
-        QTest::addColumn<int>("answer"); // to the overwrite question; -1 none asked
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("the suffix alone")
-            << ".qvj" << false << -1 << "Please enter a filename for your project." << false;
-        QTest::newRow("nothing") << "" << false << -1
-                                 << "Please select a project file to save in or enter a new filename." << false;
-        QTest::newRow("an existing project, No") << "old.qvj" << true << int(MsgAnswer::No) << "" << false;
-        QTest::newRow("an existing project, Yes") << "old.qvj" << true << int(MsgAnswer::Yes) << "" << true;
-        QTest::newRow("an existing file the list does not show is asked about too")
-            << "notes" << true << int(MsgAnswer::No) << "" << false;
-        QTest::newRow("a name without the suffix is written as typed") << "site" << false << -1 << "" << true;
-    }
-    void projectWindowChecksTheName()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, existing);
-        QFETCH(int, answer);
-        QFETCH(QString, message);
-        QFETCH(bool, written);
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        const QString site = Folder(QStringLiteral("site"));
-        const QString path = site + QLatin1Char('/') + name;
-        if (existing)
-            WriteBytes(path, "old");
-        if (answer >= 0)
-            f.messages.Answer(MsgAnswer(answer));
-        if (!message.isEmpty())
-            f.messages.Answer(MsgAnswer::Ok);
-        auto *d = f.Ctx().windows.Get<project_saveas_dialog>(QStringLiteral("project_saveas_dialog"));
-        d->Chooser().SetFolder(site);
-        d->Text1->SetName(name);
-        d->show();
-        d->Command1->click();
-
-        QVERIFY(f.messages.AllAnswered());
-        if (!message.isEmpty())
-            QCOMPARE(f.messages.boxes.last().text, message);
-        if (answer >= 0)
-            QCOMPARE(f.messages.boxes[0].text, QStringLiteral("This file already exists. Overwrite?"));
-        QCOMPARE(d->isVisible(), !written); // the window stays open unless the project was written
-        if (!name.isEmpty() && name != QLatin1String(".qvj"))
-            QCOMPARE(ReadBytes(path), written ? Record("Untitled1", "") : QByteArray("old"));
-    }
-
-    void failedProjectWriteIsReported()
-    {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        const QString site = Folder(QStringLiteral("site"));
-        Folder(QStringLiteral("site/taken.qvj")); // a folder cannot be replaced by the project file
-        f.messages.Answer(MsgAnswer::Yes);
-        f.messages.Answer(MsgAnswer::Ok);
-        auto *d = f.Ctx().windows.Get<project_saveas_dialog>(QStringLiteral("project_saveas_dialog"));
-        d->Chooser().SetFolder(site);
-        d->Text1->SetName(QStringLiteral("taken.qvj"));
-        d->show();
-        d->Command1->click();
-
-        QCOMPARE(f.messages.boxes.size(), 2);
-        QCOMPARE(f.messages.boxes[1].title, QStringLiteral("Error"));
-        QVERIFY(d->isVisible());
-        QVERIFY(f.window->StatusPanel(1)->text() != QStringLiteral("Finished saving project file"));
-    }
-
     void nameBoxKeepsItsSuffix_data()
     {
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("keys"); // "<" backspace, "#" Delete, other characters typed
         QTest::addColumn<QString>("result");
-        QTest::newRow("typing in front of the suffix") << 0 << "site"
-                                                       << "site.qvj";
-        QTest::newRow("backspace in front of the suffix") << 4 << "<<"
-                                                          << "si.qvj";
-        QTest::newRow("Delete in front of the suffix") << 4 << "#"
-                                                       << "site.qvj";
-        QTest::newRow("Delete before the suffix") << 3 << "#"
-                                                  << "sit.qvj";
-        QTest::newRow("typing inside the suffix") << 6 << "x"
-                                                  << "site.qvj";
-        QTest::newRow("backspace inside the suffix") << 6 << "<"
-                                                     << "site.qvj";
-        QTest::newRow("typing at the end") << 8 << "x<"
-                                           << "site.qvj";
+        // clang-format off
+        QTest::newRow("typing in front of the suffix") << 0 << "site" << "site.qvj";
+        QTest::newRow("backspace in front of the suffix") << 4 << "<<" << "si.qvj";
+        QTest::newRow("Delete in front of the suffix") << 4 << "#" << "site.qvj";
+        QTest::newRow("Delete before the suffix") << 3 << "#" << "sit.qvj";
+        QTest::newRow("typing inside the suffix") << 6 << "x" << "site.qvj";
+        QTest::newRow("backspace inside the suffix") << 6 << "<" << "site.qvj";
+        QTest::newRow("typing at the end") << 8 << "x<" << "site.qvj";
+        // clang-format on
     }
     void nameBoxKeepsItsSuffix()
     {
@@ -267,25 +173,199 @@ private slots:
         }
         QCOMPARE(box.text(), result);
     }
+};
+
+class TstProjects : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void saveProjectAsSavesEveryDocumentThenTheProject()
+    {
+        OpenDocuments(*f, 2);
+        const QString site = Folder(QStringLiteral("site"));
+        f->messages.Answer(MsgAnswer::Ok);
+        OnSaveAs(*f, site);
+        OnSaveAs(*f, site);
+        f->On<project_saveas_dialog>([&site](project_saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(site));
+            QTest::keyClicks(d.Text1, QStringLiteral("site"));
+            d.Command1->click();
+        });
+        Menu(*f, "saveprojectas");
+
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{kSaveFirst, MsgButtons::Ok, MsgIcon::Information, QString()}));
+        QCOMPARE(ReadBytes(site + QStringLiteral("/Untitled1.htm")), QByteArray("<p>1</p>"));
+        QCOMPARE(ReadBytes(site + QStringLiteral("/Untitled2.htm")), QByteArray("<p>2</p>"));
+        const QByteArray site8 = site.toUtf8();
+        QCOMPARE(ReadBytes(site + QStringLiteral("/site.qvj")),
+                 Record("Untitled1.htm", site8 + "/Untitled1.htm") + Record("Untitled2.htm", site8 + "/Untitled2.htm"));
+        QCOMPARE(f->window->Docs().Table().current_doc, 2);
+        QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished saving project file"));
+        QVERIFY(!f->Loaded<project_saveas_dialog>()->isVisible());
+    }
+
+    void cancelledSaveAsWritesNoProject()
+    {
+        OpenDocuments(*f, 3);
+        const QString site = Folder(QStringLiteral("site"));
+        f->messages.Answer(MsgAnswer::Ok);
+        OnSaveAs(*f, site);
+        f->On<saveas_dialog>([](saveas_dialog &d) { d.Command2->click(); });
+        Menu(*f, "saveprojectas");
+
+        QCOMPARE(f->runner.shown, QStringList({QStringLiteral("saveas_dialog"), QStringLiteral("saveas_dialog")}));
+        QCOMPARE(f->window->Docs().Table().current_doc, 2);
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<p>2</p>"));
+        QCOMPARE(f->window->Docs().Table().doc(1).doc_save_path, site + QStringLiteral("/Untitled1.htm"));
+        QCOMPARE(f->window->State().saveas_cancelled, 0);
+        QCOMPARE(QDir(site).entryList({QStringLiteral("*.qvj")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A page whose name or path is too long for the project file is reported before the project's
+    // name is asked for, and nothing is written: a cut path would reopen as another, empty file.
+    void aPageTooLongForItsFieldWritesNoProject_data()
+    {
+        QTest::addColumn<int>("nameLength"); // of the page's file name, ".htm" included
+        QTest::addColumn<int>("depth");      // folders of 200 characters below the site
+        QTest::addColumn<QString>("field");  // "" fits, else the field named in the message
+        // clang-format off
+        QTest::newRow("a name of 150 bytes fits") << 150 << 0 << "";
+        QTest::newRow("a name of 151 bytes") << 151 << 0 << "name";
+        QTest::newRow("a path over 550 bytes") << 20 << 3 << "path";
+        // clang-format on
+    }
+    void aPageTooLongForItsFieldWritesNoProject()
+    {
+        QFETCH(int, nameLength);
+        QFETCH(int, depth);
+        QFETCH(QString, field);
+        QString folder = Folder(QStringLiteral("site"));
+        for (int i = 0; i < depth; ++i)
+            folder = Folder(QDir(QStringLiteral(".")).relativeFilePath(folder) + QLatin1Char('/') +
+                            QString(200, QLatin1Char('d')));
+        const QString name = QString(nameLength - 4, QLatin1Char('n')) + QStringLiteral(".htm");
+        f->Editor().SetText(QStringLiteral("page"));
+        f->messages.Answer(MsgAnswer::Ok);
+        f->On<saveas_dialog>([&](saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(folder));
+            d.Text1->setText(name);
+            d.Command1->click();
+        });
+        if (field.isEmpty()) {
+            f->On<project_saveas_dialog>([](project_saveas_dialog &d) {
+                QVERIFY(d.Chooser().SetFolder(QDir::currentPath()));
+                d.Text1->SetName(QStringLiteral("p.qvj"));
+                d.Command1->click();
+            });
+        } else {
+            f->messages.Answer(MsgAnswer::Ok);
+        }
+        Menu(*f, "saveprojectas");
+
+        const QString path = folder + QLatin1Char('/') + name;
+        QCOMPARE(ReadBytes(path), QByteArray("page"));
+        if (field.isEmpty()) {
+            QCOMPARE(DecodeProject(ReadBytes(QStringLiteral("p.qvj"))).value(0).save_path, path);
+            return;
+        }
+        const RecordedBox box = f->messages.boxes.value(1);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.contains(QStringLiteral("its %1 is longer than").arg(field)), qPrintable(box.text));
+        QVERIFY(QDir().entryList({QStringLiteral("*.qvj")}, QDir::Files).isEmpty());
+        QVERIFY(!f->Loaded<project_saveas_dialog>());
+        QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished saving current document"));
+    }
+
+    void projectWindowChecksTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("answer"); // to the overwrite question; -1 none asked
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("written");
+        const QString notAName = QStringLiteral("\"%1\" is not a file name. Please type the name alone, without \"/\", "
+                                                "and choose its folder in the Directory list.");
+        // clang-format off
+        QTest::newRow("the suffix alone") << ".qvj" << false << -1 << "Please enter a filename for your project." << false;
+        QTest::newRow("nothing") << "" << false << -1 << "Please select a project file to save in or enter a new filename." << false;
+        QTest::newRow("a name leading out of the folder") << "../up.qvj" << false << -1 << notAName.arg("../up.qvj") << false;
+        QTest::newRow("the parent folder") << ".." << false << -1 << notAName.arg("..") << false;
+        QTest::newRow("an existing project, No") << "old.qvj" << true << int(MsgAnswer::No) << "" << false;
+        QTest::newRow("an existing project, Yes") << "old.qvj" << true << int(MsgAnswer::Yes) << "" << true;
+        QTest::newRow("an existing file the list does not show is asked about too") << "notes" << true << int(MsgAnswer::No) << "" << false;
+        QTest::newRow("a name without the suffix is written as typed") << "site" << false << -1 << "" << true;
+        // clang-format on
+    }
+    void projectWindowChecksTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, existing);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, written);
+        const QString site = Folder(QStringLiteral("site"));
+        const QString path = site + QLatin1Char('/') + name;
+        if (existing)
+            WriteBytes(path, "old");
+        const QStringList before = FilesBelow(f->Path());
+        if (answer >= 0)
+            f->messages.Answer(MsgAnswer(answer));
+        if (!message.isEmpty())
+            f->messages.Answer(MsgAnswer::Ok);
+        bool stayedOpen = false;
+        f->Show<project_saveas_dialog>([&](project_saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(site));
+            d.Text1->SetName(name);
+            d.Command1->click();
+            stayedOpen = d.isVisible();
+        });
+
+        if (!message.isEmpty())
+            QCOMPARE(f->messages.boxes.last().text, message);
+        if (answer >= 0)
+            QCOMPARE(f->messages.boxes.value(0).text, QStringLiteral("This file already exists. Overwrite?"));
+        QCOMPARE(stayedOpen, !written); // the window stays open unless the project was written
+        if (written)
+            QCOMPARE(ReadBytes(path), Record("Untitled1", ""));
+        else
+            QCOMPARE(FilesBelow(f->Path()), before);
+    }
+
+    void failedProjectWriteIsReported()
+    {
+        const QString site = Folder(QStringLiteral("site"));
+        Folder(QStringLiteral("site/taken.qvj")); // a folder cannot be replaced by the project file
+        f->messages.Answer(MsgAnswer::Yes);
+        f->messages.Answer(MsgAnswer::Ok);
+        bool stayedOpen = false;
+        f->Show<project_saveas_dialog>([&](project_saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(site));
+            d.Text1->SetName(QStringLiteral("taken.qvj"));
+            d.Command1->click();
+            stayedOpen = d.isVisible();
+        });
+        QCOMPARE(f->messages.boxes.size(), 2);
+        QCOMPARE(f->messages.boxes.value(1).title, QStringLiteral("Error"));
+        QVERIFY(stayedOpen);
+        QVERIFY(f->window->StatusPanel(1)->text() != QStringLiteral("Finished saving project file"));
+    }
 
     void openProjectReplacesTheOpenDocuments()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        OpenDocuments(f, 3);
+        OpenDocuments(*f, 3);
         WriteBytes(DataFilePath(QStringLiteral("qv~htmtemp.htm")), "old preview");
         const QString site = Folder(QStringLiteral("site"));
         WriteBytes(site + QStringLiteral("/index.htm"), "<p>index</p>\r\n");
         const QByteArray site8 = site.toUtf8();
-        // about.htm is gone from a folder that is still there, so it comes back empty.
+        // about.htm is gone from a folder that is still there: it comes back empty, and is not made.
         WriteBytes(site + QStringLiteral("/site.qvj"), Record("index.htm", site8 + "/index.htm") +
                                                            Record("about.htm", site8 + "/about.htm") +
                                                            QByteArray(300, 'z'));
-        QueueProjectOpen(f, site, QStringLiteral("site.qvj"));
-        Menu(f, "openproject");
+        OpenProject(*f, site, QStringLiteral("site.qvj"));
 
-        const DocumentTable &table = f.window->Docs().Table();
+        const DocumentTable &table = f->window->Docs().Table();
         QCOMPARE(table.doc_count(), 2);
         QCOMPARE(table.current_doc, 1);
         const char *titles[] = {"index.htm", "about.htm"};
@@ -300,44 +380,38 @@ private slots:
         }
         QCOMPARE(table.doc(1).doc_text.text, QStringLiteral("<p>index</p>\n"));
         QCOMPARE(table.doc(2).doc_text.text, QString());
-        QVERIFY(QFileInfo::exists(site + QStringLiteral("/about.htm")));
-        QCOMPARE(f.Editor().Text(), QStringLiteral("<p>index</p>\n"));
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (%1/index.htm)").arg(site));
-        QCOMPARE(f.window->StatusPanel(1)->text(), QStringLiteral("Finished opening project file"));
+        QVERIFY(!QFileInfo::exists(site + QStringLiteral("/about.htm")));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<p>index</p>\n"));
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (%1/index.htm)").arg(site));
+        QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished opening project file"));
         QVERIFY(!QFileInfo::exists(DataFilePath(QStringLiteral("qv~htmtemp.htm")))); // the dropped documents' page
 
         // A reopened document has no save path: Save asks for a name.
-        f.runner.On(QStringLiteral("saveas_dialog"), [](FormWindow &w) {
-            static_cast<saveas_dialog &>(w).Command2->click();
-            return 0;
-        });
-        Menu(f, "save");
-        QVERIFY(f.runner.AllRun());
+        f->On<saveas_dialog>([](saveas_dialog &d) { d.Command2->click(); });
+        Menu(*f, "save");
     }
 
+    // A project that cannot be opened whole changes nothing: the open documents stay, and no file
+    // is made for any entry, the ones before the failing entry included.
     void unreadableProjectChangesNothing_data()
     {
         QTest::addColumn<QStringList>("entries"); // "title|path", %1 standing for the project's folder
         QTest::addColumn<int>("trailing");        // bytes of a record cut short after them
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("shorter than one record") << QStringList() << 600 << kLoadError;
-        QTest::newRow("a document whose folder is gone")
-            << QStringList{QStringLiteral("a.htm|%1/a.htm"), QStringLiteral("b.htm|%1/gone/b.htm")} << 0 << kLoadError;
-        QTest::newRow("a document without a path") << QStringList{QStringLiteral("a.htm|")} << 0 << kLoadError;
-        QTest::newRow("a document that is a folder") << QStringList{QStringLiteral("a.htm|%1")} << 0 << kLoadError;
-        QTest::newRow("more documents than the table holds")
-            << QStringList(51, QStringLiteral("a.htm|%1/a.htm")) << 0
-            << QStringLiteral("This project lists 51 pages. You cannot open more than 50 pages at once.");
+        QTest::newRow("missing pages before a page whose folder is gone") << QStringList{"a.htm|%1/a.htm", "m.htm|%1/m.htm", "b.htm|%1/gone/b.htm"} << 0 << kLoadError;
+        QTest::newRow("a page without a path") << QStringList{"a.htm|"} << 0 << kLoadError;
+        QTest::newRow("a page that is a folder") << QStringList{"a.htm|%1"} << 0 << kLoadError;
+        QTest::newRow("more pages than the table holds") << QStringList(51, "m.htm|%1/m.htm") << 0 << "This project lists 51 pages. You cannot open more than 50 pages at once.";
+        // clang-format on
     }
     void unreadableProjectChangesNothing()
     {
         QFETCH(QStringList, entries);
         QFETCH(int, trailing);
         QFETCH(QString, message);
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        OpenDocuments(f, 2);
+        OpenDocuments(*f, 2);
         const QString site = Folder(QStringLiteral("site"));
         WriteBytes(site + QStringLiteral("/a.htm"), "<p>a</p>");
         QByteArray project;
@@ -345,37 +419,37 @@ private slots:
             project += Record(entry.section(QLatin1Char('|'), 0, 0).toUtf8(),
                               entry.section(QLatin1Char('|'), 1).replace(QStringLiteral("%1"), site).toUtf8());
         WriteBytes(site + QStringLiteral("/p.qvj"), project + QByteArray(trailing, ' '));
-        f.messages.Answer(MsgAnswer::Ok);
-        QueueProjectOpen(f, site, QStringLiteral("p.qvj"));
-        Menu(f, "openproject");
+        const QStringList before = FilesBelow(f->Path());
+        f->messages.Answer(MsgAnswer::Ok);
+        OpenProject(*f, site, QStringLiteral("p.qvj"));
 
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].text, message);
-        const DocumentTable &table = f.window->Docs().Table();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->messages.boxes.value(0).text, message);
+        const DocumentTable &table = f->window->Docs().Table();
         QCOMPARE(table.doc_count(), 2);
         QCOMPARE(table.current_doc, 2);
         QCOMPARE(table.doc(1).doc_title, QStringLiteral("Untitled1"));
-        QCOMPARE(f.Editor().Text(), QStringLiteral("<p>2</p>"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<p>2</p>"));
+        QCOMPARE(FilesBelow(f->Path()), before);
         // A failed load unloads the window; a refused one leaves it open for another choice.
-        FormWindow *window = f.Ctx().windows.Loaded(QStringLiteral("project_open_dialog"));
-        QCOMPARE(window == nullptr, message == kLoadError);
+        QCOMPARE(f->Loaded<project_open_dialog>() == nullptr, message == kLoadError);
     }
 
     void openWithoutChoiceAsksForAFile()
     {
-        TempCwd cwd;
-        MainFixture f;
-        f.Start();
-        f.messages.Answer(MsgAnswer::Ok);
-        auto *d = f.Ctx().windows.Get<project_open_dialog>(QStringLiteral("project_open_dialog"));
-        d->show();
-        d->Command1->click();
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QCOMPARE(f.messages.boxes[0].text, QStringLiteral("Please select a project file to open."));
-        QCOMPARE(f.messages.boxes[0].title, QStringLiteral("Select File"));
-        QVERIFY(d->isVisible());
+        f->messages.Answer(MsgAnswer::Ok);
+        bool stayedOpen = false;
+        f->Show<project_open_dialog>([&stayedOpen](project_open_dialog &d) {
+            d.Command1->click();
+            stayedOpen = d.isVisible();
+        });
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{QStringLiteral("Please select a project file to open."), MsgButtons::Ok,
+                              MsgIcon::Exclamation, QStringLiteral("Select File")}));
+        QVERIFY(stayedOpen);
     }
 };
 
+QV_REGISTER_TEST(TstProjectFile)
 QV_REGISTER_TEST(TstProjects)
 #include "tst_projects.moc"

@@ -3,13 +3,15 @@
 #include "app/autosavetimer.h"
 #include "app/clocktext.h"
 #include "app/frmTipWizard.h"
+#include "app/start_up.h"
 #include "app/view_pages_window.h"
 #include "core/commands.h"
 #include "core/documents.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
-#include "support/mainfixture.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,39 +22,35 @@
 
 namespace
 {
-void WriteOptions(const OptionsRecord &record)
+// Starts the program again with this options file.
+void StartWith(WindowFixture &f, const OptionsRecord &record)
 {
-    QFile file(DataFilePath(kOptionsFileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(EncodeOptions(record));
+    WriteBytes(DataFilePath(kOptionsFileName), EncodeOptions(record));
+    f.Start();
 }
 } // namespace
 
-class TstStartup : public QObject
+class TstStartup : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void init() { QDir().mkpath(QStringLiteral(".")); }
-
     void emptyFolderStartsWithDefaultsAndCreatesTheDataFiles()
     {
-        MainFixture f;
-        f.Start();
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
         for (const QString &name :
              {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName})
             QVERIFY2(QFile::exists(DataFilePath(name)), qPrintable(name));
-        QVERIFY(!f.window->Timer2().IsOn());
-        QVERIFY(f.runner.shown.isEmpty());
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("frmTipWizard")));
-        const Document &doc = f.window->State().DocumentTable.doc(1);
+        QVERIFY(!f->window->Timer2().IsOn());
+        QVERIFY(f->runner.shown.isEmpty());
+        QVERIFY(!f->window->Windows().Loaded(QStringLiteral("frmTipWizard")));
+        const Document &doc = f->window->State().DocumentTable.doc(1);
         QCOMPARE(doc.doc_temp_path, DataFilePath(QStringLiteral("qv~htmtemp.htm")));
         QVERIFY(doc.doc_save_path.isEmpty());
         QCOMPARE(doc.undo.Depth(), 1);
         QCOMPARE(doc.redo.Depth(), 0);
-        QVERIFY(!f.window->MenuItem(QStringLiteral("undo"))->isEnabled());
-        QCOMPARE(f.window->StatusPanel(3)->text(), QStringLiteral("9:07 AM"));
-        QCOMPARE(f.window->StatusPanel(2)->text(), QStringLiteral("Sat 12-12-2026"));
+        QVERIFY(!f->window->MenuItem(QStringLiteral("undo"))->isEnabled());
+        QCOMPARE(f->window->StatusPanel(3)->text(), QStringLiteral("9:07 AM"));
+        QCOMPARE(f->window->StatusPanel(2)->text(), QStringLiteral("Sat 12-12-2026"));
     }
 
     void autosavePeriod_data()
@@ -71,11 +69,9 @@ private slots:
         QFETCH(qint64, interval);
         OptionsRecord options;
         options.autosave_minutes = std::int16_t(minutes);
-        WriteOptions(options);
-        MainFixture f;
-        f.Start();
-        QCOMPARE(f.window->Timer2().IsOn(), interval != 0);
-        QCOMPARE(f.window->Timer2().IntervalMs(), interval);
+        StartWith(*f, options);
+        QCOMPARE(f->window->Timer2().IsOn(), interval != 0);
+        QCOMPARE(f->window->Timer2().IntervalMs(), interval);
     }
 
     void splashThenTips_data()
@@ -98,22 +94,18 @@ private slots:
         OptionsRecord options;
         options.show_splash = std::int16_t(splash);
         options.show_tips = std::int16_t(tips);
-        WriteOptions(options);
-        MainFixture f;
         bool tipsBeforeSplashClosed = false;
         if (splashShown)
-            f.runner.On(QStringLiteral("start_up"), [&](FormWindow &w) {
-                tipsBeforeSplashClosed = f.window->Windows().Loaded(QStringLiteral("frmTipWizard")) != nullptr;
-                QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("Label2")), Qt::LeftButton);
-                return 0;
+            f->On<start_up>([&](start_up &w) {
+                tipsBeforeSplashClosed = f->Loaded<frmTipWizard>() != nullptr;
+                QTest::mouseClick(w.Label2, Qt::LeftButton);
             });
-        f.Start();
-        QCOMPARE(f.runner.shown.contains(QStringLiteral("start_up")), splashShown);
+        StartWith(*f, options);
+        QCOMPARE(f->runner.shown.contains(QStringLiteral("start_up")), splashShown);
         QVERIFY(!tipsBeforeSplashClosed);
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("start_up"))); // a click unloads it
-        auto *tip = f.window->Windows().Loaded<frmTipWizard>(QStringLiteral("frmTipWizard"));
+        QVERIFY(!f->Loaded<start_up>()); // a click unloads it
+        auto *tip = f->Loaded<frmTipWizard>();
         QCOMPARE(tip != nullptr && tip->isVisible(), tipsShown);
-        QVERIFY(f.runner.AllRun());
     }
 
     void optionsReachTheEditor()
@@ -124,14 +116,12 @@ private slots:
         options.bold_text = -1;
         options.bold_tags = 1; // only -1 counts
         options.editor_font = QStringLiteral("  Monospace  ");
-        WriteOptions(options);
-        MainFixture f;
-        f.Start();
-        QCOMPARE(f.Editor().BackColor(), RGB(0, 0, 0));
-        QCOMPARE(f.Editor().SelColor(), RGB(255, 255, 255));
-        QCOMPARE(f.Editor().SelFontName(), QStringLiteral("Monospace"));
-        QVERIFY(f.window->State().text_bold);
-        QVERIFY(!f.window->State().tag_bold);
+        StartWith(*f, options);
+        QCOMPARE(f->Editor().BackColor(), RGB(0, 0, 0));
+        QCOMPARE(f->Editor().SelColor(), RGB(255, 255, 255));
+        QCOMPARE(f->Editor().SelFontName(), QStringLiteral("Monospace"));
+        QVERIFY(f->window->State().text_bold);
+        QVERIFY(!f->window->State().tag_bold);
     }
 
     void startupDocument_data()
@@ -149,46 +139,33 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, exists);
         QFETCH(QString, title);
-        QDir().mkpath(QStringLiteral("pages"));
-        QFile::remove(stored);
-        if (exists) {
-            QFile file(stored);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<HTML>\r\n<BODY>caf\xc3\xa9</BODY>\r\n</HTML>\r\n");
-        }
+        if (exists)
+            WriteBytes(stored, "<HTML>\r\n<BODY>caf\xc3\xa9</BODY>\r\n</HTML>\r\n");
         OptionsRecord options;
         options.startup_document = stored;
-        WriteOptions(options);
-        MainFixture f;
-        f.Start();
-        const Document &doc = f.window->State().DocumentTable.doc(1);
+        StartWith(*f, options);
+        const Document &doc = f->window->State().DocumentTable.doc(1);
         QCOMPARE(doc.doc_title, title);
         QCOMPARE(doc.doc_path, stored);
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (") + stored + QLatin1Char(')'));
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (") + stored + QLatin1Char(')'));
         QVERIFY(doc.doc_save_path.isEmpty());
-        QCOMPARE(f.Editor().Text(), exists ? QStringLiteral("<HTML>\n<BODY>caf\u00e9</BODY>\n</HTML>\n") : QString());
+        QCOMPARE(f->Editor().Text(), exists ? QStringLiteral("<HTML>\n<BODY>caf\u00e9</BODY>\n</HTML>\n") : QString());
     }
 
     void corruptDataFilesNeverStopTheProgram()
     {
         for (const QString &name :
-             {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName}) {
-            QFile file(DataFilePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("\x02\x00\xff\x7f\xff\xff\x10", 7));
-        }
-        MainFixture f;
-        f.Start();
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
+             {kOptionsFileName, kCustomTagFileName, kBrowserListFileName, kDefaultBrowserFileName})
+            WriteBytes(DataFilePath(name), Bytes({0x02, 0x00, 0xff, 0x7f, 0xff, 0xff, 0x10}));
+        f->Start();
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
     }
 
     void tipWindow()
     {
-        MainFixture f;
-        f.random = FixedRandom({0.99}); // opens with tip 9
-        f.Start();
-        f.window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
-        auto *tip = f.window->Windows().Loaded<frmTipWizard>(QStringLiteral("frmTipWizard"));
+        f->random = FixedRandom({0.99}); // opens with tip 9
+        f->window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
+        auto *tip = f->Loaded<frmTipWizard>();
         QVERIFY(tip && tip->isVisible());
         QCOMPARE(tip->ShownTip(), 9);
         QVERIFY(tip->Label2->text().startsWith(QStringLiteral("If you are using more than one web browser")));
@@ -200,73 +177,83 @@ private slots:
         QCOMPARE(seen.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,5,6,7,8,9,1"));
         tip->Command2->click();
         QVERIFY(!tip->isVisible());
-        f.window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
-        QCOMPARE(f.window->Windows().Loaded<frmTipWizard>(QStringLiteral("frmTipWizard")), tip);
+        f->window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
+        QCOMPARE(f->Loaded<frmTipWizard>(), tip);
         QCOMPARE(tip->ShownTip(), 1);
         QVERIFY(tip->isVisible());
     }
 
     void pageList()
     {
-        MainFixture f;
-        f.Start();
-        QTest::keyClicks(&f.Editor(), QStringLiteral("one"));
-        f.window->Docs().AppendNewDocument(true);
-        QTest::keyClicks(&f.Editor(), QStringLiteral("two"));
+        QTest::keyClicks(&f->Editor(), QStringLiteral("one"));
+        f->window->Docs().AppendNewDocument(true);
+        QTest::keyClicks(&f->Editor(), QStringLiteral("two"));
         QStringList items;
-        f.runner.On(QStringLiteral("view_pages_window"), [&](FormWindow &w) {
-            auto *list = static_cast<view_pages_window &>(w).List1;
+        f->On<view_pages_window>([&](view_pages_window &w) {
+            QListWidget *list = w.List1;
             for (int i = 0; i < list->count(); ++i)
                 items << list->item(i)->text();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-            return 0;
         });
-        f.window->Cmds().Run(QStringLiteral("viewpages"));
+        f->window->Cmds().Run(QStringLiteral("viewpages"));
         QCOMPARE(items, QStringList({QStringLiteral(" 1 - Untitled1"), QStringLiteral(" 2 - Untitled2")}));
-        QCOMPARE(f.window->State().DocumentTable.current_doc, 1);
-        QCOMPARE(f.Editor().Text(), QStringLiteral("one"));
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("view_pages_window")));
-        QVERIFY(f.window->MenuItem(QStringLiteral("undo"))->isEnabled());
+        QCOMPARE(f->window->State().DocumentTable.current_doc, 1);
+        QCOMPARE(f->Editor().Text(), QStringLiteral("one"));
+        QVERIFY(!f->Loaded<view_pages_window>());
+        QVERIFY(f->window->MenuItem(QStringLiteral("undo"))->isEnabled());
     }
 
     void exitAnsweredNoKeepsEverything()
     {
-        MainFixture f;
-        f.Start();
-        QFile page(f.window->State().DocumentTable.doc(1).doc_temp_path);
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.close();
-        f.window->show();
-        f.messages.Answer(MsgAnswer::No);
-        f.window->Cmds().Run(QStringLiteral("exit"));
-        QCOMPARE(f.messages.boxes.last().text, QStringLiteral("Are you sure you want to exit Quorvane?"));
-        QCOMPARE(f.messages.boxes.last().title, QStringLiteral("Exit Quorvane"));
-        QCOMPARE(f.messages.boxes.last().buttons, MsgButtons::YesNo);
-        QCOMPARE(f.messages.boxes.last().icon, MsgIcon::Exclamation);
-        QVERIFY(f.window->isVisible());
-        QVERIFY(page.exists());
-        QCOMPARE(f.ended, 0);
+        const QString page = f->window->State().DocumentTable.doc(1).doc_temp_path;
+        WriteBytes(page, "preview");
+        f->window->show();
+        f->messages.Answer(MsgAnswer::No);
+        f->window->Cmds().Run(QStringLiteral("exit"));
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{QStringLiteral("Are you sure you want to exit Quorvane?"), MsgButtons::YesNo,
+                              MsgIcon::Exclamation, QStringLiteral("Exit Quorvane")}));
+        QVERIFY(f->window->isVisible());
+        QVERIFY(QFile::exists(page));
+        QCOMPARE(f->ended, 0);
     }
 
     void exitAnsweredYesCleansUpAndWritesTheBrowserList()
     {
-        MainFixture f;
-        f.Start();
-        f.window->show();
-        f.window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
-        QFile page(f.window->State().DocumentTable.doc(1).doc_temp_path);
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.close();
-        BrowserTable &browsers = f.window->State().BrowserTable;
+        f->window->show();
+        f->window->MenuItem(QStringLiteral("tip_wizard"))->trigger();
+        const QString page = f->window->State().DocumentTable.doc(1).doc_temp_path;
+        WriteBytes(page, "preview");
+        BrowserTable &browsers = f->window->State().BrowserTable;
         browsers.browser_names << QStringLiteral("firefox");
         browsers.browser_paths << QStringLiteral("/usr/bin/firefox");
-        f.messages.Answer(MsgAnswer::Yes);
-        f.window->Cmds().Run(QStringLiteral("exit"));
-        QCOMPARE(f.ended, 1);
-        QVERIFY(!page.exists());
-        QVERIFY(!f.window->Windows().Loaded(QStringLiteral("frmTipWizard")));
-        QFile list(DataFilePath(kBrowserListFileName));
-        QCOMPARE(list.size(), qint64(kBrowserRecordSize));
+        f->messages.Answer(MsgAnswer::Yes);
+        f->window->Cmds().Run(QStringLiteral("exit"));
+        QCOMPARE(f->ended, 1);
+        QVERIFY(!QFile::exists(page));
+        QVERIFY(!f->Loaded<frmTipWizard>());
+        QCOMPARE(ReadBytes(DataFilePath(kBrowserListFileName)).size(), kBrowserRecordSize);
+    }
+
+    // Browsers added during the run would be lost without a word: a list that cannot be written
+    // is reported, and the program still ends.
+    void exitSaysWhenTheBrowserListCannotBeWritten()
+    {
+        const QString list = DataFilePath(kBrowserListFileName);
+        QVERIFY(QFile::remove(list));
+        QVERIFY(QDir().mkdir(list));
+        BrowserTable &browsers = f->window->State().BrowserTable;
+        browsers.browser_names << QStringLiteral("firefox");
+        browsers.browser_paths << QStringLiteral("/usr/bin/firefox");
+        f->messages.Answer(MsgAnswer::Yes);
+        f->messages.Answer(MsgAnswer::Ok);
+        f->window->Cmds().Run(QStringLiteral("exit"));
+        QCOMPARE(f->messages.boxes.size(), 2);
+        const RecordedBox box = f->messages.boxes.value(1);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The list of web browsers could not be saved to %1: ").arg(list)),
+                 qPrintable(box.text));
+        QCOMPARE(f->ended, 1);
     }
 
     void clockTexts_data()

@@ -9,29 +9,20 @@
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
-#include "support/mainfixture.h"
+#include "support/bytes.h"
 #include "support/testregistry.h"
+#include "support/windowtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
-#include <QWebEngineView>
 
-namespace
-{
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-} // namespace
-
-class TstViews : public QObject
+class TstViews : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -42,14 +33,12 @@ private slots:
         QTest::addColumn<bool>("reference");
         QTest::addColumn<QRect>("editor");
         QTest::addColumn<QRect>("pane");
-        QTest::newRow("reference hidden: the editor takes the area")
-            << 9480 << 4985 << false << QRect(0, 0, 9480, 4985) << QRect();
-        QTest::newRow("reference shown: pane 4500 wide, editor 30 twips right of it")
-            << 9480 << 4985 << true << QRect(4530, 0, 4950, 4985) << QRect(0, 0, 4500, 4985);
-        QTest::newRow("a window narrower than the pane gives the editor no width")
-            << 3000 << 2000 << true << QRect(4530, 0, 0, 2000) << QRect(0, 0, 4500, 2000);
-        QTest::newRow("negative sizes while minimised are clamped")
-            << -10 << -10 << false << QRect(0, 0, 0, 0) << QRect();
+        // clang-format off
+        QTest::newRow("reference hidden: the editor takes the area") << 9480 << 4985 << false << QRect(0, 0, 9480, 4985) << QRect();
+        QTest::newRow("reference shown: pane 4500 wide, editor 30 twips right of it") << 9480 << 4985 << true << QRect(4530, 0, 4950, 4985) << QRect(0, 0, 4500, 4985);
+        QTest::newRow("a window narrower than the pane gives the editor no width") << 3000 << 2000 << true << QRect(4530, 0, 0, 2000) << QRect(0, 0, 4500, 2000);
+        QTest::newRow("negative sizes while minimised are clamped") << -10 << -10 << false << QRect(0, 0, 0, 0) << QRect();
+        // clang-format on
     }
     void arrangeArea()
     {
@@ -76,126 +65,151 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, bar);
-        MainFixture f;
-        f.Start();
-        MainViews &views = f.window->Views();
+        MainViews &views = f->window->Views();
         QCOMPARE(views.TabStrip1()->count(), 7);
         QCOMPARE(views.TabStrip1()->tabText(6), QStringLiteral("Miscellaneous"));
         QTest::mouseClick(views.TabStrip1(), Qt::LeftButton, {}, views.TabStrip1()->tabRect(tab - 1).center());
-        QCOMPARE(f.window->State().tag_bar_index, tab);
+        QCOMPARE(f->window->State().tag_bar_index, tab);
         for (int i = 1; i <= MainViews::kTagBarCount; ++i)
-            QCOMPARE(views.TagBar(i)->isVisibleTo(f.window.get()), views.TagBar(i)->objectName() == bar);
+            QCOMPARE(views.TagBar(i)->isVisibleTo(f->window.get()), views.TagBar(i)->objectName() == bar);
     }
 
     void viewToggles()
     {
-        MainFixture f;
-        f.Start();
-        f.window->show();
-        MainViews &views = f.window->Views();
-        QVERIFY(f.window->Toolbar1()->isVisible());
-        f.window->MenuItem(QStringLiteral("commandtoolbar"))->trigger();
-        QVERIFY(!f.window->Toolbar1()->isVisible());
-        f.window->MenuItem(QStringLiteral("htmltoolbar"))->trigger();
+        f->window->show();
+        MainViews &views = f->window->Views();
+        QVERIFY(f->window->Toolbar1()->isVisible());
+        f->window->MenuItem(QStringLiteral("commandtoolbar"))->trigger();
+        QVERIFY(!f->window->Toolbar1()->isVisible());
+        f->window->MenuItem(QStringLiteral("htmltoolbar"))->trigger();
         QVERIFY(!views.Toolbar2()->isVisible());
         QVERIFY(!views.TagBar(1)->isVisible());
-        f.window->MenuItem(QStringLiteral("htmltoolbar"))->trigger();
-        f.window->MenuItem(QStringLiteral("commandtoolbar"))->trigger();
-        QVERIFY(f.window->Toolbar1()->isVisible());
+        f->window->MenuItem(QStringLiteral("htmltoolbar"))->trigger();
+        f->window->MenuItem(QStringLiteral("commandtoolbar"))->trigger();
+        QVERIFY(f->window->Toolbar1()->isVisible());
         QVERIFY(views.Toolbar2()->isVisible());
         QVERIFY(views.TagBar(1)->isVisible());
     }
 
     void referencePaneFromMenuAndButton()
     {
-        MainFixture f;
-        f.Start();
-        f.window->show();
-        QAction *menu = f.window->MenuItem(QStringLiteral("htmlreference"));
-        QAction *button = f.window->findChild<QAction *>(QStringLiteral("Toolbar1_30"));
+        f->window->show();
+        QAction *menu = f->window->MenuItem(QStringLiteral("htmlreference"));
+        QAction *button = f->window->findChild<QAction *>(QStringLiteral("Toolbar1_30"));
         menu->trigger();
-        QCOMPARE(f.window->State().reference_pane_shown, -1);
+        QCOMPARE(f->window->State().reference_pane_shown, -1);
         QVERIFY(menu->isChecked() && button->isChecked());
-        QVERIFY(f.window->Area().Picture2->isVisible());
-        QCOMPARE(f.window->Area().WebBrowser2->Url(), QUrl::fromLocalFile(DataFilePath(QStringLiteral("htmlref.htm"))));
-        QCOMPARE(f.window->Area().Picture2->width(), TwipsToPixels(4500));
+        QVERIFY(f->window->Area().Picture2->isVisible());
+        QCOMPARE(f->window->Area().WebBrowser2->Url(),
+                 QUrl::fromLocalFile(DataFilePath(QStringLiteral("htmlref.htm"))));
+        QCOMPARE(f->window->Area().Picture2->width(), TwipsToPixels(4500));
         button->trigger();
-        QCOMPARE(f.window->State().reference_pane_shown, 0);
+        QCOMPARE(f->window->State().reference_pane_shown, 0);
         QVERIFY(!menu->isChecked() && !button->isChecked());
-        QVERIFY(!f.window->Area().Picture2->isVisible());
+        QVERIFY(!f->window->Area().Picture2->isVisible());
     }
 
     void internalPreviewIsAMode()
     {
-        MainFixture f;
-        f.Start();
-        f.window->show();
-        f.window->RichTextBox1->SetText(QStringLiteral("<B>caf\u00e9</B>"));
-        QAction *preview = f.window->findChild<QAction *>(QStringLiteral("Toolbar1_21"));
+        f->window->show();
+        f->window->RichTextBox1->SetText(QStringLiteral("<B>caf\u00e9</B>"));
+        QAction *preview = f->window->findChild<QAction *>(QStringLiteral("Toolbar1_21"));
         QHash<QAction *, bool> before;
-        for (QAction *a : f.window->Toolbar1()->actions())
+        for (QAction *a : f->window->Toolbar1()->actions())
             before.insert(a, a->isEnabled());
         preview->trigger();
-        QCOMPARE(f.window->State().preview_pane_shown, 1);
+        QCOMPARE(f->window->State().preview_pane_shown, 1);
         QVERIFY(preview->isChecked() && preview->isEnabled());
-        for (QAction *a : f.window->Toolbar1()->actions())
+        for (QAction *a : f->window->Toolbar1()->actions())
             if (a != preview && !a->isSeparator())
                 QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (const char *menu : {"file", "edit", "view", "inserttags", "tools", "help4"})
-            QVERIFY(!f.window->Menu(QString::fromUtf8(menu))->menuAction()->isEnabled());
-        QVERIFY(!f.window->Views().Toolbar2()->isEnabled());
-        QVERIFY(!f.window->Views().TagBar(1)->isEnabled());
-        QVERIFY(!f.window->RichTextBox1->isVisible());
-        const QString page = f.window->State().DocumentTable.current().doc_temp_path;
-        QCOMPARE(ReadAll(page), QByteArray("<B>caf\xc3\xa9</B>"));
-        QCOMPARE(f.window->Area().WebBrowser1->Url(), QUrl::fromLocalFile(page));
+            QVERIFY(!f->window->Menu(QString::fromUtf8(menu))->menuAction()->isEnabled());
+        QVERIFY(!f->window->Views().Toolbar2()->isEnabled());
+        QVERIFY(!f->window->Views().TagBar(1)->isEnabled());
+        QVERIFY(!f->window->RichTextBox1->isVisible());
+        const QString page = f->window->State().DocumentTable.current().doc_temp_path;
+        QCOMPARE(ReadBytes(page), QByteArray("<B>caf\xc3\xa9</B>"));
+        QCOMPARE(f->window->Area().WebBrowser1->Url(), QUrl::fromLocalFile(page));
 
         preview->trigger();
-        QCOMPARE(f.window->State().preview_pane_shown, 0);
+        QCOMPARE(f->window->State().preview_pane_shown, 0);
         QVERIFY(!preview->isChecked());
-        for (QAction *a : f.window->Toolbar1()->actions())
+        for (QAction *a : f->window->Toolbar1()->actions())
             QCOMPARE(a->isEnabled(), before.value(a));
-        QVERIFY(f.window->Menu(QStringLiteral("file"))->menuAction()->isEnabled());
-        QVERIFY(f.window->Views().TagBar(1)->isEnabled());
-        QVERIFY(f.window->RichTextBox1->isVisible());
+        QVERIFY(f->window->Menu(QStringLiteral("file"))->menuAction()->isEnabled());
+        QVERIFY(f->window->Views().TagBar(1)->isEnabled());
+        QVERIFY(f->window->RichTextBox1->isVisible());
     }
 
     void floatingPreviewReusesItsWindow()
     {
-        MainFixture f;
-        f.Start();
-        RichTextBox &editor = *f.window->RichTextBox1;
+        RichTextBox &editor = *f->window->RichTextBox1;
         editor.SetText(QStringLiteral("<B>one</B> <I>two</I>"));
         editor.SetSelStart(0);
         editor.SetSelLength(10);
-        f.window->Cmds().Run(QStringLiteral("floatpreviewtag"));
-        auto *first = f.window->Windows().Loaded<FloatPreviewer>(QStringLiteral("FloatPreviewer"));
+        f->window->Cmds().Run(QStringLiteral("floatpreviewtag"));
+        auto *first = f->Loaded<FloatPreviewer>();
         QVERIFY(first && first->isVisible());
         editor.SetSelStart(11);
         editor.SetSelLength(11);
-        f.window->Cmds().Run(QStringLiteral("floatpreviewtag"));
-        QCOMPARE(f.window->Windows().Loaded<FloatPreviewer>(QStringLiteral("FloatPreviewer")), first);
+        f->window->Cmds().Run(QStringLiteral("floatpreviewtag"));
+        QCOMPARE(f->Loaded<FloatPreviewer>(), first);
         QCOMPARE(first->WebBrowser1->ShowCount(), 2);
-        QCOMPARE(ReadAll(DataFilePath(QStringLiteral("qv_media_temp.htm"))), QByteArray("<I>two</I>"));
+        QCOMPARE(ReadBytes(DataFilePath(QStringLiteral("qv_media_temp.htm"))), QByteArray("<I>two</I>"));
     }
 
-    void internalPreviewLoadsInTheRealBrowser()
+    // The floating preview never stays above the editor: it is an ordinary window, and Esc (in it
+    // or in the editor) or a click on it puts it away until the next preview shows it again.
+    void floatingPreviewCanBePutAway_data()
     {
-        MainFixture f;
-        f.realBrowser = true;
-        f.Start();
-        f.window->resize(800, 600);
-        f.window->show();
-        f.window->RichTextBox1->SetText(QStringLiteral("<HTML><BODY><P>preview smoke</P></BODY></HTML>"));
-        BrowserView *browser = f.window->Area().WebBrowser1;
-        QSignalSpy loaded(browser, &BrowserView::LoadFinished);
-        f.window->Cmds().Run(QStringLiteral("internalpreview"));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
-        QVERIFY(loaded.first().first().toBool());
-        QVERIFY(browser->Engine());
-        QCOMPARE(browser->Engine()->url(),
-                 QUrl::fromLocalFile(f.window->State().DocumentTable.current().doc_temp_path));
-        QCOMPARE(browser->Engine()->title().isEmpty(), false);
+        QTest::addColumn<QString>("how");
+        // clang-format off
+        QTest::newRow("Esc in the preview") << "esc";
+        QTest::newRow("Esc in the editor") << "esc in editor";
+        QTest::newRow("a click on the page") << "click";
+        // clang-format on
+    }
+    void floatingPreviewCanBePutAway()
+    {
+        QFETCH(QString, how);
+        f->SetDocument(QStringLiteral("<B>one</B>"), 0, 10);
+        f->window->Cmds().Run(QStringLiteral("floatpreviewtag"));
+        FloatPreviewer *preview = f->Loaded<FloatPreviewer>();
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
+        if (how == QLatin1String("esc"))
+            QTest::keyClick(preview->WebBrowser1, Qt::Key_Escape);
+        else if (how == QLatin1String("esc in editor"))
+            QTest::keyClick(&f->Editor(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(preview->WebBrowser1, Qt::LeftButton);
+        QVERIFY(!preview->isVisible());
+        f->window->Cmds().Run(QStringLiteral("floatpreviewtag"));
+        QCOMPARE(f->Loaded<FloatPreviewer>(), preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->WebBrowser1->ShowCount(), 2);
+    }
+
+    // The toolbar rows are shown and hidden from the View menu alone: a right click on them opens
+    // no menu of the toolkit's (which listed internal names and hid rows behind the menu's back).
+    void toolbarRowsOpenNoMenuOfTheirOwn()
+    {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        MainViews &views = f->window->Views();
+        for (QToolBar *bar : {f->window->Toolbar1(), views.Toolbar2(), views.TagBar(1)}) {
+            const QPoint at(bar->width() - 5, bar->height() / 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+            QApplication::sendEvent(bar, &event);
+            QWidget *popup = QApplication::activePopupWidget();
+            if (popup)
+                popup->close();
+            QVERIFY2(!popup, qPrintable(bar->objectName()));
+        }
+        QVERIFY(f->window->Toolbar1()->isVisible());
+        QVERIFY(views.Toolbar2()->isVisible());
+        QVERIFY(f->window->MenuItem(QStringLiteral("commandtoolbar"))->isChecked());
     }
 };
 

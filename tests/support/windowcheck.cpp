@@ -52,11 +52,24 @@ bool Shown(const QWidget *w, const QWidget *window)
     return true;
 }
 
+// The room a control has in the widget that holds it. A page of a stack (a tab's page) takes the
+// stack's size when it is shown; until then its own size means nothing.
+QRect RoomIn(const QWidget *parent)
+{
+    if (const auto *stack = qobject_cast<const QStackedWidget *>(parent->parentWidget()))
+        return QRect(QPoint(0, 0), stack->size());
+    return parent->rect();
+}
+
+// The width of the widest line of a caption.
 int TextWidth(const QWidget *w, const QString &text)
 {
     QString plain = text;
     plain.remove(QLatin1Char('&'));
-    return QFontMetrics(w->font()).horizontalAdvance(plain);
+    int widest = 0;
+    for (const QString &line : plain.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(w->font()).horizontalAdvance(line));
+    return widest;
 }
 } // namespace
 
@@ -76,10 +89,7 @@ QStringList WindowFaults(QWidget &window)
             if (label->heightForWidth(room.width()) > room.height())
                 faults << where + Name(label) + QLatin1String(" text does not fit: ") + label->text().left(40);
         } else if (label->textFormat() == Qt::PlainText) {
-            int widest = 0;
-            for (const QString &line : label->text().split(QLatin1Char('\n')))
-                widest = std::max(widest, TextWidth(label, line));
-            if (widest > room.width())
+            if (TextWidth(label, label->text()) > room.width())
                 faults << where + Name(label) + QLatin1String(" caption clipped: ") + label->text();
         }
         label->ensurePolished();
@@ -121,7 +131,7 @@ QStringList WindowFaults(QWidget &window)
         if (!parent || child->isWindow() || !Shown(child, &window) || child->objectName().isEmpty() ||
             child->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        if (!parent->rect().contains(child->geometry()))
+        if (!RoomIn(parent).contains(child->geometry()))
             faults << where + Name(child) + QLatin1String(" lies outside ") + Name(parent);
     }
     return faults;
