@@ -47,16 +47,6 @@ FormWindow::FormWindow(const FormShape &shape, QWidget *owner)
         setFixedSize(client);
 }
 
-FormWindow::FormWindow(QWidget *owner, Qt::WindowFlags flags) : QDialog(owner, flags)
-{
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
-
-void FormWindow::SetClientTwips(int width, int height)
-{
-    setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
-}
-
 void FormWindow::CenterOnScreen()
 {
     const int left = CenterLeft(PixelsToTwips(width()));

@@ -55,9 +55,6 @@ public:
     // owner: the main window for the windows it owns (tool windows stay above it), nullptr for
     // top-level windows.
     explicit FormWindow(const FormShape &shape = {}, QWidget *owner = nullptr);
-    // TRANSITIONAL: windows not yet declared by their shape. Removed once every window is.
-    FormWindow(QWidget *owner, Qt::WindowFlags flags);
-    void SetClientTwips(int width, int height);
 
     const FormShape &Shape() const { return shape_; }
 

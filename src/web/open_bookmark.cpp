@@ -24,20 +24,16 @@ constexpr FileWindow::ControlPlace kPlaces[] = {
 } // namespace
 
 open_bookmark::open_bookmark(AppContext &ctx, BookmarkImport &import, QWidget *owner)
-    : FileWindow(ctx, owner, kNetscapePattern, {{kNetscapeType, kNetscapePattern}, {kFavoritesType, kFavoritesPattern}},
-                 kFavoritesPattern),
+    : FileWindow(ctx, FormShape{QStringLiteral("Open Bookmark/Favorites File"), 7230, 4545}, owner, kNetscapePattern,
+                 {{kNetscapeType, kNetscapePattern}, {kFavoritesType, kFavoritesPattern}}, kFavoritesPattern),
       import_(import)
 {
-    setWindowTitle(QStringLiteral("Open Bookmark/Favorites File"));
-    SetClientTwips(7230, 4545);
     Label1 = AddLabel("Label1", QStringLiteral("Please locate the Bookmark or Favorite file to open."), 120, 120, 6990);
     Label2 = AddLabel("Label2", QStringLiteral("File"), 120, 480, 1200);
     Label3 = AddLabel("Label3", QStringLiteral("Directory"), 3615, 480, 1200);
     Label4 = AddLabel("Label4", QStringLiteral("Drive"), 120, 3630, 600);
     Label5 = AddLabel("Label5", QStringLiteral("Filter"), 3615, 3630, 600);
     PlaceControls(kPlaces);
-    SetDefaultButton(Command1);
-    SetCancelButton(Command2);
 
     // A double click opens the file as OK does, but without the status-bar messages.
     disconnect(&Chooser(), &FileChooser::FileDoubleClicked, this, nullptr);

@@ -20,11 +20,9 @@ constexpr FileWindow::ControlPlace kPlaces[] = {
 } // namespace
 
 open_wpwiz::open_wpwiz(AppContext &ctx, QWidget *owner)
-    : FileWindow(ctx, owner, QStringLiteral("*.*"), {{QStringLiteral("HTML Files (*.htm, *.html)"), QString()}},
-                 QString())
+    : FileWindow(ctx, FormShape{QStringLiteral("Locate Web Publishing Wizard"), 5655, 5205}, owner,
+                 QStringLiteral("*.*"), {{QStringLiteral("HTML Files (*.htm, *.html)"), QString()}}, QString())
 {
-    setWindowTitle(QStringLiteral("Locate Web Publishing Wizard"));
-    SetClientTwips(5655, 5205);
     Label1 = AddLabel("Label1",
                       QStringLiteral("Please give the location of the Web Publishing Wizard. The program file "
                                      "\"Wpwiz.exe\" is usually found in the Program Files directory under \"Web "
@@ -42,8 +40,6 @@ open_wpwiz::open_wpwiz(AppContext &ctx, QWidget *owner)
     Combo1->lineEdit()->setReadOnly(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText(QStringLiteral("EXE Files (*.exe)"));
-    SetDefaultButton(Command1);
-    SetCancelButton(Command2);
 
     Chooser().ListProgramsOnly();
 }

@@ -12,7 +12,9 @@
 #include <QPushButton>
 
 TOC_dialog::TOC_dialog(AppContext &ctx, QWidget *owner)
-    : FormWindow(FormShape{QStringLiteral("Table Of Contents"), 4050, 2700}, owner), ctx_(ctx)
+    // A size smaller than the other dialogs' so that the long button caption fits its designed width.
+    : FormWindow(FormShape{QStringLiteral("Table Of Contents"), 4050, 2700, BorderKind::FixedDialog, 7.5}, owner),
+      ctx_(ctx)
 {
     Label1 = AddLabel("Label1",
                       QStringLiteral("Select the level of heading you want the table of contents to refer to. "

@@ -36,7 +36,8 @@ QString WithExtension(const QString &name)
 } // namespace
 
 frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
-    : FormWindow(FormShape{kCaption, 6600, 3630}, owner), ctx_(ctx)
+    // A size smaller than the other dialogs' so that the long button caption fits its designed width.
+    : FormWindow(FormShape{kCaption, 6600, 3630, BorderKind::FixedDialog, 7.5}, owner), ctx_(ctx)
 {
     Label1 = AddLabel("Label1",
                       QStringLiteral("You can create your own custom templates from documents. This way, you do "
