@@ -15,6 +15,9 @@ struct ProjectRecord {
 inline constexpr int kProjectTitleWidth = 150;
 inline constexpr int kProjectPathWidth = 550;
 inline constexpr int kProjectRecordSize = kProjectTitleWidth + kProjectPathWidth;
+// Far more records than the document table holds, so that a project too large to open can still
+// be counted and refused with its number of pages.
+inline constexpr qint64 kProjectFileSizeCap = 1024 * 1024;
 
 QByteArray EncodeProject(const QList<ProjectRecord> &records);
 // The whole records of the file, each field without its leading and trailing blanks.

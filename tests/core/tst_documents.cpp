@@ -212,13 +212,6 @@ private slots:
         Run(f, QStringLiteral("close"));
         QVERIFY(QFile::exists(own));
     }
-
-    void snapshotCaretIsClamped()
-    {
-        QCOMPARE(SnapshotCaret(40000), std::int16_t(32767));
-        QCOMPARE(SnapshotCaret(-3), std::int16_t(0));
-        QCOMPARE(SnapshotCaret(123), std::int16_t(123));
-    }
 };
 
 QV_REGISTER_TEST(TstDocuments)

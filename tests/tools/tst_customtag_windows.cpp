@@ -177,8 +177,9 @@ void TestCustomTagWindows::firstAddWritesOneRecord()
     });
     w.Command1->click();
 
-    QByteArray bytes;
-    QVERIFY(ReadWholeFile(FilePath(), bytes));
+    const ReadResult read = ReadRegularFile(FilePath(), kDataFileSizeCap);
+    QVERIFY(read.ok());
+    const QByteArray &bytes = read.bytes;
     QCOMPARE(bytes.size(), 1054);
     QCOMPARE(bytes.left(4), QByteArray("\x02\x00\x01\x00", 4));
     const CustomTagTable saved = ReadCustomTagFile(FilePath());
@@ -243,11 +244,7 @@ void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
 {
     QFETCH(bool, closeBox);
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}});
-    const QByteArray before = [] {
-        QByteArray b;
-        ReadWholeFile(FilePath(), b);
-        return b;
-    }();
+    const QByteArray before = ReadRegularFile(FilePath(), kDataFileSizeCap).bytes;
     w.List1->setCurrentRow(0);
     f->runner.On(QString::fromLatin1(custom_tags_add::kName), [closeBox](FormWindow &dialog) {
         auto &add = static_cast<custom_tags_add &>(dialog);
@@ -263,9 +260,7 @@ void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
     QCOMPARE(TableNames(f->Ctx().state.CustomTagTable), QStringList{"Bold"});
     QCOMPARE(f->Ctx().state.custom_tag_edit_index, 0);
     QCOMPARE(w.SelectedRow(), -1);
-    QByteArray after;
-    ReadWholeFile(FilePath(), after);
-    QCOMPARE(after, before);
+    QCOMPARE(ReadRegularFile(FilePath(), kDataFileSizeCap).bytes, before);
     QTRY_VERIFY(!f->window->Windows().Loaded(QString::fromLatin1(custom_tags_add::kName)));
 }
 
