@@ -2,6 +2,8 @@
 
 #include "platform/recordcodec.h"
 
+#include <QStringDecoder>
+
 namespace
 {
 
@@ -36,7 +38,9 @@ QString DecodeTextFile(const QByteArray &bytes, TextFileFormat *format)
     QString text;
     if (IsValidUtf8(bytes)) {
         found.byteOrderMark = bytes.startsWith(kByteOrderMark);
-        text = QString::fromUtf8(found.byteOrderMark ? bytes.mid(kByteOrderMark.size()) : bytes);
+        // QString::fromUtf8 would drop a second mark as well; it is a character of the text.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes).sliced(found.byteOrderMark ? kByteOrderMark.size() : 0));
     } else {
         found.encoding = TextFileFormat::Encoding::Windows1252;
         text = DecodeWindows1252(bytes);
