@@ -24,17 +24,28 @@ constexpr int kLiteralProperty = QTextFormat::UserProperty + 0x51;
 
 // Characters the document would not keep as themselves (QTextCursor::insertText makes block breaks
 // of CR, U+2029 and the frame marks; a U+2028 would show as a break inside a line), and the
-// visible character each is shown as.
+// visible character each is shown as, from glyphs the common fonts have, on a shaded ground.
 struct Literal {
     char16_t character;
     char16_t shown;
 };
 constexpr Literal kLiterals[] = {
-    {u'\r', u'\u240D'},     // SYMBOL FOR CARRIAGE RETURN
-    {u'\u2028', u'\u2424'}, // SYMBOL FOR NEWLINE
+    {u'\r', u'\u21A4'},     // LEFTWARDS ARROW FROM BAR: the carriage goes back
+    {u'\u2028', u'\u21B2'}, // DOWNWARDS ARROW WITH TIP LEFTWARDS
     {u'\u2029', u'\u00B6'}, // PILCROW SIGN
-    {u'\uFDD0', u'\uFFFD'}, {u'\uFDD1', u'\uFFFD'},
+    {u'\uFDD0', u'\uFFFD'}, // REPLACEMENT CHARACTER, for Qt's frame marks
+    {u'\uFDD1', u'\uFFFD'},
 };
+
+// A format without what marks a stand-in, for text that follows one.
+QTextCharFormat WithoutStandIn(QTextCharFormat format)
+{
+    if (format.hasProperty(kLiteralProperty)) {
+        format.clearProperty(kLiteralProperty);
+        format.clearBackground();
+    }
+    return format;
+}
 
 char16_t StandInFor(QChar c)
 {
@@ -65,6 +76,7 @@ void InsertLiteral(QTextCursor &cursor, QStringView text, const QTextCharFormat 
             cursor.insertText(text.sliced(done, i - done).toString(), format);
         QTextCharFormat standIn = format;
         standIn.setProperty(kLiteralProperty, int(text[i].unicode()));
+        standIn.setBackground(QColor(128, 128, 128, 64)); // shows on any background colour
         cursor.insertText(QString(QChar(shown)), standIn);
         done = i + 1;
     }
@@ -576,9 +588,7 @@ QTextCharFormat RichTextBox::TypingFormat() const
 {
     const QTextCursor c = textCursor();
     // Formatting a selection formats its first character too, so text replacing it takes that format.
-    QTextCharFormat format = c.hasSelection() ? FormatAt(c.selectionStart()) : c.charFormat();
-    format.clearProperty(kLiteralProperty);
-    return format;
+    return WithoutStandIn(c.hasSelection() ? FormatAt(c.selectionStart()) : c.charFormat());
 }
 
 QTextCharFormat RichTextBox::FormatAt(int position) const

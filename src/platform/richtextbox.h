@@ -6,8 +6,8 @@
 // position ("\n", a block break in the document); every other character of the value is one
 // character of the document. Characters the document cannot hold as themselves (a carriage return,
 // U+2028, U+2029 and Qt's frame marks U+FDD0/U+FDD1, which it would turn into block breaks) are
-// shown as a visible stand-in (a CR as U+240D) whose format carries the real character, so a CR
-// that is not part of a line break stays a CR, visibly. Invariant: the kept value equals what
+// shown as a visible stand-in on a shaded ground (a CR as U+21A4) whose format carries the real
+// character, so a CR that is not part of a line break stays a CR, visibly. Invariant: the kept value equals what
 // reading the whole document gives (ReadTextRTF).
 //
 // Costs: a change of the document updates the kept value for the characters it touched only, and

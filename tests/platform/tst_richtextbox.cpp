@@ -188,8 +188,8 @@ void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow_data()
 {
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QChar>("shown");
-    QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x240D);
-    QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x2424);
+    QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x21A4);
+    QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x21B2);
     QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator) << QChar(0x00B6);
     QTest::newRow("frame mark") << QChar(0xFDD0) << QChar(0xFFFD);
 }
@@ -212,6 +212,9 @@ void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
     editor.SetSelText(QStringLiteral("y"));
     const QString typed = QStringLiteral("a") + character + QStringLiteral("xyb\nc");
     QCOMPARE(editor.Text(), typed);
+    QTextCursor typedX(editor.document());
+    typedX.setPosition(3);
+    QVERIFY(!typedX.charFormat().hasProperty(QTextFormat::BackgroundBrush)); // not shaded as the stand-in
     QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
     editor.SetSelStart(0);
     editor.SetSelLength(editor.Length());
