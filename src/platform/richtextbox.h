@@ -7,14 +7,14 @@
 // character of the document. Characters the document cannot hold as themselves (a carriage return,
 // U+2028, U+2029 and Qt's frame marks U+FDD0/U+FDD1, which it would turn into block breaks) are
 // shown as a visible stand-in on a shaded ground (a CR as U+21A4) whose format carries the real
-// character, so a CR that is not part of a line break stays a CR, visibly. Invariant: the kept value equals what
-// reading the whole document gives (ReadTextRTF).
+// character, so a CR that is not part of a line break stays a CR, visibly.
+// Invariant: the kept value equals what reading the whole document gives (ReadTextRTF).
 //
 // Costs: a change of the document updates the kept value for the characters it touched only, and
 // the kept value shares its pieces with every copy taken of it (Value()), so storing the document
-// or an undo level, and typing after it, cost the same on a page of any length. A put compares
-// the new value with the kept one and replaces only the span between their common beginning and
-// end. Text()/TextRTF() build the flat value once after a change.
+// or an undo level, and typing after it, cost what the change costs whatever the page's length.
+// A put compares the new value with the kept one piece by piece and replaces only the span between
+// their common beginning and end. Text() and TextRTF() build the flat value once after a change.
 //
 // Every character carries an explicit colour and bold state; the whole text has one font
 // (SetSelFontName), resolved by the font system's matching as the desktop resolves names, at

@@ -19,7 +19,7 @@ public:
     static constexpr int kMaxPieces = 1024;
 
     TextValue() = default;
-    TextValue(const RichText &flat); // NOLINT: a flat value is a TextValue of one piece
+    TextValue(const RichText &flat); // implicit: a flat value is a value of one piece
 
     int Length() const { return ends_.isEmpty() ? 0 : ends_.last(); }
     bool Plain() const { return plain_; }
