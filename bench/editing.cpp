@@ -1,4 +1,5 @@
 // Editing figures on two open, recoloured copies of the page, each repeated and summarised.
+#include "benchpage.h"
 #include "benchwindow.h"
 #include "figures.h"
 #include "measure.h"
@@ -82,6 +83,41 @@ void SendKey(QWidget &to, Qt::Key key, const QString &text)
     QApplication::sendEvent(&to, &release);
 }
 
+// One character typed at the middle of the page, repeatedly, each through the editor's key
+// handlers with its undo level and the store at key release, repaint included.
+QList<double> TypeAtMiddle(RichTextBox &editor, int samples)
+{
+    editor.SetSelStart(editor.Length() / 2);
+    BenchWindow::Settle();
+    return Repeat(samples, {}, [&] { SendKey(editor, Qt::Key_A, QStringLiteral("a")); });
+}
+
+// The same on a page just opened and recoloured in a window of its own, on a new line after the
+// line at the middle: the typed line is alike on pages of every size, so what differs is the
+// page's size alone.
+QList<double> TypeOnNewLineAtMiddle(const QString &pagePath, int samples)
+{
+    BenchWindow bench;
+    bench.OpenAndColor(pagePath);
+    RichTextBox &editor = *bench.window->RichTextBox1;
+    const int middle = editor.Length() / 2;
+    const int lineEnd = editor.Text().indexOf(u'\n', middle);
+    editor.SetSelStart(lineEnd < 0 ? editor.Length() : lineEnd);
+    SendKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+    BenchWindow::Settle();
+    return Repeat(samples, {}, [&] { SendKey(editor, Qt::Key_A, QStringLiteral("a")); });
+}
+
+// A generated page of the given size in the folder; empty when it cannot be written.
+QString WriteGeneratedPage(double pageMb, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/generated.htm");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(GeneratePage(qsizetype(pageMb * 1024 * 1024)).toUtf8()) < 0)
+        return QString();
+    return path;
+}
+
 std::size_t TrimmedHeap()
 {
     malloc_trim(0);
@@ -134,11 +170,8 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
                                       InsertRequest(ctx, {QStringLiteral("<B>"), QStringLiteral("</B>")});
                                   }),
                            targets.insertMs));
-    middle();
-    BenchWindow::Settle();
-    figures.append(Latency(QStringLiteral("one typed character with its snapshot, painted"),
-                           Repeat(samples, {}, [&] { SendKey(editor, Qt::Key_A, QStringLiteral("a")); }),
-                           targets.typeMs));
+    const QList<double> typed = TypeAtMiddle(editor, samples);
+    figures.append(Latency(QStringLiteral("one typed character with its snapshot, painted"), typed, targets.typeMs));
 
     // 20 undo and 20 redo levels of a fresh copy, as a user reaches them: insertions, toolbar
     // undos (each keeps a redo level), more insertions (typing keeps the redo stack).
@@ -198,22 +231,40 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
     const QString name = QStringLiteral("Replace All, a word found 10,000 times");
     if (planted.isEmpty() || !::OpenAndColor(window, planted)) { // document 4
         figures.append(Figure{name, QStringLiteral("page not written"), QString(), std::nullopt});
-        return figures;
+    } else {
+        QList<double> replacing;
+        for (int i = 0; i < runs; ++i) {
+            if (i > 0)
+                run("undo");
+            window.MenuItem(QStringLiteral("find"))->trigger();
+            auto *find = window.Windows().Loaded<find_dialog>(QStringLiteral("find_dialog"));
+            find->Text1->setText(word);
+            find->Text2->setText(QStringLiteral("mistral"));
+            BenchWindow::Settle();
+            replacing.append(TimeMs([&] { find->Command3->click(); }));
+        }
+        Figure replaced = Duration(name, replacing, targets.replaceAllMs);
+        if (const qsizetype found = editor.Text().count(QStringLiteral("mistral")); found != 10000)
+            replaced.value += QStringLiteral(" (%1 replaced)").arg(found);
+        figures.append(replaced);
     }
-    QList<double> replacing;
-    for (int i = 0; i < runs; ++i) {
-        if (i > 0)
-            run("undo");
-        window.MenuItem(QStringLiteral("find"))->trigger();
-        auto *find = window.Windows().Loaded<find_dialog>(QStringLiteral("find_dialog"));
-        find->Text1->setText(word);
-        find->Text2->setText(QStringLiteral("mistral"));
-        BenchWindow::Settle();
-        replacing.append(TimeMs([&] { find->Command3->click(); }));
+
+    // A keystroke costs the same on a large page as on a small one: typing at the middle of this
+    // page and of a generated 1.9 MB page, each just opened in a window of its own.
+    if (targets.typeGrowth > 0) {
+        const QString small = WriteGeneratedPage(1.9, folder.path());
+        const QString figure = QStringLiteral("one typed character at the middle, against a 1.9 MB page");
+        if (small.isEmpty()) {
+            figures.append(Figure{figure, QStringLiteral("page not written"), QString(), std::nullopt});
+        } else {
+            const double large = Median(TypeOnNewLineAtMiddle(pagePath, samples));
+            const double base = Median(TypeOnNewLineAtMiddle(small, samples));
+            const double ratio = large / base;
+            figures.append(
+                Judged(figure,
+                       QStringLiteral("%1 times (median %2 against %3)").arg(ratio, 0, 'f', 2).arg(Ms(large), Ms(base)),
+                       ratio, targets.typeGrowth, QStringLiteral("<= %1 times")));
+        }
     }
-    Figure replaced = Duration(name, replacing, targets.replaceAllMs);
-    if (const qsizetype found = editor.Text().count(QStringLiteral("mistral")); found != 10000)
-        replaced.value += QStringLiteral(" (%1 replaced)").arg(found);
-    figures.append(replaced);
     return figures;
 }

@@ -17,6 +17,8 @@ struct Targets {
     double openCpuMs = 0, openMb = 0;
     double insertMs = 0, typeMs = 0, levelsMb = 0, switchMs = 0, hideShowMs = 0, replaceAllMs = 0;
     double complianceMs = 0;
+    // Typing on this page against typing on a generated 1.9 MB page, as a factor; 0: no such row.
+    double typeGrowth = 0;
 };
 // The targets of the nearest page size measured for them (1.9 MB or 8.4 MB).
 Targets TargetsFor(double pageMb);

@@ -63,6 +63,7 @@ Targets TargetsFor(double pageMb)
     } else {
         t.insertMs = 15;
         t.typeMs = 10;
+        t.typeGrowth = 1.5;
     }
     return t;
 }

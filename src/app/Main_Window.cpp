@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
+#include "platform/fileread.h"
 #include "platform/labelicon.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
@@ -283,9 +284,9 @@ void Main_Window::Load()
 
 void Main_Window::LoadStartupDocument(const QString &path)
 {
-    // A missing or unreadable start-up document gives an empty document 1 that still takes its name.
-    QByteArray bytes;
-    ReadWholeFile(path, bytes);
+    // A missing or unreadable start-up document (a device or a pipe among them) gives an empty
+    // document 1 that still takes its name.
+    const QByteArray bytes = ReadRegularFile(path, kDocumentSizeCap).bytes;
     Document &doc = state_.DocumentTable.doc(1);
     const QString text = DecodeTextFile(bytes, &doc.format);
     RichTextBox1->SetText(text);

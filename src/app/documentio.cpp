@@ -5,12 +5,12 @@
 #include "core/sharedstate.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
+#include "platform/fileread.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 
-#include <QFile>
 #include <utility>
 
 QString PreviewPageOf(const QString &documentPath)
@@ -20,13 +20,10 @@ QString PreviewPageOf(const QString &documentPath)
 
 std::optional<QString> ReadDocumentFile(const QString &path, TextFileFormat &format)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const ReadResult read = ReadRegularFile(path, kDocumentSizeCap);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DecodeTextFile(bytes, &format);
+    return DecodeTextFile(read.bytes, &format);
 }
 
 OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QString &title)

@@ -10,11 +10,12 @@
 namespace
 {
 constexpr int kVkInsert = 45;
-constexpr int kVkDelete = 46;
 constexpr int kVkShift = 16;
 constexpr int kVkAlt = 18;
 constexpr int kVkC = 67;
 constexpr int kVkX = 88;
+constexpr int kVkY = 89;
+constexpr int kVkZ = 90;
 constexpr int kShiftShift = 1;
 constexpr int kShiftCtrl = 2;
 constexpr int kCharTab = 9;
@@ -38,12 +39,13 @@ EditorKeys::EditorKeys(AppContext &ctx, QLabel &overwritePanel, QObject *parent)
     RichTextBox &editor = ctx_.RichTextBox1;
     connect(&editor, &RichTextBox::KeyDown, this, &EditorKeys::OnKeyDown);
     connect(&editor, &RichTextBox::KeyPress, this, &EditorKeys::OnKeyPress);
+    connect(&editor, &RichTextBox::KeyApplied, &ctx_.docs, &Documents::CommitKeySnapshot);
     connect(&editor, &RichTextBox::KeyUp, this, &EditorKeys::OnKeyUp);
 }
 
-void EditorKeys::PushSnapshot()
+void EditorKeys::PrepareSnapshot()
 {
-    ctx_.docs.PushUndoSnapshot(ctx_.state.DocumentTable.current_doc);
+    ctx_.docs.PrepareKeySnapshot(ctx_.state.DocumentTable.current_doc);
 }
 
 bool EditorKeys::AfterTag() const
@@ -62,7 +64,6 @@ void EditorKeys::UseTextFormat()
 
 void EditorKeys::OnKeyPress(int charCode)
 {
-    PushSnapshot();
     if (textFormatOnType_ && TypesOverSelection(charCode, shift_))
         UseTextFormat();
     textFormatOnType_ = false;
@@ -72,10 +73,20 @@ void EditorKeys::OnKeyDown(int keyCode, int shift)
 {
     shift_ = shift;
     textFormatOnType_ = false;
+    // The program's own Undo and Redo, never the editor's.
+    const bool undoKey = keyCode == kVkZ && shift == kShiftCtrl;
+    const bool redoKey =
+        (keyCode == kVkY && shift == kShiftCtrl) || (keyCode == kVkZ && shift == (kShiftCtrl | kShiftShift));
+    if (undoKey || redoKey) {
+        ctx_.RichTextBox1.ConsumeKey();
+        undoKey ? ctx_.docs.UndoFromToolbar() : ctx_.docs.Redo();
+        return;
+    }
+    // Every key that changes the text takes one undo level, taken before it and kept only when
+    // it did change the text.
+    PrepareSnapshot();
     // Shift+Insert pastes without a key press: it changes the text like a typed Ctrl+V.
     const bool pastes = keyCode == kVkInsert && shift == kShiftShift;
-    if (keyCode == kVkDelete || pastes)
-        PushSnapshot();
     // The editor switches between inserting and overwriting on a plain Insert only.
     if (keyCode == kVkInsert && shift == 0)
         overwritePanel_.setEnabled(!ctx_.RichTextBox1.overwriteMode());

@@ -1,7 +1,9 @@
 #pragma once
-// The editor's key handlers: an undo snapshot before every typed character, every Delete and every
-// Shift+Insert paste; the overwrite indicator; the text colour after a tag; and storing the document
-// at each key release.
+// The editor's key handlers: Ctrl+Z runs the program's Undo (as the toolbar's, which keeps a redo
+// level) and Ctrl+Y or Ctrl+Shift+Z its Redo; every other key that changes the text (a typed
+// character, Delete, a paste) takes one undo level from before it, and a key that leaves the text
+// unchanged takes none; the overwrite indicator; the text colour after a tag; and storing the
+// document at each key release.
 //
 // Text typed right after a ">" (or at the very start) takes the text colour and bold state rather
 // than the tag's. With a selection only text that replaces it takes them: a key that merely moves,
@@ -24,7 +26,7 @@ public:
 private:
     bool AfterTag() const;
     void UseTextFormat();
-    void PushSnapshot();
+    void PrepareSnapshot();
 
     AppContext &ctx_;
     QLabel &overwritePanel_;

@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
+#include "platform/fileread.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
@@ -68,8 +69,7 @@ void open_dialog::FileClicked(const QString &name)
     if (preview_off == 1)
         return;
     // Errors are ignored: an unreadable file previews as an empty page.
-    QByteArray bytes;
-    ReadWholeFile(PathInFolder(name), bytes);
+    const QByteArray bytes = ReadRegularFile(PathInFolder(name), kDocumentSizeCap).bytes;
     const QString page = DataFilePath(QStringLiteral("qv_media_temp.htm"));
     ctx_.state.media_preview_path = page;
     // A document that happens to carry the page's name is the user's file, never a preview.

@@ -3,9 +3,8 @@
 #include "app/project_documents.h"
 #include "core/appcontext.h"
 #include "core/projectfile.h"
+#include "platform/fileread.h"
 #include "platform/messageservice.h"
-
-#include <QFile>
 
 namespace
 {
@@ -26,13 +25,10 @@ constexpr FileWindow::ControlPlace kPlaces[] = {
 
 std::optional<QByteArray> ReadProjectFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    ReadResult read = ReadRegularFile(path, kProjectFileSizeCap);
+    if (!read.ok())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }
 } // namespace
 

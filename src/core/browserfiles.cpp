@@ -54,9 +54,9 @@ void LoadBrowserTable(BrowserTable &table)
 {
     table.default_browser_file = DataFilePath(kDefaultBrowserFileName);
     table.browser_list_file = DataFilePath(kBrowserListFileName);
-    DecodeBrowserList(ReadDataFile(table.browser_list_file), table);
-    DecodeDefaultBrowser(ReadDataFile(table.default_browser_file), table.default_browser_name,
-                         table.default_browser_path);
+    DecodeBrowserList(ReadDataFile(table.browser_list_file, qint64(kBrowserCapacity) * kBrowserRecordSize), table);
+    DecodeDefaultBrowser(ReadDataFile(table.default_browser_file, kDefaultBrowserRecordSize),
+                         table.default_browser_name, table.default_browser_path);
 }
 
 WriteResult SaveBrowserList(const BrowserTable &table)

@@ -37,8 +37,8 @@ void DecodeBrowserList(const QByteArray &bytes, BrowserTable &table);
 // A record shorter than 120 bytes reads as blank fields.
 void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path);
 
-// Sets the two file paths from the current directory and reads both files (missing files are
-// created empty).
+// Sets the two file paths from the current directory and reads the records both files can hold
+// (missing files are created empty; anything but a regular file reads as empty).
 void LoadBrowserTable(BrowserTable &table);
 // Replaces the list file whole; a failed write leaves the old list as it was.
 WriteResult SaveBrowserList(const BrowserTable &table);

@@ -93,7 +93,7 @@ CustomTagTable DecodeCustomTags(const QByteArray &bytes)
 
 CustomTagTable ReadCustomTagFile(const QString &path)
 {
-    return DecodeCustomTags(ReadDataFile(path));
+    return DecodeCustomTags(ReadDataFile(path, kHeaderSize + qint64(kCustomTagCapacity) * kCustomTagRecordSize));
 }
 
 WriteResult WriteCustomTagFile(const QString &path, const CustomTagTable &table)

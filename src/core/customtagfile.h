@@ -41,6 +41,7 @@ QByteArray EncodeCustomTags(const CustomTagTable &table);
 // The count is clamped to the records the bytes hold and to the table's capacity.
 CustomTagTable DecodeCustomTags(const QByteArray &bytes);
 
-// A missing file is created empty and reads as no tags.
+// Reads the counted records from the start of the file (never more than the table holds); a missing
+// file is created empty and reads as no tags, as does anything but a regular file.
 CustomTagTable ReadCustomTagFile(const QString &path);
 WriteResult WriteCustomTagFile(const QString &path, const CustomTagTable &table);

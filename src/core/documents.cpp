@@ -40,13 +40,13 @@ QString Documents::Caption() const
 
 UndoLevel Documents::EditorLevel() const
 {
-    return UndoLevel{editor_.TextRTF(), SnapshotCaret(editor_.SelStart())};
+    return UndoLevel{editor_.Value(), editor_.SelStart()};
 }
 
 void Documents::Restore(const UndoLevel &level)
 {
     Document &doc = Table().current();
-    editor_.SetTextRTF(level.text);
+    editor_.SetValue(level.text);
     editor_.SetSelStart(level.caret);
     doc.doc_text = level.text;
     doc.doc_caret = level.caret;
@@ -55,7 +55,7 @@ void Documents::Restore(const UndoLevel &level)
 void Documents::SaveCurrentDocumentState()
 {
     Document &doc = Table().current();
-    doc.doc_text = editor_.TextRTF();
+    doc.doc_text = editor_.Value();
     doc.doc_caret = editor_.SelStart();
 }
 
@@ -82,7 +82,7 @@ void Documents::Present(Document &doc)
                 oldest->page.reset();
         }
     }
-    editor_.SetTextRTF(doc.doc_text);
+    editor_.SetValue(doc.doc_text);
 }
 
 void Documents::PushUndoSnapshot(int doc)
@@ -90,6 +90,20 @@ void Documents::PushUndoSnapshot(int doc)
     if (doc < 1 || doc > Table().doc_count())
         return;
     Table().doc(doc).undo.Push(EditorLevel());
+    SetUndoEnabled(true);
+}
+
+void Documents::PrepareKeySnapshot(int doc)
+{
+    keySnapshot_ = KeySnapshot{doc, EditorLevel(), editor_.Revision()};
+}
+
+void Documents::CommitKeySnapshot()
+{
+    std::optional<KeySnapshot> key = std::exchange(keySnapshot_, std::nullopt);
+    if (!key || key->revision == editor_.Revision() || key->doc < 1 || key->doc > Table().doc_count())
+        return;
+    Table().doc(key->doc).undo.Push(std::move(key->level));
     SetUndoEnabled(true);
 }
 

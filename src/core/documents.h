@@ -3,7 +3,7 @@
 // document, undo and redo snapshots, new documents, switching and closing.
 //
 // Costs: storing the document and taking a snapshot share the editor's kept value instead of
-// copying it, and a restore puts back only the span that differs. Each document the editor has
+// copying it (see TextValue), and a restore puts back only the span that differs. Each document the editor has
 // shown keeps its editor document (with its layout) while another is shown, up to kParkedPages of
 // them, the least recently shown giving theirs up first; showing it again puts its stored text into
 // that document, which changes only what differs.
@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <optional>
 
 class RichTextBox;
 class MessageService;
@@ -32,6 +33,10 @@ public:
     void ShowCurrentDocument();
     void PushUndoSnapshot(int doc);
     void PushRedoSnapshot(int doc);
+    // An undo level for a key about to be applied: the editor's state now, pushed onto the undo
+    // stack of doc by CommitKeySnapshot when the key has changed the text, else dropped.
+    void PrepareKeySnapshot(int doc);
+    void CommitKeySnapshot();
     // Appends a document and makes it current; false (after a message) when the table is full.
     bool AppendNewDocument(bool numbered);
 
@@ -68,6 +73,12 @@ private:
     SharedState &state_;
     RichTextBox &editor_;
     MessageService &messages_;
+    struct KeySnapshot {
+        int doc = 0;
+        UndoLevel level;
+        quint64 revision = 0; // the editor's revision when the level was taken
+    };
+    std::optional<KeySnapshot> keySnapshot_;
     int shown_ = 0;          // serial of the document whose text the editor holds
     QList<int> parkedOrder_; // serials of the documents with a page, least recently shown first
 };

@@ -1,27 +1,20 @@
 #include "core/documenttable.h"
 
-#include "platform/richtextbox.h"
-
-#include <limits>
-
-SnapshotStack::Difference SnapshotStack::DifferenceOf(const UndoLevel &level, const RichText &above)
+SnapshotStack::Difference SnapshotStack::DifferenceOf(const UndoLevel &level, const TextValue &above)
 {
-    const CommonEnds same = CompareRichText(level.text, above);
+    const CommonEnds same = CompareTextValues(level.text, above);
     Difference d;
     d.start = same.prefix;
-    d.length = int(above.text.size()) - same.prefix - same.suffix;
-    d.piece = SliceRichText(level.text, same.prefix, int(level.text.text.size()) - same.suffix);
+    d.length = above.Length() - same.prefix - same.suffix;
+    d.piece = level.text.Slice(same.prefix, level.text.Length() - same.suffix);
     d.caret = level.caret;
     return d;
 }
 
-UndoLevel SnapshotStack::Apply(const Difference &difference, const RichText &above)
+UndoLevel SnapshotStack::Apply(const Difference &difference, const TextValue &above)
 {
-    UndoLevel level{above, difference.caret};
-    SpliceRichText(level.text, difference.start, difference.start + difference.length, difference.piece);
-    level.text.fontName = difference.piece.fontName;
-    level.text.plain = difference.piece.plain;
-    return level;
+    return UndoLevel{above.Replaced(difference.start, difference.start + difference.length, difference.piece),
+                     difference.caret};
 }
 
 void SnapshotStack::Push(UndoLevel level)
@@ -67,15 +60,6 @@ qsizetype SnapshotStack::CharactersBelowTop() const
     for (const Difference &d : below_)
         characters += d.piece.text.size();
     return characters;
-}
-
-std::int16_t SnapshotCaret(int caret)
-{
-    if (caret < 0)
-        return 0;
-    if (caret > std::numeric_limits<std::int16_t>::max())
-        return std::numeric_limits<std::int16_t>::max();
-    return std::int16_t(caret);
 }
 
 bool DocumentTable::Append(Document document)

@@ -7,26 +7,26 @@
 //
 // Each stack holds at most 20 levels; pushing onto a full stack drops the oldest level. A new
 // document's undo stack starts at depth 1 with an empty level that is never restored; its redo
-// stack at depth 0. Snapshot carets are 16-bit (0..32767; larger carets are stored as 32767).
+// stack at depth 0. A level keeps the whole caret, on a page of any length.
 //
-// Storage: only a stack's top level is kept whole, and it shares its text and runs with the
+// Storage: only a stack's top level is kept whole, as a TextValue that shares its pieces with the
 // editor's value it was taken from, so a snapshot copies nothing. Every level below the top is
 // kept as its difference from the level above it: the span where the two differ, with this
-// level's text and runs there. A push turns the old top into such a difference; a pop rebuilds the
-// level below from the top. Every level gives back exactly the text, runs, font name and caret it
-// was pushed with.
-#include "platform/richtext.h"
+// level's text and runs there. A push turns the old top into such a difference, found by comparing
+// the two values piece by piece (pieces they share are skipped); a pop rebuilds the level below
+// from the top. Every level gives back exactly the text, runs, font name and caret it was pushed
+// with. The stored text of a document (doc_text) is a TextValue too, shared the same way.
 #include "platform/textfile.h"
+#include "platform/textvalue.h"
 
 #include <QString>
 #include <QVector>
-#include <cstdint>
 #include <deque>
 #include <memory>
 
 struct UndoLevel {
-    RichText text;
-    std::int16_t caret = 0;
+    TextValue text;
+    int caret = 0;
 };
 
 class SnapshotStack
@@ -50,22 +50,20 @@ private:
         int start = 0;
         int length = 0;
         RichText piece; // also carries the level's font name and plain mark
-        std::int16_t caret = 0;
+        int caret = 0;
     };
-    static Difference DifferenceOf(const UndoLevel &level, const RichText &above);
-    static UndoLevel Apply(const Difference &difference, const RichText &above);
+    static Difference DifferenceOf(const UndoLevel &level, const TextValue &above);
+    static UndoLevel Apply(const Difference &difference, const TextValue &above);
 
     UndoLevel top_;
     bool hasTop_ = false;
     std::deque<Difference> below_; // oldest first
 };
 
-std::int16_t SnapshotCaret(int caret);
-
 class ParkedDocument;
 
 struct Document {
-    RichText doc_text;
+    TextValue doc_text;
     int doc_caret = 0;
     QString doc_title;
     QString doc_path;

@@ -74,7 +74,7 @@ OptionsRecord DecodeOptions(const QByteArray &bytes)
 
 OptionsRecord ReadOptionsFile(const QString &path)
 {
-    return DecodeOptions(ReadDataFile(path));
+    return DecodeOptions(ReadDataFile(path, kOptionsRecordMaxSize));
 }
 
 WriteResult WriteOptionsFile(const QString &path, const OptionsRecord &record)

@@ -38,6 +38,8 @@ struct OptionsRecord {
 };
 
 inline const QString kOptionsFileName = QStringLiteral("options.qv");
+// The longest record: the fixed fields and four strings of the largest length a 16-bit count gives.
+inline constexpr qint64 kOptionsRecordMaxSize = 66 + 4 * 65535;
 
 // The colour set that "Default Colors" puts on the options dialog's swatches.
 void ApplyDefaultColors(OptionsRecord &record);
@@ -46,7 +48,8 @@ QByteArray EncodeOptions(const OptionsRecord &record);
 // Fields wholly or partly past the end of the bytes read as 0 or empty.
 OptionsRecord DecodeOptions(const QByteArray &bytes);
 
-// Reads the file; a missing file is created empty and reads as a record of zeros.
+// Reads the record from the start of the file (never more than kOptionsRecordMaxSize bytes); a
+// missing file is created empty and reads as a record of zeros, as does anything but a regular file.
 OptionsRecord ReadOptionsFile(const QString &path);
 // Writes the record from the file's first byte without shortening the file.
 WriteResult WriteOptionsFile(const QString &path, const OptionsRecord &record);

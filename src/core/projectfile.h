@@ -17,6 +17,9 @@ struct ProjectRecord {
 inline constexpr int kProjectTitleWidth = 150;
 inline constexpr int kProjectPathWidth = 550;
 inline constexpr int kProjectRecordSize = kProjectTitleWidth + kProjectPathWidth;
+// Far more records than the document table holds, so that a project too large to open can still
+// be counted and refused with its number of pages.
+inline constexpr qint64 kProjectFileSizeCap = 1024 * 1024;
 
 // The first value that does not fit its field, counted in stored bytes.
 struct ProjectOverflow {

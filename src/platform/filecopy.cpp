@@ -43,12 +43,18 @@ CopyOutcome CopyIntoFolder(const QString &sourcePath, const QString &folder, Mes
     if (sourcePath.isEmpty() || !source.isFile())
         return CopyOutcome::Failed;
     const QFileInfo target(QDir(folder).filePath(source.fileName()));
-    if (target.exists()) {
+    // A link to nothing is an entry of that name all the same: writing through it would create a
+    // file wherever it points, unasked.
+    const bool dangling = target.isSymLink() && !target.exists();
+    if (target.exists() || dangling) {
         // Canonical paths see through links and "..": copying a file onto itself would empty it.
-        if (target.canonicalFilePath() == source.canonicalFilePath())
+        if (!dangling && target.canonicalFilePath() == source.canonicalFilePath())
             return CopyOutcome::SameFile;
         if (!messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
             return CopyOutcome::NotReplaced;
+        // The copy takes the link's place in the folder.
+        if (dangling && !QFile::remove(target.absoluteFilePath()))
+            return CopyOutcome::Failed;
     }
     return CopyThroughTemporary(source.absoluteFilePath(), target.absoluteFilePath()) ? CopyOutcome::Copied
                                                                                       : CopyOutcome::Failed;

@@ -3,46 +3,78 @@
 #include <QFile>
 #include <QFileInfo>
 
-ReadResult ReadRegularFile(const QString &path, qint64 maxBytes)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+ReadResult Failed(ReadStatus status, const QString &error)
 {
     ReadResult result;
+    result.status = status;
+    result.error = error;
+    return result;
+}
+
+ReadResult NotRegular()
+{
+    return Failed(ReadStatus::NotRegular, QStringLiteral("It is not a regular file."));
+}
+
+} // namespace
+
+ReadResult ReadRegularFile(const QString &path, qint64 maxBytes, Oversize oversize)
+{
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.status = ReadStatus::Missing;
-        result.error = QStringLiteral("The file does not exist.");
-        return result;
+        // A link to nothing is no file to create either: creating it would write where it points.
+        if (info.isSymLink())
+            return NotRegular();
+        return Failed(ReadStatus::Missing, QStringLiteral("The file does not exist."));
     }
     // exists() and isFile() follow symbolic links: a link to a regular file is read.
-    if (!info.isFile()) {
-        result.status = ReadStatus::NotRegular;
-        result.error = QStringLiteral("It is not a regular file.");
-        return result;
+    if (!info.isFile())
+        return NotRegular();
+    if (oversize == Oversize::Refuse && info.size() > maxBytes)
+        return Failed(ReadStatus::TooLarge,
+                      QStringLiteral("The file is too large (%1 bytes; at most %2).").arg(info.size()).arg(maxBytes));
+    // Opened without blocking and checked again once open: a pipe put in the file's place since
+    // it was looked at can neither block the opening nor be read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failed(ReadStatus::Unreadable, QString::fromLocal8Bit(strerror(errno)));
+    struct stat opened {
+    };
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return NotRegular();
     }
-    if (info.size() > maxBytes) {
-        result.status = ReadStatus::TooLarge;
-        result.error = QStringLiteral("The file is too large (%1 bytes; at most %2).").arg(info.size()).arg(maxBytes);
-        return result;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Failed(ReadStatus::Unreadable, file.errorString());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = ReadStatus::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
+    ReadResult result;
     // The file may have grown since it was measured: never read past the cap.
-    result.bytes = file.read(maxBytes + 1);
-    if (result.bytes.size() > maxBytes) {
-        result.bytes.clear();
-        result.status = ReadStatus::TooLarge;
-        result.error = QStringLiteral("The file is too large (at most %1 bytes).").arg(maxBytes);
-        return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.bytes.clear();
-        result.status = ReadStatus::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
+    result.bytes = file.read(oversize == Oversize::Refuse ? maxBytes + 1 : maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return Failed(ReadStatus::Unreadable, file.errorString());
+    if (result.bytes.size() > maxBytes)
+        return Failed(ReadStatus::TooLarge, QStringLiteral("The file is too large (at most %1 bytes).").arg(maxBytes));
     result.status = ReadStatus::Ok;
     return result;
+}
+
+QByteArray ReadDataFile(const QString &path, qint64 maxBytes)
+{
+    ReadResult read = ReadRegularFile(path, maxBytes, Oversize::ReadHead);
+    if (read.status == ReadStatus::Missing) {
+        QFile create(path);
+        create.open(QIODevice::WriteOnly); // a folder that cannot take it still reads as empty
+    }
+    return read.bytes;
 }

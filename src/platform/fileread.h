@@ -18,6 +18,15 @@ struct ReadResult {
 // Size caps of the formats read whole.
 inline constexpr qint64 kDocumentSizeCap = 256LL * 1024 * 1024; // documents, templates, text imports
 inline constexpr qint64 kSmallFileSizeCap = 16LL * 1024 * 1024; // scripts, bookmark files, favourites
+inline constexpr qint64 kDataFileSizeCap = 16LL * 1024 * 1024;  // the program's record files
 
-// Reads the whole file when it is a regular file of at most maxBytes.
-ReadResult ReadRegularFile(const QString &path, qint64 maxBytes);
+// What a file larger than the cap gives: an error (a whole text), or its first maxBytes (a record
+// file, whose bytes after its records are never read).
+enum class Oversize { Refuse, ReadHead };
+
+// Reads the whole file (or its head) when it is a regular file.
+ReadResult ReadRegularFile(const QString &path, qint64 maxBytes, Oversize oversize = Oversize::Refuse);
+
+// A data file of the program: its first maxBytes. A missing file is created empty; one that is not
+// a regular file or cannot be read reads as empty.
+QByteArray ReadDataFile(const QString &path, qint64 maxBytes = kDataFileSizeCap);

@@ -1,24 +1,52 @@
 #include "platform/filewrite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace
+{
+
+// Writes all bytes at the device's position. Writing until the system refuses gives its reason
+// (a full disk, a size limit) rather than a short count without one.
+QString WriteAll(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return file.errorString();
+        done += written;
+    }
+    return QString();
+}
+
+// Puts the old bytes back: the copy renamed over the file, or else written in place.
+void Restore(const QString &target, QTemporaryFile &copy, QFile &file, const QByteArray &old)
+{
+    if (!copy.fileName().isEmpty() &&
+        std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) == 0) {
+        copy.setAutoRemove(false); // it is the file now
+        return;
+    }
+    if (file.seek(0) && WriteAll(file, old).isEmpty())
+        file.resize(old.size());
+}
+
+} // namespace
 
 WriteResult ReplaceFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
     // Unbuffered: a buffered write that fails part-way at commit time (disk full) would still be
-    // committed, replacing the old file with a cut one. Writing until the system refuses also
-    // gives the system's reason rather than a short count.
+    // committed, replacing the old file with a cut one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
-    for (qint64 done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
-        if (written <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return {false, why};
-        }
-        done += written;
+    if (const QString why = WriteAll(file, content); !why.isEmpty()) {
+        file.cancelWriting();
+        return {false, why};
     }
     if (!file.commit())
         return {false, file.errorString()};
@@ -27,35 +55,34 @@ WriteResult ReplaceFile(const QString &path, const QByteArray &content)
 
 WriteResult WriteFromStart(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    // ReadWrite keeps the bytes past the new content; WriteOnly would truncate.
-    if (!file.open(QIODevice::ReadWrite))
-        return {false, file.errorString()};
-    if (!file.seek(0) || file.write(content) != content.size() || !file.flush())
-        return {false, file.errorString()};
-    return {true, QString()};
-}
+    const ReadResult old = ReadRegularFile(path, kDataFileSizeCap);
+    if (!old.ok() && old.status != ReadStatus::Missing)
+        return {false, old.error};
+    // A link is followed: the file it names is rewritten, and the link stays.
+    const QString target = old.ok() ? QFileInfo(path).canonicalFilePath() : QFileInfo(path).absoluteFilePath();
 
-bool ReadWholeFile(const QString &path, QByteArray &out, bool createMissing)
-{
-    out.clear();
-    QFile file(path);
-    if (!file.exists()) {
-        if (createMissing) {
-            QFile create(path);
-            create.open(QIODevice::WriteOnly); // a folder that cannot take it still reads as empty
-        }
-        return true;
+    // The old bytes are copied beside the file first: a full disk shows here, before anything of
+    // the file has changed, and a write that fails later puts the copy back.
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
+    if (!old.bytes.isEmpty()) {
+        if (!copy.open())
+            return {false, copy.errorString()};
+        QFile writer(copy.fileName());
+        if (!writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return {false, writer.errorString()};
+        if (const QString why = WriteAll(writer, old.bytes); !why.isEmpty())
+            return {false, why};
+        writer.close();
+        copy.setPermissions(QFile::permissions(target));
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    out = file.readAll();
-    return true;
-}
 
-QByteArray ReadDataFile(const QString &path)
-{
-    QByteArray bytes;
-    ReadWholeFile(path, bytes, true);
-    return bytes;
+    // ReadWrite keeps the bytes past the new content; WriteOnly would truncate.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return {false, file.errorString()};
+    QString why = file.seek(0) ? WriteAll(file, content) : file.errorString();
+    if (why.isEmpty())
+        return {true, QString()};
+    Restore(target, copy, file, old.bytes);
+    return {false, why};
 }

@@ -1,6 +1,9 @@
 #pragma once
-// Whole-file replacement: the new content goes to a temporary file that is renamed over the old
-// one, so a failed write leaves the old file whole.
+// Writing files whole: a replacement goes to a temporary file that is renamed over the old one,
+// and an in-place rewrite keeps a copy of the old bytes until it has succeeded, so a failed write
+// leaves the old file whole and reports the system's reason.
+#include "platform/fileread.h" // the data files rewritten in place are read with ReadDataFile
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,11 +15,6 @@ struct WriteResult {
 WriteResult ReplaceFile(const QString &path, const QByteArray &content);
 
 // Writes content from the file's first byte without shortening it (files whose stale tail the
-// program tolerates by design). The file is created when missing.
+// program tolerates by design). The file is created when missing; anything but a regular file
+// (or a link to one) is refused.
 WriteResult WriteFromStart(const QString &path, const QByteArray &content);
-
-// Reads a whole file; a missing file is created empty when createMissing is set and reads as
-// empty. Returns false only when the file exists but cannot be read.
-bool ReadWholeFile(const QString &path, QByteArray &out, bool createMissing = false);
-// A data file's bytes: a missing file is created empty, and one that cannot be read reads as empty.
-QByteArray ReadDataFile(const QString &path);

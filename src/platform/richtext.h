@@ -1,7 +1,8 @@
 #pragma once
-// The editor's formatted text as a value: the plain text, runs of colour and bold covering it,
-// and the font name. A value marked plain holds text that was never formatted (a file just read);
-// the editor shows it literally in its current typing format.
+// The editor's formatted text as a flat value: the plain text, runs of colour and bold covering it,
+// and the font name, with the pieces of algebra that editing and undo levels are built from. A
+// value marked plain holds text that was never formatted (a file just read); the editor shows it
+// literally in its current typing format.
 #include "platform/colors.h"
 
 #include <QString>
@@ -29,3 +30,31 @@ struct RichText {
     }
     friend bool operator==(const RichText &, const RichText &) = default;
 };
+
+inline bool SameFormat(const TextRun &run, VbColor color, bool bold)
+{
+    return run.color == color && run.bold == bold;
+}
+
+// Appends [start, start + length) in a format to runs that end at start, merging equal formats.
+void AppendRun(QVector<TextRun> &runs, int start, int length, VbColor color, bool bold);
+// Index of the run holding position, or of the first run after it.
+qsizetype RunAt(const QVector<TextRun> &runs, int position);
+
+// The characters [from, to) with their runs, counted from 0; the font name and plain mark stay.
+RichText SliceRichText(const RichText &value, int from, int to);
+// Replaces [from, to) of the value with the piece (whose runs cover it).
+void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
+
+// How many characters two values share, text and format, at their beginning and at their end;
+// prefix + suffix never exceeds the shorter length.
+struct CommonEnds {
+    int prefix = 0;
+    int suffix = 0;
+};
+CommonEnds CompareRichText(const RichText &a, const RichText &b);
+
+// Lengths of the common beginning and end of two character arrays of n characters (the end one
+// given by the pointers past their last character).
+qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n);
+qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n);

@@ -1,8 +1,9 @@
 #include "platform/richtextbox.h"
 
+#include "platform/keycodes.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -11,8 +12,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-#include <cstring>
-#include <limits>
 #include <utility>
 
 namespace
@@ -20,18 +19,43 @@ namespace
 
 constexpr double kPointSize = 9.75;
 
-bool IsBreak(QChar c)
+// The format property that marks a stand-in and holds the character it stands for.
+constexpr int kLiteralProperty = QTextFormat::UserProperty + 0x51;
+
+// Characters the document would not keep as themselves (QTextCursor::insertText makes block breaks
+// of CR, U+2029 and the frame marks; a U+2028 would show as a break inside a line), and the
+// visible character each is shown as, from glyphs the common fonts have, on a shaded ground.
+struct Literal {
+    char16_t character;
+    char16_t shown;
+};
+constexpr Literal kLiterals[] = {
+    {u'\r', u'\u21A4'},     // LEFTWARDS ARROW FROM BAR: the carriage goes back
+    {u'\u2028', u'\u21B2'}, // DOWNWARDS ARROW WITH TIP LEFTWARDS
+    {u'\u2029', u'\u00B6'}, // PILCROW SIGN
+    {u'\uFDD0', u'\uFFFD'}, // REPLACEMENT CHARACTER, for Qt's frame marks
+    {u'\uFDD1', u'\uFFFD'},
+};
+
+// A format without what marks a stand-in, for text that follows one.
+QTextCharFormat WithoutStandIn(QTextCharFormat format)
 {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    if (format.hasProperty(kLiteralProperty)) {
+        format.clearProperty(kLiteralProperty);
+        format.clearBackground();
+    }
+    return format;
 }
 
-// QTextCursor::insertText makes "\r\n", a lone "\r", "\n" and U+2029 one block break each; a line
-// separator (U+2028) would stay a character inside the block, so it becomes "\n" first.
-QString WithBlockBreaks(QString text)
+char16_t StandInFor(QChar c)
 {
-    return text.replace(QChar::LineSeparator, u'\n');
+    for (const Literal &literal : kLiterals)
+        if (c.unicode() == literal.character)
+            return literal.shown;
+    return 0;
 }
 
+// Block breaks and line separators as the document reports them are line breaks of the text.
 QString WithNewlines(QString text)
 {
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -39,136 +63,61 @@ QString WithNewlines(QString text)
     return text;
 }
 
-// Characters that insertText turns into block breaks other than "\n" one for one (a CR LF pair
-// becomes one break): a put of text holding them is read back from the document.
-bool HasOtherBreaks(QStringView text)
+// Inserts text at the cursor in one format: "\n" as a block break, every character the document
+// would not keep as itself as its stand-in.
+void InsertLiteral(QTextCursor &cursor, QStringView text, const QTextCharFormat &format)
 {
-    for (char16_t c : {u'\r', char16_t(QChar::ParagraphSeparator), u'\xFDD0', u'\xFDD1'})
-        if (text.contains(QChar(c)))
-            return true;
-    return false;
-}
-
-bool SameFormat(const TextRun &a, VbColor color, bool bold)
-{
-    return a.color == color && a.bold == bold;
-}
-
-// Appends [start, start + length) in a format to runs that end at start, merging equal formats.
-void AppendRun(QVector<TextRun> &runs, int start, int length, VbColor color, bool bold)
-{
-    if (length <= 0)
-        return;
-    if (!runs.isEmpty() && SameFormat(runs.last(), color, bold)) {
-        runs.last().length += length;
-        return;
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t shown = StandInFor(text[i]);
+        if (shown == 0)
+            continue;
+        if (i > done)
+            cursor.insertText(text.sliced(done, i - done).toString(), format);
+        QTextCharFormat standIn = format;
+        standIn.setProperty(kLiteralProperty, int(text[i].unicode()));
+        standIn.setBackground(QColor(128, 128, 128, 64)); // shows on any background colour
+        cursor.insertText(QString(QChar(shown)), standIn);
+        done = i + 1;
     }
-    runs.append(TextRun{start, length, color, bold});
+    if (done < text.size())
+        cursor.insertText(text.sliced(done).toString(), format);
 }
 
-// Index of the run holding position, or of the first run after it.
-qsizetype RunAt(const QVector<TextRun> &runs, int position)
+TextValue EmptyValue(const QString &fontName)
 {
-    const auto after =
-        std::upper_bound(runs.begin(), runs.end(), position, [](int p, const TextRun &r) { return p < r.start; });
-    if (after == runs.begin())
-        return 0;
-    const qsizetype index = (after - runs.begin()) - 1;
-    return runs[index].start + runs[index].length > position ? index : index + 1;
+    RichText empty;
+    empty.plain = false;
+    empty.fontName = fontName;
+    return TextValue(empty);
 }
 
-qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n)
+// The value with runs clamped to the text and to the runs before it, and text no run covers in
+// the fallback format; the value's own runs when they need nothing of that.
+RichText Covering(const RichText &value, VbColor fallbackColor, bool fallbackBold)
 {
-    constexpr qsizetype kBlock = 512;
-    qsizetype i = 0;
-    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock * sizeof(QChar)) == 0)
-        i += kBlock;
-    while (i < n && a[i] == b[i])
-        ++i;
-    return i;
-}
-
-qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n)
-{
-    constexpr qsizetype kBlock = 512;
-    qsizetype i = 0;
-    while (i + kBlock <= n && std::memcmp(aEnd - i - kBlock, bEnd - i - kBlock, kBlock * sizeof(QChar)) == 0)
-        i += kBlock;
-    while (i < n && aEnd[-i - 1] == bEnd[-i - 1])
-        ++i;
-    return i;
-}
-
-// Characters from the beginning over which the runs give both values the same format.
-int FormatPrefix(const QVector<TextRun> &a, const QVector<TextRun> &b)
-{
-    if (a.size() == b.size() && a.constData() == b.constData())
-        return std::numeric_limits<int>::max();
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
-    const int done = i == 0 ? 0 : a[i - 1].start + a[i - 1].length;
-    if (i < n && SameFormat(a[i], b[i].color, b[i].bold))
-        return done + std::min(a[i].length, b[i].length);
-    return done;
-}
-
-// The same from the end; a run's place is its distance from the end of its text.
-int FormatSuffix(const QVector<TextRun> &a, int aLength, const QVector<TextRun> &b, int bLength)
-{
-    if (a.size() == b.size() && a.constData() == b.constData() && aLength == bLength)
-        return std::numeric_limits<int>::max();
-    const qsizetype n = std::min(a.size(), b.size());
-    auto tail = [](const TextRun &r, int length) { return length - r.start - r.length; };
-    qsizetype i = 0;
-    for (; i < n; ++i) {
-        const TextRun &ra = a[a.size() - 1 - i];
-        const TextRun &rb = b[b.size() - 1 - i];
-        if (tail(ra, aLength) != tail(rb, bLength) || ra.length != rb.length || !SameFormat(ra, rb.color, rb.bold))
-            break;
+    RichText covered = value;
+    covered.runs.clear();
+    const qsizetype length = value.text.size();
+    qsizetype done = 0;
+    for (const TextRun &run : value.runs) {
+        const qsizetype start = std::clamp<qsizetype>(run.start, done, length);
+        const qsizetype end = std::clamp<qsizetype>(qsizetype(run.start) + run.length, start, length);
+        AppendRun(covered.runs, int(done), int(start - done), fallbackColor, fallbackBold);
+        AppendRun(covered.runs, int(start), int(end - start), run.color, run.bold);
+        done = end;
     }
-    const int done = i == 0 ? 0 : tail(a[a.size() - i], aLength) + a[a.size() - i].length;
-    if (i < n) {
-        const TextRun &ra = a[a.size() - 1 - i];
-        const TextRun &rb = b[b.size() - 1 - i];
-        if (tail(ra, aLength) == done && tail(rb, bLength) == done && SameFormat(ra, rb.color, rb.bold))
-            return done + std::min(ra.length, rb.length);
-    }
-    return done;
+    AppendRun(covered.runs, int(done), int(length - done), fallbackColor, fallbackBold);
+    if (covered.runs == value.runs)
+        covered.runs = value.runs; // share the value's storage
+    return covered;
 }
-
-struct KeyCode {
-    int qtKey;
-    int vk;
-};
-
-// Keys whose platform code differs from the Qt key value (letters, digits and Space are equal).
-// Shifted punctuation keeps the code of its key on a US keyboard.
-constexpr KeyCode kKeyCodes[] = {
-    {Qt::Key_Backspace, 8},    {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},        {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},       {Qt::Key_Shift, 16},       {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},
-    {Qt::Key_AltGr, 18},       {Qt::Key_Pause, 19},       {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, 27},
-    {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},    {Qt::Key_End, 35},           {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},        {Qt::Key_Up, 38},          {Qt::Key_Right, 39},         {Qt::Key_Down, 40},
-    {Qt::Key_Print, 44},       {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},        {Qt::Key_Menu, 93},
-    {Qt::Key_NumLock, 144},    {Qt::Key_ScrollLock, 145}, {Qt::Key_Exclam, 49},        {Qt::Key_At, 50},
-    {Qt::Key_NumberSign, 51},  {Qt::Key_Dollar, 52},      {Qt::Key_Percent, 53},       {Qt::Key_AsciiCircum, 54},
-    {Qt::Key_Ampersand, 55},   {Qt::Key_Asterisk, 56},    {Qt::Key_ParenLeft, 57},     {Qt::Key_ParenRight, 48},
-    {Qt::Key_Semicolon, 186},  {Qt::Key_Colon, 186},      {Qt::Key_Equal, 187},        {Qt::Key_Plus, 187},
-    {Qt::Key_Comma, 188},      {Qt::Key_Less, 188},       {Qt::Key_Minus, 189},        {Qt::Key_Underscore, 189},
-    {Qt::Key_Period, 190},     {Qt::Key_Greater, 190},    {Qt::Key_Slash, 191},        {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192},  {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},  {Qt::Key_BraceLeft, 219},
-    {Qt::Key_Backslash, 220},  {Qt::Key_Bar, 220},        {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
-    {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
-};
 
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), fontName_(QStringLiteral("MS Sans Serif"))
 {
-    kept_.plain = false;
-    kept_.fontName = fontName_;
+    kept_ = EmptyValue(fontName_);
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
@@ -178,17 +127,37 @@ RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), fontName_(QS
 
 QString RichTextBox::Text() const
 {
-    return kept_.text;
+    return kept_.Text();
 }
 
 void RichTextBox::SetText(const QString &text)
 {
-    Load(RichText::FromPlain(text), TypingFormat());
+    Load(TextValue(RichText::FromPlain(text)), TypingFormat());
 }
 
 RichText RichTextBox::TextRTF() const
 {
-    return kept_;
+    return kept_.Flat();
+}
+
+void RichTextBox::SetTextRTF(const RichText &value)
+{
+    const QTextCharFormat typing = TypingFormat();
+    if (value.plain) {
+        Load(TextValue(RichText::FromPlain(value.text)), typing);
+        return;
+    }
+    if (value.fontName != fontName_)
+        SetSelFontName(value.fontName);
+    const Decoded fallback = Decode(typing);
+    Load(TextValue(Covering(value, fallback.color, fallback.bold)), typing);
+}
+
+void RichTextBox::SetValue(const TextValue &value)
+{
+    if (!value.Plain() && value.FontName() != fontName_)
+        SetSelFontName(value.FontName());
+    Load(value, TypingFormat());
 }
 
 RichText RichTextBox::ReadTextRTF() const
@@ -214,14 +183,13 @@ RichText RichTextBox::Read(int from, int to) const
     }
     // Decoding is cached per format index; runs are merged on the decoded colour and bold only.
     QHash<int, Decoded> decoded;
-    int length = 0;
-    auto add = [&](int count, int formatIndex, auto formatOf) {
+    auto decode = [&](int formatIndex, auto formatOf) -> const Decoded & {
         auto found = decoded.constFind(formatIndex);
         if (found == decoded.constEnd())
             found = decoded.insert(formatIndex, Decode(formatOf()));
-        AppendRun(value.runs, length, count, found->color, found->bold);
-        length += count;
+        return *found;
     };
+    int length = 0;
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -230,9 +198,15 @@ RichText RichTextBox::Read(int from, int to) const
             const int end = std::min(to, fragment.position() + fragment.length());
             if (start >= end)
                 continue;
-            if (!longSpan)
+            const Decoded &d = decode(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
+            if (d.literal != 0 && longSpan)
+                std::fill_n(value.text.data() + length, end - start, QChar(d.literal));
+            else if (d.literal != 0)
+                value.text += QString(end - start, QChar(d.literal));
+            else if (!longSpan)
                 value.text += WithNewlines(fragment.text().sliced(start - fragment.position(), end - start));
-            add(end - start, fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
+            AppendRun(value.runs, length, end - start, d.color, d.bold);
+            length += end - start;
         }
         // A block's line break carries the char format that Qt reports as the next block's.
         const QTextBlock next = block.next();
@@ -240,7 +214,9 @@ RichText RichTextBox::Read(int from, int to) const
         if (next.isValid() && lineBreak >= from && lineBreak < to) {
             if (!longSpan)
                 value.text += u'\n';
-            add(1, next.charFormatIndex(), [&] { return next.charFormat(); });
+            const Decoded &d = decode(next.charFormatIndex(), [&] { return next.charFormat(); });
+            AppendRun(value.runs, length, 1, d.color, d.bold);
+            ++length;
         }
     }
     return value;
@@ -260,11 +236,11 @@ std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<Parked
         kept_ = std::move(next->value_);
         parked->document_ = ShowDocument(std::exchange(next->document_, nullptr));
     } else {
-        kept_ = RichText{};
-        kept_.plain = false;
+        kept_ = EmptyValue(fontName_);
         parked->document_ = ShowDocument(NewDocument());
     }
-    kept_.fontName = fontName_;
+    kept_.SetFontName(fontName_);
+    ++revision_;
     QTextCursor caret(document());
     caret.setCharFormat(typing);
     setTextCursor(caret);
@@ -298,28 +274,25 @@ void RichTextBox::OnContentsChange(int position, int removed, int added)
 {
     if (putting_)
         return;
-    const int oldLength = int(kept_.text.size());
+    const int oldLength = kept_.Length();
     const int length = Length();
     // Qt may count the document's last paragraph separator, which the text does not hold.
     removed = std::min(removed, oldLength - position);
     added = length - oldLength + removed;
     if (position < 0 || removed < 0 || added < 0 || position + added > length) {
-        kept_ = ReadTextRTF();
+        Keep(TextValue(ReadTextRTF()));
         return;
     }
-    SpliceRichText(kept_, position, position + removed, Read(position, position + added));
+    if (removed == 0 && added == 0)
+        return;
+    kept_.Replace(position, position + removed, Read(position, position + added));
+    ++revision_;
 }
 
-void RichTextBox::SetTextRTF(const RichText &value)
+void RichTextBox::Keep(TextValue value)
 {
-    const QTextCharFormat typing = TypingFormat();
-    if (value.plain) {
-        Load(RichText::FromPlain(value.text), typing);
-        return;
-    }
-    if (value.fontName != fontName_)
-        SetSelFontName(value.fontName);
-    Load(value, typing);
+    kept_ = std::move(value);
+    ++revision_;
 }
 
 int RichTextBox::SelStart() const
@@ -351,7 +324,8 @@ void RichTextBox::SetSelLength(int length)
 
 QString RichTextBox::SelText() const
 {
-    return WithNewlines(textCursor().selectedText());
+    const QTextCursor c = textCursor();
+    return kept_.Slice(c.selectionStart(), c.selectionEnd()).text;
 }
 
 void RichTextBox::SetSelText(const QString &text)
@@ -391,7 +365,8 @@ QString RichTextBox::SelFontName() const
 void RichTextBox::SetSelFontName(const QString &name)
 {
     fontName_ = name;
-    kept_.fontName = name;
+    kept_.SetFontName(name);
+    ++revision_;
     ApplyFont();
 }
 
@@ -415,7 +390,7 @@ void RichTextBox::SetLocked(bool locked)
 int RichTextBox::Find(const QString &text, int start) const
 {
     // QTextDocument::find compares non-breaking spaces as blanks and cannot match across lines.
-    return int(kept_.text.indexOf(text, std::max(start, 0), Qt::CaseSensitive));
+    return int(Text().indexOf(text, std::max(start, 0), Qt::CaseSensitive));
 }
 
 void RichTextBox::Span(const QString &chars)
@@ -443,10 +418,7 @@ int RichTextBox::Length() const
 
 QChar RichTextBox::CharAt(int position) const
 {
-    if (position < 0 || position >= Length())
-        return {};
-    const QChar c = document()->characterAt(position);
-    return IsBreak(c) ? QChar(u'\n') : c;
+    return kept_.At(position);
 }
 
 VbColor RichTextBox::ColorAt(int position) const
@@ -459,35 +431,27 @@ bool RichTextBox::BoldAt(int position) const
     return Decode(FormatAt(position)).bold;
 }
 
-int RichTextBox::KeyCodeOf(int qtKey)
-{
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
-        qtKey == Qt::Key_Space)
-        return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
-    for (const KeyCode &k : kKeyCodes) {
-        if (k.qtKey == qtKey)
-            return k.vk;
-    }
-    return 0;
-}
-
-int RichTextBox::ShiftStateOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    emit KeyDown(KeyCodeOf(key), ShiftStateOf(modifiers));
+    const int keyCode = KeyCodeOf(event->key());
+    const int shift = ShiftStateOf(event->modifiers());
+    keyConsumed_ = false;
+    emit KeyDown(keyCode, shift);
+    if (std::exchange(keyConsumed_, false)) {
+        event->accept();
+        return;
+    }
     const int charCode = CharCodeOf(event);
     if (charCode != 0)
         emit KeyPress(charCode);
+    ApplyKey(event, charCode);
+    emit KeyApplied(keyCode, shift);
+}
 
+void RichTextBox::ApplyKey(QKeyEvent *event, int charCode)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (key == Qt::Key_Insert && modifiers == Qt::NoModifier) {
         setOverwriteMode(!overwriteMode());
         event->accept();
@@ -513,6 +477,7 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         setTextCursor(c);
         setOverwriteMode(false); // the selection was what the key replaces
     }
+    ClearLiteralFromTyping();
     if (isReturn && modifiers.testFlag(Qt::ShiftModifier)) {
         // Shift+Enter would put a line separator into the text; it is an ordinary line break here.
         QKeyEvent plain(event->type(), key, modifiers & ~Qt::ShiftModifier, event->text(), event->isAutoRepeat());
@@ -530,6 +495,12 @@ void RichTextBox::keyReleaseEvent(QKeyEvent *event)
     if (!event->isAutoRepeat())
         emit KeyUp(KeyCodeOf(event->key()), ShiftStateOf(event->modifiers()));
     QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    ClearLiteralFromTyping();
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent *event)
@@ -584,7 +555,11 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    InsertAtSelection(source->text());
+    // Text from other programs may end its lines in CR LF or CR; here a line break is "\n".
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    InsertAtSelection(text);
     ensureCursorVisible();
 }
 
@@ -613,7 +588,7 @@ QTextCharFormat RichTextBox::TypingFormat() const
 {
     const QTextCursor c = textCursor();
     // Formatting a selection formats its first character too, so text replacing it takes that format.
-    return c.hasSelection() ? FormatAt(c.selectionStart()) : c.charFormat();
+    return WithoutStandIn(c.hasSelection() ? FormatAt(c.selectionStart()) : c.charFormat());
 }
 
 QTextCharFormat RichTextBox::FormatAt(int position) const
@@ -635,7 +610,8 @@ RichTextBox::Decoded RichTextBox::Decode(const QTextCharFormat &format) const
 {
     const QColor color = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                                           : palette().color(QPalette::Text);
-    return {FromQColor(color), format.fontWeight() > QFont::Normal};
+    const char16_t literal = format.hasProperty(kLiteralProperty) ? char16_t(format.intProperty(kLiteralProperty)) : 0;
+    return {FromQColor(color), format.fontWeight() > QFont::Normal, literal};
 }
 
 void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
@@ -650,77 +626,58 @@ void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
     setCurrentCharFormat(typing);
 }
 
+void RichTextBox::ClearLiteralFromTyping()
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection() && c.charFormat().hasProperty(kLiteralProperty))
+        setCurrentCharFormat(TypingFormat());
+}
+
 void RichTextBox::InsertAtSelection(const QString &text)
 {
     const QTextCharFormat format = TypingFormat();
     QTextCursor c = textCursor();
-    c.insertText(WithBlockBreaks(text), format);
+    c.beginEditBlock();
+    c.removeSelectedText();
+    InsertLiteral(c, text, format);
+    c.endEditBlock();
     // Typing goes on in the inserted format, also when the text ended with a line break.
     c.setCharFormat(format);
     setTextCursor(c);
 }
 
-void RichTextBox::Load(const RichText &value, const QTextCharFormat &fallback)
+void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
 {
-    const bool held = value.text.size() == kept_.text.size() && value.text.constData() == kept_.text.constData() &&
-                      value.runs.size() == kept_.runs.size() && value.runs.constData() == kept_.runs.constData();
-    if (held) {
+    if (value.SameStorage(kept_)) {
         // The value the editor holds already (a document shown again): only the caret moves.
         CaretToStart(fallback);
         return;
     }
-    if (value.text.isEmpty() && Length() > 0) {
+    TextValue target = value;
+    if (value.Plain()) {
+        // Text that was never formatted takes the fallback format throughout.
+        RichText formatted = value.Flat();
+        const Decoded format = Decode(fallback);
+        formatted.plain = false;
+        formatted.runs.clear();
+        AppendRun(formatted.runs, 0, int(formatted.text.size()), format.color, format.bold);
+        target = TextValue(formatted);
+    }
+    target.SetFontName(fontName_);
+    if (target.Length() == 0) {
         // Emptying: a new document costs less than removing every block of the old one.
-        delete ShowDocument(NewDocument());
-        kept_ = RichText{};
-        kept_.plain = false;
-        kept_.fontName = fontName_;
+        if (Length() > 0) {
+            delete ShowDocument(NewDocument());
+            Keep(std::move(target));
+        }
         CaretToStart(fallback);
         return;
     }
-    QString text = value.text;
-    if (text.contains(QChar::LineSeparator))
-        text = WithBlockBreaks(text);
-    if (HasOtherBreaks(text)) {
-        LoadWhole(value, fallback);
-        return;
-    }
-    const qsizetype length = text.size();
-    // What the document will hold: each run clamped to the text and to the runs before it, text no
-    // run covers in the fallback format; `pieces` are the inserts, `target` the decoded value.
-    struct Piece {
-        qsizetype start, end;
-        const TextRun *run; // nullptr: the fallback format
-    };
-    QVector<Piece> pieces;
-    RichText target;
-    target.text = text;
-    target.fontName = fontName_;
-    target.plain = false;
-    const Decoded fallbackDecoded = Decode(fallback);
-    auto put = [&](qsizetype start, qsizetype end, const TextRun *run) {
-        if (end <= start)
-            return;
-        pieces.append(Piece{start, end, run});
-        AppendRun(target.runs, int(start), int(end - start), run ? run->color : fallbackDecoded.color,
-                  run ? run->bold : fallbackDecoded.bold);
-    };
-    qsizetype done = 0;
-    for (const TextRun &run : value.runs) {
-        const qsizetype start = std::clamp<qsizetype>(run.start, done, length);
-        const qsizetype end = std::clamp<qsizetype>(qsizetype(run.start) + run.length, start, length);
-        put(done, start, nullptr);
-        put(start, end, &run);
-        done = end;
-    }
-    put(done, length, nullptr);
-    if (target.runs == value.runs)
-        target.runs = value.runs; // share the value's storage
 
     // Only the span between the common beginning and end changes.
-    const CommonEnds same = CompareRichText(kept_, target);
-    const int oldEnd = int(kept_.text.size()) - same.suffix;
-    const int newEnd = int(length) - same.suffix;
+    const CommonEnds same = CompareTextValues(kept_, target);
+    const int oldEnd = kept_.Length() - same.suffix;
+    const int newEnd = target.Length() - same.suffix;
     if (same.prefix < oldEnd || same.prefix < newEnd) {
         putting_ = true;
         QTextCursor c(document());
@@ -728,49 +685,15 @@ void RichTextBox::Load(const RichText &value, const QTextCharFormat &fallback)
         c.setPosition(same.prefix);
         c.setPosition(oldEnd, QTextCursor::KeepAnchor);
         c.removeSelectedText();
-        auto first = std::lower_bound(pieces.cbegin(), pieces.cend(), same.prefix,
-                                      [](const Piece &p, qsizetype at) { return p.end <= at; });
-        for (auto p = first; p != pieces.cend() && p->start < newEnd; ++p) {
-            const qsizetype from = std::max<qsizetype>(p->start, same.prefix);
-            const qsizetype to = std::min<qsizetype>(p->end, newEnd);
-            c.insertText(text.sliced(from, to - from), p->run ? FormatOf(p->run->color, p->run->bold) : fallback);
-        }
+        const RichText piece = target.Slice(same.prefix, newEnd);
+        for (const TextRun &run : piece.runs)
+            InsertLiteral(c, QStringView(piece.text).sliced(run.start, run.length), FormatOf(run.color, run.bold));
         c.endEditBlock();
         putting_ = false;
+        Keep(std::move(target));
+    } else {
+        kept_ = std::move(target); // the same content: share the value's storage from now on
     }
-    kept_ = std::move(target);
-
-    CaretToStart(fallback);
-}
-
-void RichTextBox::LoadWhole(const RichText &value, const QTextCharFormat &fallback)
-{
-    const QString text = WithBlockBreaks(value.text);
-    const qsizetype length = text.size();
-    putting_ = true;
-    QTextCursor c(document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
-    auto put = [&](qsizetype from, qsizetype to, const QTextCharFormat &format) {
-        if (to > from)
-            c.insertText(text.sliced(from, to - from), format);
-    };
-    // Runs are clamped to the text; text no run covers takes the fallback format.
-    qsizetype done = 0;
-    for (const TextRun &run : value.runs) {
-        const qsizetype start = std::clamp<qsizetype>(run.start, done, length);
-        const qsizetype end = std::clamp<qsizetype>(qsizetype(run.start) + run.length, start, length);
-        put(done, start, fallback);
-        put(start, end, FormatOf(run.color, run.bold));
-        done = end;
-    }
-    put(done, length, fallback);
-    c.endEditBlock();
-    putting_ = false;
-    // Breaks were made of other characters here, so the document is read back.
-    kept_ = ReadTextRTF();
-
     CaretToStart(fallback);
 }
 
@@ -785,11 +708,13 @@ void RichTextBox::CaretToStart(const QTextCharFormat &fallback)
 
 void RichTextBox::ApplyFont()
 {
-    // An unknown or empty name falls back to the application's font family.
+    // The name goes through the font system's matching, as the desktop resolves names: aliases
+    // such as "Monospace" and substitutes such as "Courier New" give the face it stands for, and an
+    // unknown name the desktop's default face. An empty name keeps the interface font's family.
     QFont f = QApplication::font();
     const QString family = fontName_.trimmed();
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
-        f.setFamily(family);
+    if (!family.isEmpty())
+        f.setFamilies({family});
     f.setPointSizeF(kPointSize);
     setFont(f);
 }
@@ -813,127 +738,4 @@ void RichTextBox::EmitMouseDown(const QMouseEvent *event)
     // Mouse events arrive in viewport coordinates; report them in the editor's own.
     const QPoint at = viewport()->mapTo(this, event->position().toPoint());
     emit MouseDown(button, ShiftStateOf(event->modifiers()), at.x(), at.y());
-}
-
-int RichTextBox::CharCodeOf(const QKeyEvent *event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    if (ctrl && !alt)
-        return key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    // Alt with a key is a menu key, not a character; Ctrl+Alt is AltGr on some keyboards.
-    if (alt && !ctrl)
-        return 0;
-    const QList<uint> chars = event->text().toUcs4();
-    if (chars.isEmpty() || !QChar::isPrint(chars.first()))
-        return 0;
-    return int(chars.first());
-}
-
-RichText SliceRichText(const RichText &value, int from, int to)
-{
-    RichText piece;
-    piece.fontName = value.fontName;
-    piece.plain = value.plain;
-    from = std::clamp(from, 0, int(value.text.size()));
-    to = std::clamp(to, from, int(value.text.size()));
-    piece.text = value.text.sliced(from, to - from);
-    for (qsizetype i = RunAt(value.runs, from); i < value.runs.size() && value.runs[i].start < to; ++i) {
-        const TextRun &run = value.runs[i];
-        const int start = std::max(run.start, from);
-        const int end = std::min(run.start + run.length, to);
-        AppendRun(piece.runs, start - from, end - start, run.color, run.bold);
-    }
-    return piece;
-}
-
-void SpliceRichText(RichText &value, int from, int to, const RichText &piece)
-{
-    const int delta = int(piece.text.size()) - (to - from);
-    // Room to grow, so that a run of small changes does not move the text to new memory each time.
-    auto roomFor = [](qsizetype size) { return size + std::max<qsizetype>(4096, size / 32); };
-
-    QString &text = value.text;
-    if (!text.isDetached()) {
-        // Shared with a snapshot: one copy with the change in it rather than a copy and a move.
-        QString changed;
-        changed.reserve(roomFor(text.size() + delta));
-        changed.append(QStringView(text).first(from)).append(piece.text).append(QStringView(text).sliced(to));
-        text = std::move(changed);
-    } else {
-        if (text.capacity() < text.size() + delta)
-            text.reserve(roomFor(text.size() + delta));
-        text.replace(from, to - from, piece.text);
-    }
-
-    // The runs from the one before the change to the one after it are rebuilt; later runs move.
-    QVector<TextRun> &runs = value.runs;
-    const qsizetype head = RunAt(runs, from); // holds from, or is the first run after it
-    const qsizetype tail = RunAt(runs, to);   // holds to, or is the first run after it
-    const qsizetype lo = std::max<qsizetype>(head - 1, 0);
-    const qsizetype hi = std::min<qsizetype>(tail + 1, runs.size());
-    QVector<TextRun> middle;
-    for (qsizetype i = lo; i < head; ++i)
-        middle.append(runs[i]);
-    if (head < runs.size() && runs[head].start < from)
-        AppendRun(middle, runs[head].start, from - runs[head].start, runs[head].color, runs[head].bold);
-    for (const TextRun &run : piece.runs)
-        AppendRun(middle, run.start + from, run.length, run.color, run.bold);
-    if (tail < runs.size()) {
-        const TextRun &run = runs[tail];
-        const int start = std::max(run.start, to);
-        AppendRun(middle, start + delta, run.start + run.length - start, run.color, run.bold);
-    }
-
-    const qsizetype oldCount = hi - lo;
-    const qsizetype newCount = middle.size();
-    if (!runs.isDetached() || runs.capacity() < runs.size() + newCount - oldCount) {
-        QVector<TextRun> out;
-        out.reserve(roomFor(runs.size() + newCount - oldCount));
-        out.append(runs.cbegin(), runs.cbegin() + lo);
-        out.append(middle);
-        const qsizetype shifted = out.size();
-        out.append(runs.cbegin() + hi, runs.cend());
-        for (qsizetype i = shifted; i < out.size(); ++i)
-            out[i].start += delta;
-        runs = std::move(out);
-        return;
-    }
-    if (newCount > oldCount)
-        runs.insert(lo, newCount - oldCount, TextRun{});
-    else if (newCount < oldCount)
-        runs.remove(lo, oldCount - newCount);
-    std::copy(middle.cbegin(), middle.cend(), runs.begin() + lo);
-    if (delta != 0)
-        for (auto it = runs.begin() + lo + newCount; it != runs.end(); ++it)
-            it->start += delta;
-}
-
-CommonEnds CompareRichText(const RichText &a, const RichText &b)
-{
-    const qsizetype shorter = std::min(a.text.size(), b.text.size());
-    const bool sameText = a.text.size() == b.text.size() && a.text.constData() == b.text.constData();
-    qsizetype prefix = sameText ? shorter : CommonPrefix(a.text.constData(), b.text.constData(), shorter);
-    prefix = std::min<qsizetype>(prefix, FormatPrefix(a.runs, b.runs));
-    const qsizetype rest = shorter - prefix;
-    qsizetype suffix =
-        sameText ? rest : CommonSuffix(a.text.constData() + a.text.size(), b.text.constData() + b.text.size(), rest);
-    suffix = std::min<qsizetype>(suffix, FormatSuffix(a.runs, int(a.text.size()), b.runs, int(b.text.size())));
-    return {int(prefix), int(suffix)};
 }

@@ -1,11 +1,24 @@
 #pragma once
 // The editor control. Wraps QPlainTextEdit and offers the members the rest of the program uses.
 //
-// Positions are 0-based offsets into Text(); a line break is one position ("\n"). The text is
-// read raw (non-breaking spaces kept, paragraph separators mapped to "\n"); carriage returns and
-// Qt's separators in put text become "\n". Every character carries an explicit colour and bold
-// state; the whole text has one font (SetSelFontName), at 9.75 pt. A put of Text or TextRTF
-// leaves the caret at 0.
+// Model and view: the kept value (kept_, a TextValue) is the editor's content as the program sees
+// it; the QTextDocument shows it. Positions are 0-based offsets into Text(); a line break is one
+// position ("\n", a block break in the document); every other character of the value is one
+// character of the document. Characters the document cannot hold as themselves (a carriage return,
+// U+2028, U+2029 and Qt's frame marks U+FDD0/U+FDD1, which it would turn into block breaks) are
+// shown as a visible stand-in on a shaded ground (a CR as U+21A4) whose format carries the real
+// character, so a CR that is not part of a line break stays a CR, visibly.
+// Invariant: the kept value equals what reading the whole document gives (ReadTextRTF).
+//
+// Costs: a change of the document updates the kept value for the characters it touched only, and
+// the kept value shares its pieces with every copy taken of it (Value()), so storing the document
+// or an undo level, and typing after it, cost what the change costs whatever the page's length.
+// A put compares the new value with the kept one piece by piece and replaces only the span between
+// their common beginning and end. Text() and TextRTF() build the flat value once after a change.
+//
+// Every character carries an explicit colour and bold state; the whole text has one font
+// (SetSelFontName), resolved by the font system's matching as the desktop resolves names, at
+// 9.75 pt. A put of Text, TextRTF or Value leaves the caret at 0.
 //
 // Typing format: the colour and bold that the next typed or inserted text takes (SelColor,
 // SelBold). With an empty selection it is Qt's current char format: set by SetSelColor/SetSelBold,
@@ -13,26 +26,21 @@
 // the first character of the line). With a selection it is the format of the selection's first
 // character, so SetSelColor/SetSelBold on a selection format it and also what replaces it.
 // SetSelText and typed text use the typing format and leave it set, so typing goes on in the
-// format of what was inserted.
-//
-// The formatted value (TextRTF) is kept up to date as the document changes, so reading it, or the
-// text, costs nothing: a change re-reads only the characters it touched, and a put compares the
-// new value with the kept one and replaces only the span between their common beginning and end.
-// Invariant: the kept value equals what reading the whole document gives (ReadTextRTF).
+// format of what was inserted. A stand-in's real character never passes into the typing format.
 //
 // Every insertion passes its format explicitly, so inserted text never picks up its neighbour's
 // colour by accident. Qt's own undo, rich paste, drag and drop and middle-button paste are off:
 // every change goes through the program's own paths, which take undo snapshots. Pasted and copied
-// data is plain text only.
+// data is plain text only; pasted line breaks (CR LF, CR) become "\n".
 //
-// Key and mouse events are reported with the platform's key codes (VK: 45 Insert, 46 Delete,
-// 67 C, 88 X, ...) and shift states (1 Shift, 2 Ctrl, 4 Alt) before the control applies the key:
-// KeyDown, then KeyPress when the key yields a character, then the key's own effect; KeyUp on
-// release (not for auto-repeat). Insert toggles overwrite mode; Shift+Enter is a plain line break;
-// Alt with a character key types nothing (KeyPress is reported for every key that types). MouseDown reports the button
-// (1 left, 2 right, 4 middle) and the position in the editor widget's own pixels; Qt's context
-// menu is never shown.
-#include "platform/richtext.h"
+// Key and mouse events are reported with the platform's key codes (keycodes.h) and shift states
+// before the control applies the key: KeyDown, then KeyPress when the key yields a character, then
+// the key's own effect, then KeyApplied; KeyUp on release (not for auto-repeat). A handler may
+// consume a key in KeyDown (ConsumeKey): it then has no effect of its own. Insert toggles
+// overwrite mode; Shift+Enter is a plain line break; Alt with a character key types nothing
+// (KeyPress is reported for every key that types). MouseDown reports the button (1 left, 2 right,
+// 4 middle) and the position in the editor widget's own pixels; Qt's context menu is never shown.
+#include "platform/textvalue.h"
 
 #include <QPlainTextEdit>
 #include <memory>
@@ -42,12 +50,12 @@ class ParkedDocument
 {
 public:
     ~ParkedDocument();
-    const RichText &Value() const { return value_; }
+    const TextValue &Value() const { return value_; }
 
 private:
     friend class RichTextBox;
     QTextDocument *document_ = nullptr; // owned
-    RichText value_;
+    TextValue value_;
 };
 
 class RichTextBox : public QPlainTextEdit
@@ -61,6 +69,12 @@ public:
 
     RichText TextRTF() const;
     void SetTextRTF(const RichText &value);
+    // The kept value itself: a copy that shares its storage, so taking it costs nothing.
+    TextValue Value() const { return kept_; }
+    // A put of a stored value (plain values are shown in the typing format, as by SetTextRTF).
+    void SetValue(const TextValue &value);
+    // Counts the changes of the kept value: equal counts mean an unchanged text and format.
+    quint64 Revision() const { return revision_; }
     // The formatted value read from the whole document, bypassing the kept one (for checks).
     RichText ReadTextRTF() const;
     // Sets the shown document aside, with its layout, and shows the document parked in `next` (a
@@ -101,19 +115,21 @@ public:
     VbColor ColorAt(int position) const;
     bool BoldAt(int position) const;
 
-    // Maps a Qt key to the platform's virtual-key code (0 when it has none) and shift state.
-    static int KeyCodeOf(int qtKey);
-    static int ShiftStateOf(Qt::KeyboardModifiers modifiers);
+    // Called from a KeyDown handler: the key has no effect of its own (no KeyPress, no KeyApplied).
+    void ConsumeKey() { keyConsumed_ = true; }
 
 signals:
     void KeyDown(int keyCode, int shift);
     void KeyPress(int charCode);
+    // The key's own effect has been applied.
+    void KeyApplied(int keyCode, int shift);
     void KeyUp(int keyCode, int shift);
     void MouseDown(int button, int shift, int x, int y);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -126,6 +142,7 @@ private:
     struct Decoded {
         VbColor color;
         bool bold;
+        char16_t literal; // the real character of a stand-in, else 0
     };
 
     QTextCharFormat FormatOf(VbColor color, bool bold) const;
@@ -133,10 +150,15 @@ private:
     QTextCharFormat FormatAt(int position) const;
     Decoded Decode(const QTextCharFormat &format) const;
     void ChangeTypingFormat(const QTextCharFormat &change);
+    // Qt types in the cursor's char format, which after a stand-in would carry its real character.
+    void ClearLiteralFromTyping();
+    // The key's own effect.
+    void ApplyKey(QKeyEvent *event, int charCode);
     void InsertAtSelection(const QString &text);
-    void Load(const RichText &value, const QTextCharFormat &fallback);
-    void LoadWhole(const RichText &value, const QTextCharFormat &fallback);
+    void Load(const TextValue &value, const QTextCharFormat &fallback);
     void CaretToStart(const QTextCharFormat &fallback);
+    // Sets the kept value after a change the document has already taken.
+    void Keep(TextValue value);
     // The document's characters and formats in [from, to) as a value.
     RichText Read(int from, int to) const;
     void OnContentsChange(int position, int removed, int added);
@@ -145,24 +167,10 @@ private:
     QTextDocument *ShowDocument(QTextDocument *incoming);
     void ApplyFont();
     void EmitMouseDown(const QMouseEvent *event);
-    static int CharCodeOf(const QKeyEvent *event);
 
     QString fontName_;
-    RichText kept_;        // the formatted value of the whole document
+    TextValue kept_; // the formatted value of the whole document
+    quint64 revision_ = 0;
     bool putting_ = false; // a put updates kept_ itself
+    bool keyConsumed_ = false;
 };
-
-// Pieces of formatted values, as the editor's kept value and the undo levels change them. The
-// runs of a value cover its text, in order, and adjacent runs differ in format.
-//
-// The characters [from, to) with their runs, counted from 0; the font name and plain mark stay.
-RichText SliceRichText(const RichText &value, int from, int to);
-// Replaces [from, to) of the value with the piece (whose runs cover it).
-void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
-// How many characters two values share, text and format, at their beginning and at their end;
-// prefix + suffix never exceeds the shorter length.
-struct CommonEnds {
-    int prefix = 0;
-    int suffix = 0;
-};
-CommonEnds CompareRichText(const RichText &a, const RichText &b);

@@ -2,17 +2,22 @@
 
 #include "platform/recordcodec.h"
 
+#include <QStringDecoder>
+
 namespace
 {
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
-// True when CR LF line breaks outnumber lone LF ones.
-bool MostlyCrLf(const QByteArray &bytes)
+// The line-break style of the bytes (see textfile.h).
+void FindLineBreaks(const QByteArray &bytes, TextFileFormat &format)
 {
     qsizetype crlf = 0;
     qsizetype lf = 0;
+    bool anyCr = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\r')
+            anyCr = true;
         if (bytes.at(i) != '\n')
             continue;
         if (i > 0 && bytes.at(i - 1) == '\r')
@@ -20,7 +25,8 @@ bool MostlyCrLf(const QByteArray &bytes)
         else
             ++lf;
     }
-    return crlf > lf;
+    format.crlf = crlf > lf;
+    format.cr = crlf == 0 && lf == 0 && anyCr;
 }
 
 } // namespace
@@ -28,16 +34,21 @@ bool MostlyCrLf(const QByteArray &bytes)
 QString DecodeTextFile(const QByteArray &bytes, TextFileFormat *format)
 {
     TextFileFormat found;
-    found.crlf = MostlyCrLf(bytes);
+    FindLineBreaks(bytes, found);
     QString text;
     if (IsValidUtf8(bytes)) {
         found.byteOrderMark = bytes.startsWith(kByteOrderMark);
-        text = QString::fromUtf8(found.byteOrderMark ? bytes.mid(kByteOrderMark.size()) : bytes);
+        // QString::fromUtf8 would drop a second mark as well; it is a character of the text.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes).sliced(found.byteOrderMark ? kByteOrderMark.size() : 0));
     } else {
         found.encoding = TextFileFormat::Encoding::Windows1252;
         text = DecodeWindows1252(bytes);
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (found.cr)
+        text.replace(u'\r', u'\n');
+    else
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (format)
         *format = found;
     return text;
@@ -49,6 +60,8 @@ QByteArray EncodeTextFile(const QString &text, const TextFileFormat &format, Tex
     QString lines = text;
     if (format.crlf)
         lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    else if (format.cr)
+        lines.replace(u'\n', u'\r');
     QByteArray bytes;
     if (format.encoding == TextFileFormat::Encoding::Windows1252) {
         bool lossless = true;

@@ -1,12 +1,15 @@
 #pragma once
 // Documents on disk: the bytes are read as UTF-8 when they are valid UTF-8 (a byte-order mark is
-// noted and left out of the text), otherwise as Windows-1252; the line-break style is noted.
-// Inside the program a line break is "\n". Writing with the noted format gives back the same
-// bytes for a document opened and saved unchanged. New documents are UTF-8 with LF.
+// noted and left out of the text), otherwise as Windows-1252 (all 256 byte values, see
+// recordcodec.h); the line-break style is noted. Inside the program a line break is "\n". Writing
+// with the noted format gives back the same bytes for a document opened and saved unchanged. New
+// documents are UTF-8 with LF.
 //
-// Line breaks: CR LF and lone LF both become "\n"; the style is CR LF when more line breaks are
-// CR LF than lone LF, so a file of mixed breaks is saved with its majority style throughout. A CR
-// that is not followed by LF is not a line break and stays in the text.
+// Line breaks: a file without a line feed whose lines end in CR has the CR style, each CR a line
+// break. Otherwise CR LF and lone LF both become "\n", and the style is CR LF when more line breaks
+// are CR LF than lone LF: a file of mixed CR LF and LF breaks is saved with its majority style
+// throughout (the one case where a file opened and saved unchanged is not byte-identical). A CR
+// that is not followed by LF is then no line break and stays in the text as a CR.
 #include <QByteArray>
 #include <QString>
 
@@ -14,7 +17,8 @@ struct TextFileFormat {
     enum class Encoding { Utf8, Windows1252 };
     Encoding encoding = Encoding::Utf8;
     bool byteOrderMark = false;
-    bool crlf = false;
+    bool crlf = false; // line breaks are CR LF
+    bool cr = false;   // line breaks are lone CRs (crlf is then false); neither: LF
     friend bool operator==(const TextFileFormat &, const TextFileFormat &) = default;
 };
 

@@ -2,27 +2,33 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 
-std::int16_t CenterOffset(int screenTwips, int windowTwips)
+int CenterOffset(int screenTwips, int windowTwips)
 {
-    const double half = (double(screenTwips) - double(windowTwips)) / 2.0;
-    const double rounded = std::nearbyint(half); // default rounding mode: halves to even
-    return std::int16_t(std::int32_t(rounded));
+    const qint64 difference = qint64(screenTwips) - windowTwips;
+    if (difference <= 0)
+        return 0;
+    qint64 half = difference / 2;
+    if (difference % 2 != 0 && half % 2 != 0)
+        ++half; // x.5 goes to the even neighbour
+    return int(half);
 }
 
-static QSize ScreenTwips()
+static QRect ScreenTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
-    return QSize(PixelsToTwips(px.width()), PixelsToTwips(px.height()));
+    const QRect px = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return QRect(PixelsToTwips(px.x()), PixelsToTwips(px.y()), PixelsToTwips(px.width()), PixelsToTwips(px.height()));
 }
 
-std::int16_t CenterLeft(int widthTwips)
+int CenterLeft(int widthTwips)
 {
-    return CenterOffset(ScreenTwips().width(), widthTwips);
+    const QRect screen = ScreenTwips();
+    return screen.x() + CenterOffset(screen.width(), widthTwips);
 }
-std::int16_t CenterTop(int heightTwips)
+
+int CenterTop(int heightTwips)
 {
-    return CenterOffset(ScreenTwips().height(), heightTwips);
+    const QRect screen = ScreenTwips();
+    return screen.y() + CenterOffset(screen.height(), heightTwips);
 }

@@ -2,7 +2,6 @@
 // Window geometry is given in twips; 15 twips make one pixel at 96 dpi.
 #include <QRect>
 #include <QString>
-#include <cstdint>
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -19,12 +18,14 @@ inline QRect TwipsRect(int left, int top, int width, int height)
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-// Half of the difference, rounded to the nearest whole twip with halves to the even neighbour,
-// kept in 16 bits as the windows' positions are.
-std::int16_t CenterOffset(int screenTwips, int windowTwips);
-// Left and top that centre a window of the given size (twips) on the primary screen.
-std::int16_t CenterLeft(int widthTwips);
-std::int16_t CenterTop(int heightTwips);
+// Half of the difference, rounded to the nearest whole twip with halves to the even neighbour, in
+// full integers, and never outside 0..screen - window: a window larger than the screen starts at
+// its edge, so its top-left corner and title bar stay on the screen.
+int CenterOffset(int screenTwips, int windowTwips);
+// Left and top (twips, in desktop coordinates) that centre a window of the given size on the
+// primary screen.
+int CenterLeft(int widthTwips);
+int CenterTop(int heightTwips);
 
 // Names a control and puts it at its designed place (twips); returns it for chaining.
 template <class W> W *Place(W *widget, const char *name, int left, int top, int width, int height)

@@ -116,7 +116,7 @@ void frmWebExplorer::Activate()
     QStringList texts;
     for (int i = 1; i <= table.doc_count(); ++i) {
         titles_.append(table.doc(i).doc_title);
-        texts.append(table.doc(i).doc_text.text);
+        texts.append(table.doc(i).doc_text.Text());
     }
     map_ = BuildLinkMap(titles_, texts);
 

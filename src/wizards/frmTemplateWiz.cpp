@@ -97,9 +97,7 @@ void frmTemplateWiz::OpenTemplate(const QString &name)
             return;
         }
         // A template that vanished since the tree was built opens as an empty document.
-        QByteArray bytes;
-        ReadWholeFile(path, bytes);
-        const QString text = DecodeTextFile(bytes);
+        const QString text = DecodeTextFile(ReadRegularFile(path, kDocumentSizeCap).bytes);
         ctx.RichTextBox1.SetText(text);
         ctx.state.DocumentTable.current().doc_text = RichText::FromPlain(text);
     }

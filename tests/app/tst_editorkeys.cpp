@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("Insert takes none") << "Insert Insert" << 0 << "abc";
         QTest::newRow("Ctrl+V is one level") << "Ctrl+V" << 1 << "abcclip";
         QTest::newRow("Shift+Insert pastes with one level") << "Shift+Insert" << 1 << "abcclip";
-        QTest::newRow("Ctrl with a letter is a character: one level") << "Ctrl+C" << 1 << "abc";
+        QTest::newRow("Ctrl+C leaves the text and takes none") << "Ctrl+C" << 0 << "abc";
         QTest::newRow("Ctrl+X over a selection is one level") << "Shift+Left Ctrl+X" << 1 << "ab";
         QTest::newRow("Shift+Delete cuts with one level") << "Shift+Left Shift+Delete" << 1 << "ab";
         QTest::newRow("overwriting a character is one level") << "Home Insert t:X" << 1 << "Xbc";
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(editor.Text(), text);
         QCOMPARE(f->UndoDepth(), before + levels);
         // Each key release stores the document as the editor shows it.
-        QCOMPARE(f->window->State().DocumentTable.current().doc_text.text, text);
+        QCOMPARE(f->window->State().DocumentTable.current().doc_text.Text(), text);
     }
 
     void undoRemovesOneTypedCharacter()

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (%1)").arg(path));
         QCOMPARE(Current(*f).doc_temp_path, site + QStringLiteral("/qv~htmtemp.htm"));
         QVERIFY(Current(*f).doc_save_path.isEmpty());
-        QCOMPARE(table.doc(1).doc_text.text, QStringLiteral("first page"));
+        QCOMPARE(table.doc(1).doc_text.Text(), QStringLiteral("first page"));
         QVERIFY(!QFile::exists(sharedPage));
         QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished opening document"));
         QVERIFY(!f->Loaded<open_dialog>()->isVisible());

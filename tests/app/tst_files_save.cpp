@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (%1)").arg(path));
         QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished saving current document"));
         QCOMPARE(f->window->State().saveas_cancelled, 0);
-        QVERIFY(Current(*f).doc_text.text.isEmpty()); // the stored text is not touched by saving
+        QVERIFY(Current(*f).doc_text.Text().isEmpty()); // the stored text is not touched by saving
     }
 
     // A name is a name in the folder shown: one that would lead out of it, or that is no name, is

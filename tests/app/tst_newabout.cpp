@@ -53,7 +53,7 @@ private slots:
             QCOMPARE(f->Editor().Text(), QString());
             QVERIFY(!f->window->MenuItem(QStringLiteral("undo"))->isEnabled());
         }
-        QCOMPARE(f->window->Docs().Table().doc(1).doc_text.text, QStringLiteral("abc"));
+        QCOMPARE(f->window->Docs().Table().doc(1).doc_text.Text(), QStringLiteral("abc"));
         QVERIFY(f->runner.AllRun());
         QVERIFY(f->messages.boxes.isEmpty());
     }
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(doc.undo.Depth(), cleared ? 1 : 3);
         QCOMPARE(f->window->MenuItem(QStringLiteral("undo"))->isEnabled(), !cleared);
         if (cleared) {
-            QCOMPARE(doc.doc_text.text, QString());
+            QCOMPARE(doc.doc_text.Text(), QString());
             QCOMPARE(doc.doc_caret, 0);
         }
         f->window->Cmds().Run(QStringLiteral("redo"));

@@ -378,8 +378,8 @@ private slots:
             QCOMPARE(doc.undo.Depth(), 1);
             QCOMPARE(doc.redo.Depth(), 0);
         }
-        QCOMPARE(table.doc(1).doc_text.text, QStringLiteral("<p>index</p>\n"));
-        QCOMPARE(table.doc(2).doc_text.text, QString());
+        QCOMPARE(table.doc(1).doc_text.Text(), QStringLiteral("<p>index</p>\n"));
+        QCOMPARE(table.doc(2).doc_text.Text(), QString());
         QVERIFY(!QFileInfo::exists(site + QStringLiteral("/about.htm")));
         QCOMPARE(f->Editor().Text(), QStringLiteral("<p>index</p>\n"));
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (%1/index.htm)").arg(site));

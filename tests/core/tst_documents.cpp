@@ -6,6 +6,7 @@
 #include "support/testregistry.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QTest>
 
 class TstDocuments : public QObject
@@ -40,6 +41,31 @@ class TstDocuments : public QObject
                 QTest::keyClick(&f.Editor(), Qt::Key_Delete);
             else
                 QFAIL(qPrintable(QStringLiteral("bad step ") + step));
+        }
+    }
+
+    // Presses a space-separated list of keys: "t:abc" types, "^Z" is Ctrl+Z, "^+Z" Ctrl+Shift+Z,
+    // other names are Qt's keys ("Left", "Backspace").
+    static void Press(RichTextBox &editor, const QString &keys)
+    {
+        for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (key.startsWith(QStringLiteral("t:"))) {
+                QTest::keyClicks(&editor, key.mid(2));
+                continue;
+            }
+            Qt::KeyboardModifiers modifiers;
+            QString name = key;
+            if (name.startsWith(u'^')) {
+                modifiers |= Qt::ControlModifier;
+                name.remove(0, 1);
+            }
+            if (name.startsWith(u'+')) {
+                modifiers |= Qt::ShiftModifier;
+                name.remove(0, 1);
+            }
+            const QKeySequence sequence(name);
+            QVERIFY2(sequence.count() == 1, qPrintable(key));
+            QTest::keyClick(&editor, sequence[0].key(), modifiers);
         }
     }
 
@@ -102,6 +128,79 @@ private slots:
         QCOMPARE(editor.SelStart(), 2);
         f.window->Cmds().Run(QStringLiteral("redo"));
         QCOMPARE(editor.Text(), QStringLiteral("replaced"));
+    }
+
+    void caretComesBackAfterUndoAndRedo_data()
+    {
+        QTest::addColumn<int>("caret");
+        QTest::newRow("early in the page") << 100;
+        QTest::newRow("largest 16-bit caret") << 32767;
+        QTest::newRow("just past it") << 32768;
+        QTest::newRow("far past it") << 70000;
+        QTest::newRow("end of the page") << 120000;
+    }
+    void caretComesBackAfterUndoAndRedo()
+    {
+        QFETCH(int, caret);
+        MainFixture f;
+        f.Start();
+        RichTextBox &editor = f.Editor();
+        QString page;
+        for (int i = 0; page.size() < 120000; ++i)
+            page += QStringLiteral("<P>line %1</P>\n").arg(i);
+        page.truncate(120000);
+        editor.SetText(page);
+        editor.SetSelStart(caret);
+        Press(editor, QStringLiteral("t:x"));
+        f.window->Cmds().Run(QStringLiteral("toolbarundo"));
+        QCOMPARE(editor.Text(), page);
+        QCOMPARE(editor.SelStart(), caret);
+        f.window->Cmds().Run(QStringLiteral("redo"));
+        QCOMPARE(editor.SelStart(), caret + 1);
+        // Typing after an undo goes on where the caret was, never into other text.
+        Press(editor, QStringLiteral("^Z t:y"));
+        QCOMPARE(editor.Text(), page.left(caret) + QStringLiteral("y") + page.mid(caret));
+        QCOMPARE(f.window->State().DocumentTable.current().doc_caret, caret + 1);
+    }
+
+    void undoAndRedoKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("undoDepth");
+        QTest::addColumn<int>("redoDepth");
+        QTest::newRow("Ctrl+Z undoes one character and keeps a redo level") << "t:abc ^Z"
+                                                                            << "ab" << 3 << 1;
+        QTest::newRow("Ctrl+Y redoes it") << "t:abc ^Z ^Y"
+                                          << "abc" << 4 << 0;
+        QTest::newRow("Ctrl+Shift+Z redoes it") << "t:abc ^Z ^+Z"
+                                                << "abc" << 4 << 0;
+        QTest::newRow("three Ctrl+Z give the empty page") << "t:abc ^Z ^Z ^Z"
+                                                          << "" << 1 << 3;
+        QTest::newRow("a fourth Ctrl+Z changes nothing") << "t:abc ^Z ^Z ^Z ^Z"
+                                                         << "" << 1 << 3;
+        QTest::newRow("21 Ctrl+Z after 25 characters keep the history")
+            << "t:abcdefghijklmnopqrstuvwxy" + QString(" ^Z").repeated(21) << "abcdef" << 1 << 19;
+        QTest::newRow("Ctrl+Y with nothing to redo changes nothing") << "t:ab ^Y"
+                                                                     << "ab" << 3 << 0;
+        QTest::newRow("keys that leave the text unchanged take no level")
+            << "t:ab Left Right Home End ^C Escape +Left ^A F5 Insert Insert"
+            << "ab" << 3 << 0;
+        QTest::newRow("Backspace at the start and Delete at the end take no level") << "t:ab Home Backspace End Delete"
+                                                                                    << "ab" << 3 << 0;
+        QTest::newRow("a key over a selection is one level") << "t:abc +Left +Left t:X"
+                                                             << "aX" << 5 << 0;
+    }
+    void undoAndRedoKeys()
+    {
+        QFETCH(QString, keys);
+        MainFixture f;
+        f.Start();
+        Press(f.Editor(), keys);
+        const Document &doc = f.window->State().DocumentTable.current();
+        QTEST(f.Editor().Text(), "text");
+        QTEST(doc.undo.Depth(), "undoDepth");
+        QTEST(doc.redo.Depth(), "redoDepth");
     }
 
     void switching_data()
@@ -211,13 +310,6 @@ private slots:
         page.close();
         Run(f, QStringLiteral("close"));
         QVERIFY(QFile::exists(own));
-    }
-
-    void snapshotCaretIsClamped()
-    {
-        QCOMPARE(SnapshotCaret(40000), std::int16_t(32767));
-        QCOMPARE(SnapshotCaret(-3), std::int16_t(0));
-        QCOMPARE(SnapshotCaret(123), std::int16_t(123));
     }
 };
 

@@ -199,7 +199,7 @@ void TestConversions::strip()
     QCOMPARE(box.buttons, MsgButtons::YesNo);
     QCOMPARE(box.icon, MsgIcon::None);
     QCOMPARE(fx->editor.Text(), expected);
-    QCOMPARE(fx->state.DocumentTable.current().doc_text.text, expected);
+    QCOMPARE(fx->state.DocumentTable.current().doc_text.Text(), expected);
     QCOMPARE(fx->UndoDepth(), depth + 1);
     fx->docs.UndoFromMenu();
     QCOMPARE(fx->editor.Text(), text);

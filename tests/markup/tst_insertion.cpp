@@ -225,7 +225,7 @@ void TestInsertion::pairOptions()
     // A caret moved back is stored with the document, as a key release would store it.
     if (center == 1 && !fx->state.tag_close_text.isEmpty()) {
         QCOMPARE(fx->state.DocumentTable.current().doc_caret, caret);
-        QCOMPARE(fx->state.DocumentTable.current().doc_text.text, expected);
+        QCOMPARE(fx->state.DocumentTable.current().doc_text.Text(), expected);
     }
 
     QCOMPARE(fx->UndoDepth(), depth + 1);

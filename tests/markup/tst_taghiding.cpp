@@ -147,9 +147,9 @@ void TestTagHiding::documentKeepsTheRealText()
     QCOMPARE(doc.undo.Depth(), depth);
 
     docs.SaveCurrentDocumentState();
-    QCOMPARE(doc.doc_text.text, kPage);
+    QCOMPARE(doc.doc_text.Text(), kPage);
     docs.PushUndoSnapshot(f->window->State().DocumentTable.current_doc);
-    QCOMPARE(doc.undo.Top().text.text, kPage);
+    QCOMPARE(doc.undo.Top().text.Text(), kPage);
     QCOMPARE(f->Editor().Text(), kPage);
 }
 

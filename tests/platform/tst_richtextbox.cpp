@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 
 namespace
 {
@@ -73,8 +75,10 @@ private slots:
     void formattedValueRoundTripsExactly();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
-    void fontFallsBackButKeepsNameAndSize_data();
-    void fontFallsBackButKeepsNameAndSize();
+    void charactersTheDocumentWouldBreakStayAndShow_data();
+    void charactersTheDocumentWouldBreakStayAndShow();
+    void fontResolvesAsTheDesktopDoes_data();
+    void fontResolvesAsTheDesktopDoes();
     void selTextInsertsInTypingFormatAndTypingGoesOn();
     void formatWithSelectionFormatsItAndWhatReplacesIt();
     void replacingSelectionKeepsItsFirstCharacterFormat();
@@ -88,6 +92,7 @@ private slots:
     void span();
     void keyEventsReportCodesInOrder_data();
     void keyEventsReportCodesInOrder();
+    void consumedKeyHasNoEffect();
     void autoRepeatReportsNoKeyUp();
     void shiftEnterIsALineBreak();
     void insertTogglesOverwrite();
@@ -115,6 +120,8 @@ void TstRichTextBox::formattedValueRoundTripsExactly_data()
     QTest::newRow("same colour, bold differs") << Formatted({{"<b>", kGrey, true}, {"bold", kGrey, false}});
     QTest::newRow("black and white") << Formatted({{"k", RGB(0, 0, 0), false}, {"w", RGB(255, 255, 255), true}});
     QTest::newRow("many runs") << ManyRuns(3000);
+    QTest::newRow("carriage returns, separators and frame marks kept")
+        << Formatted({{"a\r\n\r", kRed, false}, {"\u2028\u2029", kBlue, true}, {"\uFDD0x\uFDD1\r", kGrey, false}});
     QTest::newRow("font not installed") << Formatted({{"t", kRed, false}}, QStringLiteral("No Such Font 12"));
     QTest::newRow("empty font name") << Formatted({{"t", kRed, false}}, QString());
 }
@@ -141,13 +148,15 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>"
                                        << "<b>{\\rtf1 x}</b>";
-    QTest::newRow("CR LF is one break") << "a\r\nb\r\n"
-                                        << "a\nb\n";
-    QTest::newRow("lone CR is a break") << "a\rb"
-                                        << "a\nb";
-    QTest::newRow("paragraph separator is a break")
-        << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator)) << "a\nb";
-    QTest::newRow("line separator is a break") << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator)) << "a\nb";
+    QTest::newRow("CR before a line break stays a character") << "a\r\nb\r\n"
+                                                              << "a\r\nb\r\n";
+    QTest::newRow("lone CR stays a character") << "a\rb"
+                                               << "a\rb";
+    QTest::newRow("paragraph separator stays a character")
+        << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator))
+        << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator));
+    QTest::newRow("line separator stays a character") << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator))
+                                                      << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator));
     QTest::newRow("non-breaking space kept") << QStringLiteral("a%1b").arg(kNbsp) << QStringLiteral("a%1b").arg(kNbsp);
 }
 
@@ -175,17 +184,62 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
     QCOMPARE(Formats(editor), Uniform(shown.size(), kGreen, true));
 }
 
-void TstRichTextBox::fontFallsBackButKeepsNameAndSize_data()
+void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("design default") << "MS Sans Serif";
-    QTest::newRow("unknown") << "No Such Font";
-    QTest::newRow("empty") << "";
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<QChar>("shown");
+    QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x21A4);
+    QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x21B2);
+    QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator) << QChar(0x00B6);
+    QTest::newRow("frame mark") << QChar(0xFDD0) << QChar(0xFFFD);
 }
 
-void TstRichTextBox::fontFallsBackButKeepsNameAndSize()
+void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
+{
+    QFETCH(QChar, character);
+    QFETCH(QChar, shown);
+    RichTextBox editor;
+    const QString text = QStringLiteral("a") + character + QStringLiteral("b\nc");
+    editor.SetText(text);
+    QCOMPARE(editor.Text(), text);
+    QCOMPARE(editor.document()->blockCount(), 2);
+    QCOMPARE(editor.document()->firstBlock().text(), QStringLiteral("a") + shown + QStringLiteral("b"));
+    QCOMPARE(editor.CharAt(1), character);
+
+    // Text typed or put right after it is text, never another such character.
+    editor.SetSelStart(2);
+    QTest::keyClick(&editor, Qt::Key_X);
+    editor.SetSelText(QStringLiteral("y"));
+    const QString typed = QStringLiteral("a") + character + QStringLiteral("xyb\nc");
+    QCOMPARE(editor.Text(), typed);
+    QTextCursor typedX(editor.document());
+    typedX.setPosition(3);
+    QVERIFY(!typedX.charFormat().hasProperty(QTextFormat::BackgroundBrush)); // not shaded as the stand-in
+    QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
+    editor.SetSelStart(0);
+    editor.SetSelLength(editor.Length());
+    QCOMPARE(editor.SelText(), typed);
+    // Backspace removes it as one character.
+    editor.SetSelStart(2);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QCOMPARE(editor.Text(), QStringLiteral("axyb\nc"));
+}
+
+void TstRichTextBox::fontResolvesAsTheDesktopDoes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("monospaced");
+    QTest::newRow("generic name of the shipped settings") << "Monospace" << true;
+    QTest::newRow("a Windows name with a substitute") << "Courier New" << true;
+    QTest::newRow("design default") << "MS Sans Serif" << false;
+    QTest::newRow("missing name") << "No Such Font" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstRichTextBox::fontResolvesAsTheDesktopDoes()
 {
     QFETCH(QString, name);
+    QFETCH(bool, monospaced);
     RichTextBox editor;
     editor.SetText(QStringLiteral("abc"));
     editor.SetSelStart(0);
@@ -194,7 +248,11 @@ void TstRichTextBox::fontFallsBackButKeepsNameAndSize()
     QCOMPARE(editor.SelFontName(), name);
     QCOMPARE(editor.TextRTF().fontName, name);
     QCOMPARE(editor.font().pointSizeF(), 9.75);
-    QVERIFY(!editor.font().family().isEmpty());
+    const QFontInfo resolved(editor.font());
+    QCOMPARE(resolved.fixedPitch(), monospaced);
+    // A name the font system does not know gives its default face, as the interface font does.
+    if (!monospaced)
+        QCOMPARE(resolved.family(), QFontInfo(QApplication::font()).family());
 }
 
 void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
@@ -207,7 +265,7 @@ void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
     QCOMPARE(editor.SelColor(), kRed);
     QVERIFY(editor.SelBold());
 
-    editor.SetSelText(QStringLiteral("<p>\r\n"));
+    editor.SetSelText(QStringLiteral("<p>\n"));
     QCOMPARE(editor.Text(), QStringLiteral("a<p>\naa"));
     QCOMPARE(editor.SelStart(), 5);
     QCOMPARE(editor.SelLength(), 0);
@@ -284,10 +342,10 @@ void TstRichTextBox::typingAfterCaretMoveTakesFormatOfCharacterBefore()
 void TstRichTextBox::positionsCountLineBreakAsOne()
 {
     RichTextBox editor;
-    const QString text = QStringLiteral("<p>\r\nx%1y\r\n\r\nz>").arg(kNbsp);
+    const QString text = QStringLiteral("<p>\nx%1y\r\n\nz>").arg(kNbsp);
     editor.SetText(text);
     const QString shown = editor.Text();
-    QCOMPARE(shown, QStringLiteral("<p>\nx%1y\n\nz>").arg(kNbsp));
+    QCOMPARE(shown, text);
     QCOMPARE(editor.Length(), shown.size());
     for (int p = 1; p <= shown.size(); ++p) {
         editor.SetSelStart(p);
@@ -350,8 +408,10 @@ void TstRichTextBox::find_data()
                                      << "abc" << 0 << 4;
     QTest::newRow("no match in other case") << "ABC"
                                             << "abc" << 0 << -1;
-    QTest::newRow("across a line break") << "x\r\nb\nc"
+    QTest::newRow("across a line break") << "x\nb\nc"
                                          << "b\nc" << 0 << 2;
+    QTest::newRow("a carriage return is one character") << "x\r\nb"
+                                                        << "\r\nb" << 0 << 1;
     QTest::newRow("blank does not match non-breaking space")
         << QStringLiteral("a%1b a b").arg(kNbsp) << "a b" << 0 << 4;
     QTest::newRow("start beyond the end") << "abc"
@@ -466,6 +526,10 @@ void TstRichTextBox::keyEventsReportCodesInOrder()
     });
     connect(&editor, &RichTextBox::KeyPress, this,
             [&](int code) { events << QStringLiteral("press %1 [%2]").arg(code).arg(editor.Text()); });
+    connect(&editor, &RichTextBox::KeyApplied, this, [&](int code, int state) {
+        if (code == keyCode || !isModifier(code))
+            events << QStringLiteral("applied %1 %2 [%3]").arg(code).arg(state).arg(editor.Text());
+    });
     connect(&editor, &RichTextBox::KeyUp, this, [&](int code, int state) {
         if (code == keyCode || !isModifier(code))
             events << QStringLiteral("up %1 %2 [%3]").arg(code).arg(state).arg(editor.Text());
@@ -473,13 +537,35 @@ void TstRichTextBox::keyEventsReportCodesInOrder()
 
     QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key(key), text, modifiers);
 
-    // The events come before the key takes effect; the key-up after it.
+    // Down and press come before the key takes effect; applied and up after it.
     QStringList expected{QStringLiteral("down %1 %2 [sel]").arg(keyCode).arg(shift)};
     if (charCode != 0)
         expected << QStringLiteral("press %1 [sel]").arg(charCode);
+    expected << QStringLiteral("applied %1 %2 [%3]").arg(keyCode).arg(shift).arg(typed);
     expected << QStringLiteral("up %1 %2 [%3]").arg(keyCode).arg(shift).arg(typed);
     QCOMPARE(events, expected);
     QCOMPARE(editor.Text(), typed);
+}
+
+void TstRichTextBox::consumedKeyHasNoEffect()
+{
+    RichTextBox editor;
+    editor.SetText(QStringLiteral("ab"));
+    editor.SetSelStart(2);
+    connect(&editor, &RichTextBox::KeyDown, &editor, [&](int code, int) {
+        if (code == 'Q')
+            editor.ConsumeKey();
+    });
+    QSignalSpy presses(&editor, &RichTextBox::KeyPress);
+    QSignalSpy applied(&editor, &RichTextBox::KeyApplied);
+    QTest::keyClick(&editor, Qt::Key_Q);
+    QCOMPARE(editor.Text(), QStringLiteral("ab"));
+    QCOMPARE(presses.count(), 0);
+    QCOMPARE(applied.count(), 0);
+    // Only the key that was consumed.
+    QTest::keyClick(&editor, Qt::Key_R);
+    QCOMPARE(editor.Text(), QStringLiteral("abr"));
+    QCOMPARE(applied.count(), 1);
 }
 
 void TstRichTextBox::autoRepeatReportsNoKeyUp()

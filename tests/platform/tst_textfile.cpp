@@ -6,12 +6,13 @@
 namespace
 {
 
-TextFileFormat Format(TextFileFormat::Encoding encoding, bool bom, bool crlf)
+TextFileFormat Format(TextFileFormat::Encoding encoding, bool bom, bool crlf, bool cr = false)
 {
     TextFileFormat f;
     f.encoding = encoding;
     f.byteOrderMark = bom;
     f.crlf = crlf;
+    f.cr = cr;
     return f;
 }
 
@@ -46,6 +47,8 @@ void TestTextFile::openAndSaveUnchanged_data()
     QTest::newRow("utf-8 with mark, LF") << QByteArray("\xEF\xBB\xBFx\ny") << QStringLiteral("x\ny")
                                          << Format(kUtf8, true, false);
     QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << QString() << Format(kUtf8, true, false);
+    QTest::newRow("a second mark is a character")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx") << Format(kUtf8, true, false);
     QTest::newRow("no final line break") << QByteArray("one\r\ntwo") << QStringLiteral("one\ntwo")
                                          << Format(kUtf8, false, true);
     QTest::newRow("1252 CR LF with high bytes")
@@ -56,6 +59,17 @@ void TestTextFile::openAndSaveUnchanged_data()
         << QByteArray("a\rb\nc") << QStringLiteral("a\rb\nc") << Format(kUtf8, false, false);
     QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringLiteral("a\r\nb")
                                      << Format(kUtf8, false, true);
+    QTest::newRow("CR line breaks") << QByteArray("a\rb\r\rc\r") << QStringLiteral("a\nb\n\nc\n")
+                                    << Format(kUtf8, false, false, true);
+    QTest::newRow("CR line breaks in 1252")
+        << QByteArray("caf\xE9\r\x81\r") << QStringLiteral("café\n\u0081\n") << Format(k1252, false, false, true);
+    QTest::newRow("stray CR in a CR LF file")
+        << QByteArray("a\rb\r\nc\r\n") << QStringLiteral("a\rb\nc\n") << Format(kUtf8, false, true);
+    QTest::newRow("separators are no line breaks")
+        << QByteArray("a\xE2\x80\xA8"
+                      "b\xE2\x80\xA9"
+                      "c\n")
+        << QStringLiteral("a\u2028b\u2029c\n") << Format(kUtf8, false, false);
     QTest::newRow("NUL bytes") << QByteArray("a\0b\n", 4) << QString::fromLatin1("a\0b\n", 4)
                                << Format(kUtf8, false, false);
 }

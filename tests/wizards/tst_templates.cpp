@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(table.current().doc_title, QStringLiteral("Untitled2"));
         QVERIFY(table.current().doc_save_path.isEmpty());
         QCOMPARE(f->Editor().Text(), QStringLiteral("<HTML>\n<BODY></BODY>"));
-        QCOMPARE(table.current().doc_text.text, QStringLiteral("<HTML>\n<BODY></BODY>"));
+        QCOMPARE(table.current().doc_text.Text(), QStringLiteral("<HTML>\n<BODY></BODY>"));
         QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished opening template"));
         QVERIFY(!f->Loaded<frmTemplateWiz>());
     }

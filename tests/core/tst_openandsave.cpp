@@ -1,0 +1,154 @@
+// Any file opened through the program's open path and saved unchanged comes back byte for byte:
+// random bytes, every line-break style, stray carriage returns, separators and the characters the
+// editor shows through a stand-in. Files that mix CR LF and LF line breaks are the one exception:
+// they are saved in their majority style.
+#include "app/documentio.h"
+#include "core/documents.h"
+#include "platform/richtextbox.h"
+#include "platform/textfile.h"
+#include "support/bytes.h"
+#include "support/mainfixture.h"
+#include "support/tempcwd.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+#include <random>
+
+namespace
+{
+
+// What saving gives: the same bytes, or for mixed CR LF and LF breaks the majority style.
+QByteArray Saved(const QByteArray &bytes)
+{
+    qsizetype crlf = 0;
+    qsizetype lf = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n')
+            ++(i > 0 && bytes[i - 1] == '\r' ? crlf : lf);
+    if (crlf == 0 || lf == 0)
+        return bytes;
+    QByteArray saved = bytes;
+    saved.replace("\r\n", "\n");
+    if (crlf > lf)
+        saved.replace("\n", "\r\n");
+    return saved;
+}
+
+QByteArray RandomBytes(std::mt19937 &random, int maxLength)
+{
+    QByteArray bytes(int(random() % unsigned(maxLength + 1)), Qt::Uninitialized);
+    for (char &b : bytes)
+        b = char(random() % 256);
+    return bytes;
+}
+
+// Valid UTF-8 text of characters that are hard for an editor, with lines ending in `lineBreak`.
+QByteArray RandomText(std::mt19937 &random, int maxLength, const QByteArray &lineBreak)
+{
+    static const QString kChars = QStringLiteral("ab <>&\t\u00A0\u00E9\u20AC\u0081\u2028\u2029\uFDD0\uFDD1\uFFFC"
+                                                 "\uFEFF\U0001F600") +
+                                  QChar(0) + QChar(u'\r');
+    QString text;
+    const int length = int(random() % unsigned(maxLength + 1));
+    while (text.size() < length) {
+        if (random() % 12 == 0) {
+            text += QString::fromLatin1(lineBreak);
+            continue;
+        }
+        const qsizetype i = qsizetype(random() % unsigned(kChars.size()));
+        // A surrogate pair goes in whole.
+        text += kChars[i].isHighSurrogate() || kChars[i].isLowSurrogate()
+                    ? QStringView(kChars).sliced(kChars[i].isHighSurrogate() ? i : i - 1, 2).toString()
+                    : QString(kChars[i]);
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+class TstOpenAndSave : public QObject
+{
+    Q_OBJECT
+
+    // Opens each file as a new document and saves it unchanged; returns the saved bytes.
+    static QList<QByteArray> OpenAndSave(const QList<QByteArray> &files)
+    {
+        TempCwd cwd;
+        QList<QByteArray> saved;
+        std::unique_ptr<MainFixture> f;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (i % 40 == 0) { // within the table's 50 documents
+                f = std::make_unique<MainFixture>();
+                f->Start();
+            }
+            const QString path = cwd.File(QStringLiteral("page%1.htm").arg(i));
+            WriteBytes(path, files[i]);
+            if (OpenFileAsNewDocument(f->Ctx(), path, QStringLiteral("page.htm")) != OpenResult::Opened) {
+                saved.append("(not opened)");
+                continue;
+            }
+            RichTextBox &editor = f->Editor();
+            if (editor.ReadTextRTF() != editor.TextRTF())
+                saved.append("(editor and its value differ)");
+            else if (!WriteCurrentDocument(f->Ctx(), path + QStringLiteral(".saved")))
+                saved.append("(not saved)");
+            else
+                saved.append(ReadBytes(path + QStringLiteral(".saved")));
+        }
+        return saved;
+    }
+
+private slots:
+    void lineBreaksAndCharactersSurvive_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CR line breaks") << QByteArray("<p>\ra\r\rb\r");
+        QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb\r\n");
+        QTest::newRow("stray CR in LF lines") << QByteArray("a\rb\n\rc\n");
+        QTest::newRow("CR at the very end") << QByteArray("a\nb\r");
+        QTest::newRow("line and paragraph separators") << QByteArray("a\xE2\x80\xA8"
+                                                                     "b\xE2\x80\xA9"
+                                                                     "c\r\n");
+        QTest::newRow("frame marks and object character") << QByteArray("\xEF\xB7\x90x\xEF\xB7\x91\xEF\xBF\xBC");
+        QTest::newRow("mark, NUL and C1 control") << QByteArray("\xEF\xBB\xBF"
+                                                                "a\0b\xC2\x81",
+                                                                8);
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        QTest::newRow("every byte value, single-byte text") << all;
+        QTest::newRow("mixed breaks: the majority style") << QByteArray("a\r\nb\r\nc\nd");
+    }
+    void lineBreaksAndCharactersSurvive()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(OpenAndSave({bytes}).value(0), Saved(bytes));
+    }
+
+    void randomFilesSurvive_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("random bytes") << "bytes";
+        QTest::newRow("UTF-8 text, LF lines") << "\n";
+        QTest::newRow("UTF-8 text, CR LF lines") << "\r\n";
+        QTest::newRow("UTF-8 text, CR lines") << "\r";
+    }
+    void randomFilesSurvive()
+    {
+        QFETCH(QString, kind);
+        std::mt19937 random(2026);
+        QList<QByteArray> files;
+        for (int i = 0; i < 80; ++i)
+            files.append(kind == u"bytes" ? RandomBytes(random, 3000) : RandomText(random, 800, kind.toLatin1()));
+        const QList<QByteArray> saved = OpenAndSave(files);
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QVERIFY2(
+                saved[i] == Saved(files[i]),
+                qPrintable(
+                    QStringLiteral("file %1: %2 bytes, saved %3").arg(i).arg(files[i].size()).arg(saved[i].size())));
+    }
+};
+
+QV_REGISTER_TEST(TstOpenAndSave)
+#include "tst_openandsave.moc"
