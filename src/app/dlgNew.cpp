@@ -74,7 +74,7 @@ void dlgNew::ClearThisPage()
     Document &doc = ctx_.docs.Table().current();
     doc.doc_text = ctx_.RichTextBox1.TextRTF();
     doc.doc_caret = 0;
-    doc.doc_temp_path = DataFilePath(QStringLiteral("qv~htmtemp.htm"));
+    doc.doc_temp_path = DataFilePath(kPreviewPageName);
     doc.undo.ResetToBase();
     ctx_.docs.RefreshUndoEnabled();
     ctx_.RichTextBox1.SetFocus();

@@ -15,7 +15,7 @@
 
 QString PreviewPageOf(const QString &documentPath)
 {
-    return JoinPath(FolderOf(documentPath), QStringLiteral("qv~htmtemp.htm"));
+    return JoinPath(FolderOf(documentPath), kPreviewPageName);
 }
 
 std::optional<QString> ReadDocumentFile(const QString &path, TextFileFormat &format)

@@ -139,11 +139,9 @@ void MainViews::ToggleInternalPreview()
         return;
     }
     SetPreviewMode(true);
-    // The preview shows what the editor holds now, saved or not, in the document's own encoding.
-    const Document &doc = state.DocumentTable.current();
-    ReplaceFile(doc.doc_temp_path, EncodeTextFile(window_.RichTextBox1->Text(), doc.format));
+    window_.Docs().WritePreviewPage();
     QApplication::processEvents();
-    area_.WebBrowser1->ShowFile(doc.doc_temp_path);
+    area_.WebBrowser1->ShowFile(state.DocumentTable.current().doc_temp_path);
 }
 
 void MainViews::SetPreviewMode(bool on)

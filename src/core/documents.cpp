@@ -3,11 +3,10 @@
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
+#include "platform/textfile.h"
 
 #include <QFile>
 #include <utility>
-
-static const QString kPreviewPageName = QStringLiteral("qv~htmtemp.htm");
 
 QString MainCaption(const QString &path)
 {
@@ -238,6 +237,12 @@ bool Documents::IsDocumentFile(const QString &path) const
         if (table.doc(i).doc_path == path || table.doc(i).doc_save_path == path)
             return true;
     return false;
+}
+
+WriteResult Documents::WritePreviewPage()
+{
+    const Document &doc = state_.DocumentTable.current();
+    return ReplaceFile(doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format));
 }
 
 void Documents::DeletePreviewPage(const QString &path)

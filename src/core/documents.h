@@ -8,6 +8,7 @@
 // them, the least recently shown giving theirs up first; showing it again puts its stored text into
 // that document, which changes only what differs.
 #include "core/sharedstate.h"
+#include "platform/filewrite.h"
 
 #include <QList>
 #include <QObject>
@@ -15,6 +16,10 @@
 
 class RichTextBox;
 class MessageService;
+
+// The name of a document's preview page, in its file's folder or, while it has none, in the
+// current directory.
+inline const QString kPreviewPageName = QStringLiteral("qv~htmtemp.htm");
 
 class Documents : public QObject
 {
@@ -50,6 +55,9 @@ public:
     // "Close Current Document": asks first; refuses to close the last document.
     void CloseCurrentDocument();
 
+    // Writes what the editor holds now, saved or not, to the current document's preview page, in
+    // the document's own encoding.
+    WriteResult WritePreviewPage();
     // Deletes a preview page unless it is an open document's own file.
     void DeletePreviewPage(const QString &path);
     bool IsDocumentFile(const QString &path) const;

@@ -1,5 +1,6 @@
 #pragma once
-// Colours are kept as the design's 32-bit RGB values: red in the low byte, then green, then blue.
+// Colours are kept as 32-bit RGB values, as the data files store them: red in the low byte, then
+// green, then blue.
 #include <QColor>
 #include <QString>
 #include <cstdint>

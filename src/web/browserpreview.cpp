@@ -1,12 +1,12 @@
 #include "web/browserpreview.h"
 
 #include "core/appcontext.h"
+#include "core/documents.h"
 #include "core/sharedstate.h"
 #include "platform/filewrite.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
-#include "platform/textfile.h"
 #include "platform/windowregistry.h"
 
 namespace
@@ -92,7 +92,6 @@ QString BrowserPreview::RecordedDefaultPath() const
 
 void BrowserPreview::WritePreviewPage()
 {
-    const Document &doc = ctx_.state.DocumentTable.current();
     // A page that cannot be written is not reported: the browser then shows what the page held.
-    ReplaceFile(doc.doc_temp_path, EncodeTextFile(ctx_.RichTextBox1.Text(), doc.format));
+    ctx_.docs.WritePreviewPage();
 }
