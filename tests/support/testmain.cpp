@@ -28,13 +28,13 @@ std::vector<std::pair<const char *, TestFactory>> &Registry()
 
 namespace
 {
-QString OutputFor(const QString &spec, const QString &className)
+QString OutputFor(const QString &option, const QString &className)
 {
-    const qsizetype comma = spec.lastIndexOf(QLatin1Char(','));
-    QString file = comma < 0 ? spec : spec.left(comma);
-    const QString format = comma < 0 ? QString() : spec.mid(comma);
+    const qsizetype comma = option.lastIndexOf(QLatin1Char(','));
+    QString file = comma < 0 ? option : option.left(comma);
+    const QString format = comma < 0 ? QString() : option.mid(comma);
     if (file == QLatin1String("-"))
-        return spec;
+        return option;
     if (file.contains(QLatin1String("%c"))) {
         file.replace(QLatin1String("%c"), className);
     } else {
