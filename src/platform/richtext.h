@@ -41,20 +41,9 @@ void AppendRun(QVector<TextRun> &runs, int start, int length, VbColor color, boo
 // Index of the run holding position, or of the first run after it.
 qsizetype RunAt(const QVector<TextRun> &runs, int position);
 
+// Appends the characters [from, to) of a text and the parts of its runs over them to out.
+void AppendSlice(RichText &out, const QString &text, const QVector<TextRun> &runs, int from, int to);
 // The characters [from, to) with their runs, counted from 0; the font name and plain mark stay.
 RichText SliceRichText(const RichText &value, int from, int to);
 // Replaces [from, to) of the value with the piece (whose runs cover it).
 void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
-
-// How many characters two values share, text and format, at their beginning and at their end;
-// prefix + suffix never exceeds the shorter length.
-struct CommonEnds {
-    int prefix = 0;
-    int suffix = 0;
-};
-CommonEnds CompareRichText(const RichText &a, const RichText &b);
-
-// Lengths of the common beginning and end of two character arrays of n characters (the end one
-// given by the pointers past their last character).
-qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n);
-qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n);

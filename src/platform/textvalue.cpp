@@ -1,9 +1,34 @@
 #include "platform/textvalue.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
+
+// Lengths of the common beginning and end of two character arrays of n characters (the end one
+// given by the pointers past their last character).
+qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n)
+{
+    constexpr qsizetype kBlock = 512;
+    qsizetype i = 0;
+    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock * sizeof(QChar)) == 0)
+        i += kBlock;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n)
+{
+    constexpr qsizetype kBlock = 512;
+    qsizetype i = 0;
+    while (i + kBlock <= n && std::memcmp(aEnd - i - kBlock, bEnd - i - kBlock, kBlock * sizeof(QChar)) == 0)
+        i += kBlock;
+    while (i < n && aEnd[-i - 1] == bEnd[-i - 1])
+        ++i;
+    return i;
+}
 
 bool SameBuffer(const QString &aText, const QVector<TextRun> &aRuns, const QString &bText,
                 const QVector<TextRun> &bRuns)
@@ -88,18 +113,6 @@ qsizetype TextValue::PieceAt(int position) const
     return std::upper_bound(ends_.cbegin(), ends_.cend(), position) - ends_.cbegin();
 }
 
-void TextValue::AppendPiece(RichText &out, const Piece &piece, int from, int to) const
-{
-    const int at = int(out.text.size());
-    out.text += QStringView(piece.text).sliced(from, to - from);
-    for (qsizetype i = RunAt(piece.runs, from); i < piece.runs.size() && piece.runs[i].start < to; ++i) {
-        const TextRun &run = piece.runs[i];
-        const int start = std::max(run.start, from);
-        const int end = std::min(run.start + run.length, to);
-        AppendRun(out.runs, at + start - from, end - start, run.color, run.bold);
-    }
-}
-
 RichText TextValue::Slice(int from, int to) const
 {
     RichText out;
@@ -111,7 +124,7 @@ RichText TextValue::Slice(int from, int to) const
     for (qsizetype i = PieceAt(from); i < pieces_.size() && Start(i) < to; ++i) {
         const Piece &piece = pieces_[i];
         const int start = Start(i);
-        AppendPiece(out, piece, piece.from + std::max(from, start) - start,
+        AppendSlice(out, piece.text, piece.runs, piece.from + std::max(from, start) - start,
                     piece.from + std::min(to, ends_[i]) - start);
     }
     return out;
@@ -178,7 +191,7 @@ void TextValue::Replace(int from, int to, const RichText &piece)
             RichText joined;
             joined.text.reserve(length);
             for (qsizetype k = i; k < j; ++k)
-                AppendPiece(joined, window[k], window[k].from, window[k].to);
+                AppendSlice(joined, window[k].text, window[k].runs, window[k].from, window[k].to);
             merged.append(Piece{joined.text, joined.runs, 0, length});
         }
         i = j;

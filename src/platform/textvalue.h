@@ -12,6 +12,13 @@
 // stays short. Reading the whole value (Flat) makes it one piece, so reading it again costs nothing.
 #include "platform/richtext.h"
 
+// How many characters two values share, text and format, at their beginning and at their end;
+// prefix + suffix never exceeds the shorter length.
+struct CommonEnds {
+    int prefix = 0;
+    int suffix = 0;
+};
+
 class TextValue
 {
 public:
@@ -56,7 +63,6 @@ private:
     int Start(qsizetype piece) const { return piece == 0 ? 0 : ends_[piece - 1]; }
     // The piece holding position; pieces_.size() when position is the length.
     qsizetype PieceAt(int position) const;
-    void AppendPiece(RichText &out, const Piece &piece, int from, int to) const;
     void SetPieces(QVector<Piece> pieces) const;
 
     mutable QVector<Piece> pieces_;

@@ -213,7 +213,7 @@ private slots:
             while (suffix < shorter - prefix &&
                    model.SameAt(int(model.text.size()) - 1 - suffix, changed, int(changed.text.size()) - 1 - suffix))
                 ++suffix;
-            const CommonEnds ends = CompareRichText(before, value);
+            const CommonEnds ends = CompareTextValues(TextValue(before), TextValue(value));
             QCOMPARE(ends.prefix, prefix);
             QCOMPARE(ends.suffix, suffix);
 
