@@ -115,9 +115,8 @@ RichText Covering(const RichText &value, VbColor fallbackColor, bool fallbackBol
 
 } // namespace
 
-RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), fontName_(QStringLiteral("MS Sans Serif"))
+RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), kept_(EmptyValue(QStringLiteral("MS Sans Serif")))
 {
-    kept_ = EmptyValue(fontName_);
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
@@ -132,7 +131,7 @@ QString RichTextBox::Text() const
 
 void RichTextBox::SetText(const QString &text)
 {
-    Load(TextValue(RichText::FromPlain(text)), TypingFormat());
+    SetValue(RichText::FromPlain(text));
 }
 
 RichText RichTextBox::TextRTF() const
@@ -142,20 +141,18 @@ RichText RichTextBox::TextRTF() const
 
 void RichTextBox::SetTextRTF(const RichText &value)
 {
-    const QTextCharFormat typing = TypingFormat();
     if (value.plain) {
-        Load(TextValue(RichText::FromPlain(value.text)), typing);
+        SetValue(value);
         return;
     }
-    if (value.fontName != fontName_)
-        SetSelFontName(value.fontName);
-    const Decoded fallback = Decode(typing);
-    Load(TextValue(Covering(value, fallback.color, fallback.bold)), typing);
+    // Text that no run covers takes the typing format.
+    const Decoded typing = Decode(TypingFormat());
+    SetValue(Covering(value, typing.color, typing.bold));
 }
 
 void RichTextBox::SetValue(const TextValue &value)
 {
-    if (!value.Plain() && value.FontName() != fontName_)
+    if (!value.Plain() && value.FontName() != kept_.FontName())
         SetSelFontName(value.FontName());
     Load(value, TypingFormat());
 }
@@ -168,7 +165,7 @@ RichText RichTextBox::ReadTextRTF() const
 RichText RichTextBox::Read(int from, int to) const
 {
     RichText value;
-    value.fontName = fontName_;
+    value.fontName = kept_.FontName();
     value.plain = false;
     if (to <= from)
         return value;
@@ -230,16 +227,17 @@ ParkedDocument::~ParkedDocument()
 std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<ParkedDocument> next)
 {
     const QTextCharFormat typing = TypingFormat();
+    const QString fontName = kept_.FontName();
     auto parked = std::make_shared<ParkedDocument>();
     parked->value_ = std::move(kept_);
     if (next && next->document_) {
         kept_ = std::move(next->value_);
         parked->document_ = ShowDocument(std::exchange(next->document_, nullptr));
     } else {
-        kept_ = EmptyValue(fontName_);
+        kept_ = EmptyValue(fontName);
         parked->document_ = ShowDocument(NewDocument());
     }
-    kept_.SetFontName(fontName_);
+    kept_.SetFontName(fontName);
     ++revision_;
     QTextCursor caret(document());
     caret.setCharFormat(typing);
@@ -359,12 +357,11 @@ void RichTextBox::SetSelBold(bool bold)
 
 QString RichTextBox::SelFontName() const
 {
-    return fontName_;
+    return kept_.FontName();
 }
 
 void RichTextBox::SetSelFontName(const QString &name)
 {
-    fontName_ = name;
     kept_.SetFontName(name);
     ++revision_;
     ApplyFont();
@@ -663,7 +660,7 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
         AppendRun(formatted.runs, 0, int(formatted.text.size()), format.color, format.bold);
         target = TextValue(formatted);
     }
-    target.SetFontName(fontName_);
+    target.SetFontName(kept_.FontName());
     if (target.Length() == 0) {
         // Emptying: a new document costs less than removing every block of the old one.
         if (Length() > 0) {
@@ -712,7 +709,7 @@ void RichTextBox::ApplyFont()
     // such as "Monospace" and substitutes such as "Courier New" give the face it stands for, and an
     // unknown name the desktop's default face. An empty name keeps the interface font's family.
     QFont f = QApplication::font();
-    const QString family = fontName_.trimmed();
+    const QString family = kept_.FontName().trimmed();
     if (!family.isEmpty())
         f.setFamilies({family});
     f.setPointSizeF(kPointSize);

@@ -50,7 +50,6 @@ class ParkedDocument
 {
 public:
     ~ParkedDocument();
-    const TextValue &Value() const { return value_; }
 
 private:
     friend class RichTextBox;
@@ -168,8 +167,7 @@ private:
     void ApplyFont();
     void EmitMouseDown(const QMouseEvent *event);
 
-    QString fontName_;
-    TextValue kept_; // the formatted value of the whole document
+    TextValue kept_; // the formatted value of the whole document; its font name is the editor's
     quint64 revision_ = 0;
     bool putting_ = false; // a put updates kept_ itself
     bool keyConsumed_ = false;
