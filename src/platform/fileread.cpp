@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +24,29 @@ ReadResult Failed(ReadStatus status, const QString &error)
 ReadResult NotRegular()
 {
     return Failed(ReadStatus::NotRegular, QStringLiteral("It is not a regular file."));
+}
+
+// At most limit bytes of the file. The buffer grows with what the file gives, from its measured
+// size: that size is only a hint (a file may grow, and files of the system's own report 0), and a
+// buffer the size of the cap would take hundreds of megabytes for every small file read.
+bool ReadAtMost(QFile &file, qint64 limit, qint64 sizeHint, QByteArray &bytes)
+{
+    constexpr qint64 kFirstRoom = 4096;
+    qint64 room = std::min(limit, std::max(sizeHint + 1, kFirstRoom));
+    qint64 done = 0;
+    for (;;) {
+        bytes.resize(room);
+        const qint64 got = file.read(bytes.data() + done, room - done);
+        if (got < 0)
+            return false;
+        done += got;
+        if (got == 0 || done == limit)
+            break;
+        if (done == room)
+            room = std::min(limit, room * 2);
+    }
+    bytes.resize(done);
+    return true;
 }
 
 } // namespace
@@ -60,8 +84,7 @@ ReadResult ReadRegularFile(const QString &path, qint64 maxBytes, Oversize oversi
     }
     ReadResult result;
     // The file may have grown since it was measured: never read past the cap.
-    result.bytes = file.read(oversize == Oversize::Refuse ? maxBytes + 1 : maxBytes);
-    if (file.error() != QFileDevice::NoError)
+    if (!ReadAtMost(file, oversize == Oversize::Refuse ? maxBytes + 1 : maxBytes, opened.st_size, result.bytes))
         return Failed(ReadStatus::Unreadable, file.errorString());
     if (result.bytes.size() > maxBytes)
         return Failed(ReadStatus::TooLarge, QStringLiteral("The file is too large (at most %1 bytes).").arg(maxBytes));
