@@ -1,6 +1,7 @@
 #include "core/filewindow.h"
 
 #include "core/appcontext.h"
+#include "platform/filenames.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 
@@ -85,8 +86,8 @@ void FileWindow::AskForFile(const QString &text)
 
 bool FileWindow::RefusedFileName(const QString &name)
 {
-    if (name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/')) &&
-        !name.contains(QChar(u'\0')))
+    // An empty name is left to the caller, which asks for a file instead.
+    if (name.isEmpty() || IsPlainFileName(name))
         return false;
     ctx_.messages.Show(
         QStringLiteral("\"%1\" is not a file name. Please type the name alone, without \"/\", and choose "
