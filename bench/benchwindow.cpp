@@ -6,6 +6,7 @@
 #include "platform/richtextbox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 BenchWindow::BenchWindow()
 {
@@ -34,4 +35,26 @@ void BenchWindow::Settle()
 {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+}
+
+double TimeMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    BenchWindow::Settle();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+QList<double> Repeat(int times, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    QList<double> samples;
+    for (int i = 0; i < times; ++i) {
+        if (prepare) {
+            prepare();
+            BenchWindow::Settle();
+        }
+        samples.append(TimeMs(work));
+    }
+    return samples;
 }

@@ -4,6 +4,8 @@
 #include "app/Main_Window.h"
 #include "platform/messageservice.h"
 
+#include <QList>
+#include <functional>
 #include <memory>
 
 class AnswerYes final : public MessageService
@@ -28,3 +30,8 @@ struct BenchWindow {
     AnswerYes messages;
     std::unique_ptr<Main_Window> window;
 };
+
+// Milliseconds of one call, the repaint it causes included.
+double TimeMs(const std::function<void()> &work);
+// That many samples of work, each after prepare (when given) and its repaint.
+QList<double> Repeat(int times, const std::function<void()> &prepare, const std::function<void()> &work);

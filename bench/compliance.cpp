@@ -17,22 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
-
-Figure MedianFigure(const QString &name, const QList<double> &samplesMs, double limitMs)
-{
-    const double median = Median(samplesMs);
-    Figure figure{name, QStringLiteral("%1 ms").arg(median, 0, 'f', 1), QString(), std::nullopt};
-    if (limitMs > 0) {
-        figure.target = QStringLiteral("<= %1 ms").arg(limitMs);
-        figure.met = median <= limitMs;
-    }
-    return figure;
-}
-
-} // namespace
-
 QList<Figure> MeasureCompliance(const QString &pagePath, int runs, const Targets &targets)
 {
     BenchWindow bench;
@@ -48,19 +32,12 @@ QList<Figure> MeasureCompliance(const QString &pagePath, int runs, const Targets
     } standards[] = {{test->Option3, targets.complianceMs}, {test->Option1, 0}};
     for (const auto &standard : standards) {
         standard.option->click();
-        QList<double> samples;
-        for (int i = 0; i < runs; ++i) {
-            BenchWindow::Settle();
-            QElapsedTimer timer;
-            timer.start();
-            test->Command1->click();
-            BenchWindow::Settle();
-            samples.append(double(timer.nsecsElapsed()) / 1e6);
-        }
-        figures.append(MedianFigure(QStringLiteral("compliance test under %1, %2 results, painted")
-                                        .arg(standard.option->text())
-                                        .arg(test->List1->count() - 1),
-                                    samples, standard.limitMs));
+        BenchWindow::Settle();
+        const QList<double> samples = Repeat(runs, {}, [&] { test->Command1->click(); });
+        figures.append(Duration(QStringLiteral("compliance test under %1, %2 results, painted")
+                                    .arg(standard.option->text())
+                                    .arg(test->List1->count() - 1),
+                                samples, standard.limitMs));
     }
 
     const QString unclosed(window.RichTextBox1->Length(), u'<');
@@ -72,6 +49,6 @@ QList<Figure> MeasureCompliance(const QString &pagePath, int runs, const Targets
         scans.append(double(timer.nsecsElapsed()) / 1e6);
         Q_UNUSED(found);
     }
-    figures.append(MedianFigure(QStringLiteral("compliance scan alone, as many \"<\" and no \">\""), scans, 0));
+    figures.append(Duration(QStringLiteral("compliance scan alone, as many \"<\" and no \">\""), scans, 0));
     return figures;
 }

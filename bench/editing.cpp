@@ -13,67 +13,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <functional>
 #include <malloc.h>
 
 namespace
 {
-
-// Milliseconds of one call, the repaint it causes included.
-double TimeMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    BenchWindow::Settle();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-QList<double> Repeat(int times, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    QList<double> samples;
-    for (int i = 0; i < times; ++i) {
-        if (prepare) {
-            prepare();
-            BenchWindow::Settle();
-        }
-        samples.append(TimeMs(work));
-    }
-    return samples;
-}
-
-QString Ms(double ms)
-{
-    return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1);
-}
-
-// A figure judged against its limit (put into `target` for %1); no target when the limit is 0.
-Figure Judged(const QString &name, const QString &value, double measured, double limit, const QString &target)
-{
-    Figure f{name, value, QString(), std::nullopt};
-    if (limit > 0) {
-        f.target = target.arg(limit);
-        f.met = measured <= limit;
-    }
-    return f;
-}
-
-Figure Latency(const QString &name, const QList<double> &samples, double limitMs)
-{
-    return Judged(name, QStringLiteral("median %1, p99 %2").arg(Ms(Median(samples)), Ms(Percentile(samples, 0.99))),
-                  Median(samples), limitMs, QStringLiteral("median <= %1 ms"));
-}
-
-Figure Duration(const QString &name, const QList<double> &samples, double limitMs)
-{
-    return Judged(name, Ms(Median(samples)), Median(samples), limitMs, QStringLiteral("<= %1 ms"));
-}
 
 void SendKey(QWidget &to, Qt::Key key, const QString &text)
 {

@@ -11,6 +11,15 @@ struct Figure {
     std::optional<bool> met;
 };
 
+// Milliseconds as the table shows them: two decimals below 10 ms, else one.
+QString Ms(double ms);
+// A figure judged against its limit (put into `target` for %1); no target when the limit is 0.
+Figure Judged(const QString &name, const QString &value, double measured, double limit, const QString &target);
+// The median and 99th percentile of the samples (ms), judged by the median.
+Figure Latency(const QString &name, const QList<double> &samples, double limitMs);
+// The median of the samples (ms).
+Figure Duration(const QString &name, const QList<double> &samples, double limitMs);
+
 // Limits of one page size; a limit of 0 means no target at that size.
 struct Targets {
     double startupCpuMs = 250, startupMb = 90;

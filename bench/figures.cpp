@@ -1,0 +1,29 @@
+#include "figures.h"
+
+#include "measure.h"
+
+QString Ms(double ms)
+{
+    return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1);
+}
+
+Figure Judged(const QString &name, const QString &value, double measured, double limit, const QString &target)
+{
+    Figure f{name, value, QString(), std::nullopt};
+    if (limit > 0) {
+        f.target = target.arg(limit);
+        f.met = measured <= limit;
+    }
+    return f;
+}
+
+Figure Latency(const QString &name, const QList<double> &samples, double limitMs)
+{
+    return Judged(name, QStringLiteral("median %1, p99 %2").arg(Ms(Median(samples)), Ms(Percentile(samples, 0.99))),
+                  Median(samples), limitMs, QStringLiteral("median <= %1 ms"));
+}
+
+Figure Duration(const QString &name, const QList<double> &samples, double limitMs)
+{
+    return Judged(name, Ms(Median(samples)), Median(samples), limitMs, QStringLiteral("<= %1 ms"));
+}
