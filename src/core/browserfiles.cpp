@@ -55,8 +55,12 @@ void LoadBrowserTable(BrowserTable &table)
     table.default_browser_file = DataFilePath(kDefaultBrowserFileName);
     table.browser_list_file = DataFilePath(kBrowserListFileName);
     DecodeBrowserList(ReadDataFile(table.browser_list_file, qint64(kBrowserCapacity) * kBrowserRecordSize), table);
-    DecodeDefaultBrowser(ReadDataFile(table.default_browser_file, kDefaultBrowserRecordSize),
-                         table.default_browser_name, table.default_browser_path);
+    ReadDefaultBrowser(table, table.default_browser_name, table.default_browser_path);
+}
+
+void ReadDefaultBrowser(const BrowserTable &table, QString &name, QString &path)
+{
+    DecodeDefaultBrowser(ReadDataFile(table.default_browser_file, kDefaultBrowserRecordSize), name, path);
 }
 
 WriteResult SaveBrowserList(const BrowserTable &table)

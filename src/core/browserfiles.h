@@ -40,6 +40,8 @@ void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path)
 // Sets the two file paths from the current directory and reads the records both files can hold
 // (missing files are created empty; anything but a regular file reads as empty).
 void LoadBrowserTable(BrowserTable &table);
+// Reads the default browser's record from the table's file as it is now.
+void ReadDefaultBrowser(const BrowserTable &table, QString &name, QString &path);
 // Replaces the list file whole; a failed write leaves the old list as it was.
 WriteResult SaveBrowserList(const BrowserTable &table);
 // Writes the default browser's record at the start of its file without shortening it.
