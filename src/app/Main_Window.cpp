@@ -3,6 +3,7 @@
 #include "app/autosavetimer.h"
 #include "app/clocktext.h"
 #include "app/commandtoolbar.h"
+#include "app/documentio.h"
 #include "app/editingarea.h"
 #include "app/editorkeys.h"
 #include "app/install.h"
@@ -20,7 +21,6 @@
 #include "platform/clock.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
-#include "platform/fileread.h"
 #include "platform/labelicon.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
@@ -33,7 +33,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -286,9 +285,8 @@ void Main_Window::LoadStartupDocument(const QString &path)
 {
     // A missing or unreadable start-up document (a device or a pipe among them) gives an empty
     // document 1 that still takes its name.
-    const QByteArray bytes = ReadRegularFile(path, kDocumentSizeCap).bytes;
     Document &doc = state_.DocumentTable.doc(1);
-    const QString text = DecodeTextFile(bytes, &doc.format);
+    const QString text = ReadDocumentFile(path, doc.format).value_or(QString());
     RichTextBox1->SetText(text);
     doc.doc_text = RichText::FromPlain(text);
     doc.doc_title = FileTitleOf(path);

@@ -1,8 +1,8 @@
-// The File menu's document commands: the open and Save As windows, Save, autosave and Print.
+// The File menu's document commands: Save (through the Save As window for a page never named),
+// autosave and Print.
 #include "app/autosavetimer.h"
 #include "app/documentio.h"
 #include "app/install.h"
-#include "app/open_dialog.h"
 #include "app/saveas_dialog.h"
 #include "core/commands.h"
 #include "core/documents.h"
@@ -19,7 +19,7 @@
 
 namespace
 {
-const QString kSaveAs = QStringLiteral("saveas_dialog");
+const QString kSaveAs = QString::fromLatin1(saveas_dialog::kName);
 
 // A document never saved under a name goes through the Save As window instead; true then.
 bool AskForName(AppContext &ctx)

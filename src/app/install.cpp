@@ -14,28 +14,6 @@
 #include "app/view_pages_window.h"
 #include "core/installer.h"
 
-#include <memory>
-#include <optional>
-
-namespace
-{
-// The options dialog switches autosave on and off but never changes its period: switching on
-// again restores the period set at start-up, and does nothing when autosave was off then. Only
-// start-up and this switch touch the timer, so its state at the first switch is the start-up one.
-std::function<void(bool)> AutosaveSwitch(AutosaveTimer &timer)
-{
-    auto startupMinutes = std::make_shared<std::optional<int>>();
-    return [&timer, startupMinutes](bool on) {
-        if (!*startupMinutes)
-            *startupMinutes = int(timer.IntervalMs() / 60000);
-        if (!on)
-            timer.SetMinutes(0);
-        else if (!timer.IsOn())
-            timer.SetMinutes(**startupMinutes);
-    };
-}
-} // namespace
-
 void InstallShellWindows(const Installer &in, AutosaveTimer &autosave)
 {
     const WindowEntry windows[] = {
@@ -49,9 +27,12 @@ void InstallShellWindows(const Installer &in, AutosaveTimer &autosave)
         Entry<dlgNew>(),
         Entry<about_quorvane>(),
         Entry<FloatPreviewer>(),
+        // The options dialog switches autosave on and off but never changes its period: switching
+        // on again restores the period set at start-up, and does nothing when autosave was off then.
         {options_dialog::kName,
-         [switchAutosave = AutosaveSwitch(autosave)](AppContext &ctx, QWidget *owner) -> FormWindow * {
-             return new options_dialog(ctx, switchAutosave, owner);
+         [&autosave](AppContext &ctx, QWidget *owner) -> FormWindow * {
+             return new options_dialog(
+                 ctx, [&autosave](bool on) { autosave.Switch(on); }, owner);
          }},
     };
     RegisterWindows(in, windows);

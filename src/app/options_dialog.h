@@ -66,7 +66,6 @@ private:
     QCheckBox *AddColoredCheck(QWidget *page, const char *name, const char *caption, int left, int top, VbColor color);
     QLabel *AddCaption(QWidget *page, const char *name, const char *caption, int left, int top, int width,
                        VbColor color);
-    QList<ColorSwatch *> Swatches() const;
 
     void ChooseSwatchColor(ColorSwatch *swatch);
     void DefaultColors();

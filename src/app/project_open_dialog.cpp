@@ -22,14 +22,6 @@ constexpr FileWindow::ControlPlace kPlaces[] = {
     {"File1", 120, 720, 3615, 2205},   {"Dir1", 3840, 720, 3615, 2055},     {"Combo1", 840, 3120, 2895, 315},
     {"Drive1", 4680, 3120, 2775, 315}, {"Command1", 2160, 3720, 1575, 375}, {"Command2", 3840, 3720, 1575, 375},
 };
-
-std::optional<QByteArray> ReadProjectFile(const QString &path)
-{
-    ReadResult read = ReadRegularFile(path, kProjectFileSizeCap);
-    if (!read.ok())
-        return std::nullopt;
-    return std::move(read.bytes);
-}
 } // namespace
 
 project_open_dialog::project_open_dialog(AppContext &ctx, QWidget *owner)
@@ -52,8 +44,8 @@ void project_open_dialog::Ok()
     std::optional<std::vector<Document>> documents;
     {
         const BusyPointer busy(this);
-        if (const std::optional<QByteArray> bytes = ReadProjectFile(path))
-            records = DecodeProject(*bytes);
+        // A file that cannot be read gives no bytes, so no records: refused below as an empty one.
+        records = DecodeProject(ReadRegularFile(path, kProjectFileSizeCap).bytes);
         // Nothing is read past what the table can hold.
         if (records.size() <= DocumentTable::kCapacity)
             documents = ReadProjectDocuments(records);

@@ -1,8 +1,8 @@
-// The File menu's project commands: the two project windows and Save Project As, which takes every
-// open document through the Save As window before the project file is written.
+// The File menu's Save Project As, which takes every open document through the Save As window
+// before the project window writes the project file.
 #include "app/install.h"
-#include "app/project_open_dialog.h"
 #include "app/project_saveas_dialog.h"
+#include "app/saveas_dialog.h"
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/installer.h"
@@ -23,7 +23,7 @@ void SaveProjectAs(AppContext &ctx)
         table.current_doc = i;
         ctx.docs.ShowCurrentDocument();
         ctx.docs.RefreshUndoEnabled();
-        ctx.windows.ShowModal(QStringLiteral("saveas_dialog"));
+        ctx.windows.ShowModal(QString::fromLatin1(saveas_dialog::kName));
         if (ctx.state.saveas_cancelled == 1) {
             ctx.state.saveas_cancelled = 0;
             return;
@@ -32,7 +32,7 @@ void SaveProjectAs(AppContext &ctx)
     // A project that cannot be written whole is refused before its name is asked for.
     if (!OpenDocumentsProject(ctx))
         return;
-    ctx.windows.ShowModal(QStringLiteral("project_saveas_dialog"));
+    ctx.windows.ShowModal(QString::fromLatin1(project_saveas_dialog::kName));
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
-// The insertion service every command ends in. The caller sets tag_open_text and tag_close_text
-// in the shared state, then calls one of the routines; both work on the main window's editor,
-// take one undo snapshot first and colour what they insert by the opening text's category.
+// The insertion service every command ends in. Callers hand a request to InsertRequest, which sets
+// tag_open_text and tag_close_text in the shared state and runs one of the two routines; both work
+// on the main window's editor, take one undo snapshot first and colour what they insert by the
+// opening text's category.
 #include <QString>
 
 struct AppContext;

@@ -7,10 +7,8 @@
 #include "markup/tagscan.h"
 #include "platform/richtextbox.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QScrollBar>
-#include <QToolBar>
 #include <algorithm>
 
 namespace

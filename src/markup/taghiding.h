@@ -16,12 +16,10 @@
 // before.
 #include "platform/richtext.h"
 
-#include <QHash>
 #include <QObject>
 
 struct AppContext;
 class CommandMode;
-class QAction;
 class RichTextBox;
 
 // The text with every tag's characters, line breaks aside, turned into blanks; runs unchanged.

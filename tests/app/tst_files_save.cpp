@@ -14,21 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace
-{
-// The next Save As shows folder, takes name (an empty one keeps the name offered) and presses OK.
-void OnSaveAs(WindowFixture &f, const QString &folder, const QString &name = QString())
-{
-    f.On<saveas_dialog>([folder, name](saveas_dialog &d) {
-        QVERIFY(d.Chooser().SetFolder(folder));
-        if (!name.isEmpty())
-            d.Text1->setText(name);
-        d.Command1->click();
-    });
-}
-
-} // namespace
-
 class TstFilesSave : public WindowTest
 {
     Q_OBJECT

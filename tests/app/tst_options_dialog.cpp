@@ -4,6 +4,7 @@
 #include "app/options_dialog.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
+#include "shellsteps.h"
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -34,13 +35,6 @@ void Save(options_dialog &d)
 OptionsRecord FileRecord()
 {
     return ReadOptionsFile(DataFilePath(kOptionsFileName));
-}
-
-// Starts the program again with this options file.
-void StartWith(WindowFixture &f, const OptionsRecord &record)
-{
-    WriteBytes(DataFilePath(kOptionsFileName), EncodeOptions(record));
-    f.Start();
 }
 
 QList<QCheckBox *> AllChecks(options_dialog &d)

@@ -28,15 +28,6 @@ QByteArray Record(const QByteArray &title, const QByteArray &path)
     return Padded(title, kProjectTitleWidth) + Padded(path, kProjectPathWidth);
 }
 
-// The next Save As of a page shows folder and presses OK on the name offered.
-void OnSaveAs(WindowFixture &f, const QString &folder)
-{
-    f.On<saveas_dialog>([folder](saveas_dialog &d) {
-        QVERIFY(d.Chooser().SetFolder(folder));
-        d.Command1->click();
-    });
-}
-
 void OpenProject(WindowFixture &f, const QString &folder, const QString &name)
 {
     f.On<project_open_dialog>([folder, name](project_open_dialog &d) {

@@ -9,6 +9,7 @@
 #include "core/documents.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
+#include "shellsteps.h"
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -19,16 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-
-namespace
-{
-// Starts the program again with this options file.
-void StartWith(WindowFixture &f, const OptionsRecord &record)
-{
-    WriteBytes(DataFilePath(kOptionsFileName), EncodeOptions(record));
-    f.Start();
-}
-} // namespace
 
 class TstStartup : public WindowTest
 {
