@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/frmStyleName.h"
+#include "tools/swatchpalette.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -69,13 +69,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
-        if (!hasFocus())
-            return;
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        DrawFocusFrame(*this, painter, contentsRect().adjusted(1, 1, -1, -1));
     }
 
 private:
