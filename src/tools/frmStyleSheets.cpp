@@ -12,7 +12,6 @@
 #include "tools/swatchpalette.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -174,13 +173,9 @@ frmStyleSheets::frmStyleSheets(AppContext &ctx, StyleTable &styles, QWidget *own
 void frmStyleSheets::Load()
 {
     CenterOnScreen();
-    const QString path = DataFilePath(kStyleFile);
-    const ReadResult file = ReadRegularFile(path, kSmallFileSizeCap);
     // A missing file is left behind empty; one that cannot be made, read, or is no regular file
     // yields no styles all the same.
-    if (file.status == ReadStatus::Missing)
-        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    styles_.Load(file.bytes);
+    styles_.Load(ReadDataFile(DataFilePath(kStyleFile)));
     for (int i = 0; i < styles_.style_count; ++i)
         Combo1->addItem(styles_.records[i].style_name);
 }
