@@ -5,10 +5,10 @@
 // Life cycle: Load (once per loading) centres the window, then runs OnLoad. Each showing runs
 // OnActivate(true); when a window that the dialog opened (a picker) has closed, OnActivate(false)
 // runs, as the dialog becomes the active window again. OK builds the request (a dialog may refuse
-// with a message and stay open with its fields), inserts it through InsertTagPair or InsertTagText
-// and closes; Cancel closes without inserting. A dialog closes by hiding (its fields survive for the
-// next showing) or by unloading (the next showing starts from the initial values), the same way on
-// OK and on Cancel; the close box always unloads and inserts nothing; Esc is Cancel.
+// with a message and stay open with its fields), inserts it through InsertRequest and closes;
+// Cancel closes without inserting. A dialog closes by hiding (its fields survive for the next
+// showing) or by unloading (the next showing starts from the initial values), the same way on OK
+// and on Cancel; the close box always unloads and inserts nothing; Esc is Cancel.
 #include "elements/tagbuilder.h"
 #include "markup/insertion.h"
 #include "platform/formwindow.h"
@@ -67,7 +67,7 @@ protected:
     // False, after the message (exclamation icon, OK) and with the focus in the field, when the
     // field is empty.
     bool Require(QLineEdit *field, const QString &message, const QString &title = QStringLiteral("Incomplete Entry"));
-    // Sets tag_open_text and tag_close_text and calls the insertion routine.
+    // Hands the request to the insertion service.
     void Insert(const TagRequest &request);
     void Close(Closing how);
     // Shows a window modally on top of this one; this dialog is activated again once it has closed.

@@ -50,14 +50,12 @@ protected:
     bool OnOk() override;
 };
 
-// The inner size list of each outer part, one part after the other (current part from 1); after
-// the last part's OK shows the frame source step.
+// The inner size list of each outer part, one part after the other; after the last part's OK
+// shows the frame source step.
 class FramePartsStep : public FrameStep
 {
     Q_OBJECT
 public:
-    int CurrentPart() const { return part_ + 1; }
-
     QLabel *Label1 = nullptr; // the explanation
     QGroupBox *Frame1 = nullptr;
     QLineEdit *Text1 = nullptr;
@@ -74,14 +72,11 @@ private:
 };
 
 // Name, source, scrolling and resizing of each frame, walking the frames of each outer part in
-// turn (current part and frame from 1). The last frame's OK inserts the frame set.
+// turn. The last frame's OK inserts the frame set.
 class FrameSourceStep : public FrameStep
 {
     Q_OBJECT
 public:
-    int CurrentPart() const { return part_ + 1; }
-    int CurrentFrame() const { return frame_ + 1; }
-
     QLabel *Label1 = nullptr; // the explanation
     QGroupBox *Frame1 = nullptr;
     QLineEdit *Text1 = nullptr; // source file

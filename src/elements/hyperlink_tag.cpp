@@ -90,7 +90,6 @@ void hyperlink_tag::OnActivate(bool showing)
     EditTagRequest &request = ctx_.state.edit_tag_request;
     // The request is taken once, at the showing; the URL constructor closing later takes nothing.
     if (showing && request.edit_tag_kind == QLatin1String("a")) {
-        editMode_ = true;
         edited_ = std::exchange(request.edit_tag_text, QString());
         Text2->setText(std::exchange(request.edit_tag_href, QString()));
         Text3->setText(std::exchange(request.edit_tag_name, QString()));
@@ -100,7 +99,7 @@ void hyperlink_tag::OnActivate(bool showing)
         Text1->clear();
         Text1->setEnabled(false);
     }
-    (editMode_ ? Text2 : Text1)->setFocus();
+    (EditMode() ? Text2 : Text1)->setFocus();
 }
 
 std::optional<TagRequest> hyperlink_tag::BuildRequest()
@@ -127,7 +126,6 @@ void hyperlink_tag::OnCloseBox()
 
 void hyperlink_tag::EndEditMode()
 {
-    editMode_ = false;
     edited_.clear();
     Text1->setEnabled(true);
     ctx_.state.edit_tag_request.edit_tag_kind.clear();

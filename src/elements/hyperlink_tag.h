@@ -27,7 +27,7 @@ public:
     hyperlink_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }
-    bool EditMode() const { return editMode_; }
+    bool EditMode() const { return !edited_.isEmpty(); }
 
     QLabel *Label7 = nullptr;
     QLineEdit *Text1 = nullptr;      // description
@@ -51,6 +51,5 @@ protected:
 private:
     void EndEditMode();
     FileChooser *chooser_ = nullptr;
-    bool editMode_ = false;
-    QString edited_; // the opening tag being edited
+    QString edited_; // the opening tag being edited; empty outside edit mode
 };

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 #include <optional>
 
 namespace
@@ -70,13 +69,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QScrollBar::paintEvent(event);
-        if (!hasFocus())
-            return;
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        DrawFocusFrame(*this, painter, rect().adjusted(1, 1, -1, -1));
     }
 };
 

@@ -9,9 +9,9 @@
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/frmStyleName.h"
+#include "tools/swatchpalette.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -69,13 +68,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
-        if (!hasFocus())
-            return;
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        DrawFocusFrame(*this, painter, contentsRect().adjusted(1, 1, -1, -1));
     }
 
 private:
@@ -179,13 +173,9 @@ frmStyleSheets::frmStyleSheets(AppContext &ctx, StyleTable &styles, QWidget *own
 void frmStyleSheets::Load()
 {
     CenterOnScreen();
-    const QString path = DataFilePath(kStyleFile);
-    const ReadResult file = ReadRegularFile(path, kSmallFileSizeCap);
     // A missing file is left behind empty; one that cannot be made, read, or is no regular file
     // yields no styles all the same.
-    if (file.status == ReadStatus::Missing)
-        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    styles_.Load(file.bytes);
+    styles_.Load(ReadDataFile(DataFilePath(kStyleFile)));
     for (int i = 0; i < styles_.style_count; ++i)
         Combo1->addItem(styles_.records[i].style_name);
 }

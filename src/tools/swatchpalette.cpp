@@ -43,12 +43,7 @@ protected:
         painter.fillRect(rect(), ToQColor(color_));
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        if (hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = rect().adjusted(2, 2, -2, -2);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-        }
+        DrawFocusFrame(*this, painter, rect().adjusted(2, 2, -2, -2));
     }
 
 private:
@@ -56,6 +51,16 @@ private:
 };
 
 } // namespace
+
+void DrawFocusFrame(QWidget &widget, QPainter &painter, const QRect &rect)
+{
+    if (!widget.hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = rect;
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
 
 VbColor SwatchPalette::ColorAt(int row, int column)
 {

@@ -6,7 +6,12 @@
 
 #include <QAbstractButton>
 
+class QPainter;
 class QWidget;
+
+// The dotted focus frame inside rect, drawn only while the widget has the focus: the swatches, the
+// colour sliders and the style sheet's colour boxes show their focus the same way.
+void DrawFocusFrame(QWidget &widget, QPainter &painter, const QRect &rect);
 
 class SwatchPalette : public QObject
 {
