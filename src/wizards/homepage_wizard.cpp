@@ -128,8 +128,12 @@ homepage_wizard::homepage_wizard(AppContext &ctx, QWidget *owner)
 void homepage_wizard::Load()
 {
     CenterOnScreen();
-    state_.wizard_page = 1;
     Arrive(1);
+}
+
+int homepage_wizard::wizard_page() const
+{
+    return Pages->currentIndex() + 1;
 }
 
 QWidget *homepage_wizard::AddPage(const char *name)
@@ -403,7 +407,7 @@ void homepage_wizard::BuildArrangePage()
 
 void homepage_wizard::Move(int step)
 {
-    const int from = state_.wizard_page;
+    const int from = wizard_page();
     const int to = from + step;
     if (to < 1 || to > kPages)
         return;
@@ -412,7 +416,6 @@ void homepage_wizard::Move(int step)
         List1->clear();
         List1->addItems(ArrangeEntries(state_));
     }
-    state_.wizard_page = to;
     Arrive(to);
     if (step > 0)
         ShowMockups(from);

@@ -34,6 +34,8 @@ public:
     void Load() override;
 
     const HomepageWizardState &State() const { return state_; }
+    // The page in front, 1 to kPages.
+    int wizard_page() const;
 
     QStackedWidget *Pages = nullptr;
     HomepagePreview *Picture1 = nullptr;
