@@ -76,12 +76,6 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     connect(Command3, &QPushButton::clicked, this, &FormWindow::Unload);
 }
 
-void HTML_validation::Load()
-{
-    CenterOnScreen();
-    compliance_standard = u'5';
-}
-
 void HTML_validation::StartTest()
 {
     RichTextBox &editor = ctx_.RichTextBox1;

@@ -18,7 +18,7 @@ class HTML_validation final : public FormWindow
 public:
     static constexpr char kName[] = "HTML_validation";
     HTML_validation(AppContext &ctx, QWidget *owner);
-    void Load() override;
+    void Load() override { CenterOnScreen(); }
 
     // The digit of the chosen standard.
     QChar compliance_standard = u'5';
