@@ -20,8 +20,8 @@ public:
     HTML_validation(AppContext &ctx, QWidget *owner);
     void Load() override { CenterOnScreen(); }
 
-    // The digit of the chosen standard.
-    QChar compliance_standard = u'5';
+    // The digit of the standard whose option is checked.
+    QChar compliance_standard() const;
 
     QListWidget *List1 = nullptr;
     QGroupBox *Frame1 = nullptr;
