@@ -34,17 +34,22 @@ void BookmarkImport::ReadBookmarks(const QString &path, bool report)
     bool more = false;
     {
         const BusyPointer busy(ctx_.mainWindow);
-        if (report)
-            ctx_.statusText(QStringLiteral("Opening Bookmark/Favorites file..."));
-        table_.Fill(ScanBookmarkLinks(ReadLinkFile(path), &more));
-        if (report)
-            ctx_.statusText(QStringLiteral("Finished opening Bookmark/Favorites file"));
+        Reporting(report, [&] { table_.Fill(ScanBookmarkLinks(ReadLinkFile(path), &more)); });
     }
     if (more)
         ctx_.messages.Show(QStringLiteral("This file holds more than %1 links, the most the list can hold. Only the "
                                           "first %1 are listed.")
                                .arg(kBookmarkCapacity),
                            MsgButtons::Ok, MsgIcon::Information);
+}
+
+void BookmarkImport::Reporting(bool report, const std::function<void()> &open)
+{
+    if (report)
+        ctx_.statusText(QStringLiteral("Opening Bookmark/Favorites file..."));
+    open();
+    if (report)
+        ctx_.statusText(QStringLiteral("Finished opening Bookmark/Favorites file"));
 }
 
 void BookmarkImport::ShowLinks()

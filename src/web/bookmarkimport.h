@@ -5,6 +5,7 @@
 #include "web/bookmarkscan.h"
 
 #include <QObject>
+#include <functional>
 
 struct AppContext;
 
@@ -28,6 +29,9 @@ public:
     void OpenRemembered();
     // Reads the file as a bookmark file into the table, with the status-bar messages when asked.
     void ReadBookmarks(const QString &path, bool report);
+    // Runs the opening of a bookmark or favourite file between the two status-bar messages, or
+    // without them.
+    void Reporting(bool report, const std::function<void()> &open);
     // Shows the bookmark list (loading it, or bringing it to the front) with the table's titles.
     void ShowLinks();
 

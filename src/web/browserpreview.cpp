@@ -3,17 +3,15 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
-#include "platform/filewrite.h"
+#include "platform/fileread.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "web/browser_dialog.h"
+#include "web/browser_list.h"
 
 namespace
 {
-const QString kBrowserDialog = QStringLiteral("browser_dialog");
-const QString kBrowserList = QStringLiteral("browser_list");
-
 // True once, when the last "Locate Your Browser" was cancelled; clears the flag.
 bool TakeCancel(BrowserTable &table)
 {
@@ -32,26 +30,16 @@ QString WithoutPadding(const QString &field)
     return field.left(end);
 }
 
-BrowserPreview::BrowserPreview(AppContext &ctx, QObject *mainWindow) : QObject(mainWindow), ctx_(ctx)
-{
-    setObjectName(QStringLiteral("BrowserPreview"));
-}
-
-BrowserPreview::~BrowserPreview() = default;
-
-BrowserPreview *BrowserPreview::Of(QObject *mainWindow)
-{
-    return mainWindow->findChild<BrowserPreview *>(QStringLiteral("BrowserPreview"), Qt::FindDirectChildrenOnly);
-}
+BrowserPreview::BrowserPreview(AppContext &ctx, QObject *mainWindow) : QObject(mainWindow), ctx_(ctx) {}
 
 void BrowserPreview::ShowBrowserList()
 {
     BrowserTable &table = ctx_.state.BrowserTable;
     if (table.browser_count() == 0)
-        ctx_.windows.ShowModal(kBrowserDialog);
+        ctx_.windows.ShowModal(QString::fromLatin1(browser_dialog::kName));
     if (TakeCancel(table))
         return;
-    ctx_.windows.ShowModal(kBrowserList);
+    ctx_.windows.ShowModal(QString::fromLatin1(browser_list::kName));
 }
 
 bool StoreDefaultBrowser(AppContext &ctx)
@@ -67,12 +55,13 @@ void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeSta
 {
     QString path = RecordedDefaultPath();
     if (path.trimmed().isEmpty()) {
-        ctx_.windows.ShowModal(kBrowserDialog);
+        ctx_.windows.ShowModal(QString::fromLatin1(browser_dialog::kName));
         if (TakeCancel(ctx_.state.BrowserTable))
             return;
         path = RecordedDefaultPath();
     }
-    WritePreviewPage();
+    // A page that cannot be written is not reported: the browser then shows what the page held.
+    ctx_.docs.WritePreviewPage();
     if (beforeStart)
         beforeStart();
     // The program is the path without its padding and the page is its one argument, so blanks or
@@ -88,10 +77,4 @@ QString BrowserPreview::RecordedDefaultPath() const
     QString path;
     DecodeDefaultBrowser(ReadDataFile(ctx_.state.BrowserTable.default_browser_file), name, path);
     return path;
-}
-
-void BrowserPreview::WritePreviewPage()
-{
-    // A page that cannot be written is not reported: the browser then shows what the page held.
-    ctx_.docs.WritePreviewPage();
 }

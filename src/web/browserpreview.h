@@ -4,7 +4,6 @@
 // window for the whole run; programs start through the context's launcher.
 #include <QObject>
 #include <functional>
-#include <memory>
 
 struct AppContext;
 
@@ -19,10 +18,6 @@ class BrowserPreview final : public QObject
     Q_OBJECT
 public:
     BrowserPreview(AppContext &ctx, QObject *mainWindow);
-    ~BrowserPreview() override;
-
-    // The instance installed into that main window, or nullptr.
-    static BrowserPreview *Of(QObject *mainWindow);
 
     // Opens the browser list, asking for a browser first when the list is empty. A cancelled
     // "Locate Your Browser" (now or after an earlier "Add") only clears the flag.
@@ -35,7 +30,6 @@ public:
 
 private:
     QString RecordedDefaultPath() const;
-    void WritePreviewPage();
 
     AppContext &ctx_;
 };

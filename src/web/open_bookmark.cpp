@@ -67,11 +67,7 @@ void open_bookmark::Open(bool report)
                                 .arg(path, kBookmarkPathFile, written.error));
 
     if (table.bookmark_type == QLatin1String("msie")) {
-        if (report)
-            ctx_.statusText(QStringLiteral("Opening Bookmark/Favorites file..."));
-        InsertFavorite(path, name);
-        if (report)
-            ctx_.statusText(QStringLiteral("Finished opening Bookmark/Favorites file"));
+        import_.Reporting(report, [&] { InsertFavorite(path, name); });
         Hide();
         return;
     }

@@ -12,13 +12,11 @@ constexpr qint64 kPathFileSizeCap = 64 * 1024;
 
 QString ReadPathFile(const QString &name)
 {
-    const QString file = DataFilePath(name);
-    const ReadResult read = ReadRegularFile(file, kPathFileSizeCap);
-    if (read.status == ReadStatus::Missing)
-        ReplaceFile(file, QByteArray());
-    if (!read.ok())
+    // One byte over the cap is read so that a larger file can be told from a path.
+    const QByteArray bytes = ReadDataFile(DataFilePath(name), kPathFileSizeCap + 1);
+    if (bytes.size() > kPathFileSizeCap)
         return QString();
-    QString path = DecodeTextFile(read.bytes); // a CR LF line break reads as "\n"
+    QString path = DecodeTextFile(bytes); // a CR LF line break reads as "\n"
     if (path.endsWith(QLatin1Char('\n')))
         path.chop(1);
     return path;

@@ -61,7 +61,6 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
         option->setFont(plain);
         option->setPalette(options);
         this->*standard.member = option;
-        connect(option, &QRadioButton::clicked, this, [this, digit = standard.digit] { compliance_standard = digit; });
         top += kOptionStep;
     }
     Option3->setChecked(true);
@@ -76,16 +75,18 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     connect(Command3, &QPushButton::clicked, this, &FormWindow::Unload);
 }
 
-void HTML_validation::Load()
+QChar HTML_validation::compliance_standard() const
 {
-    CenterOnScreen();
-    compliance_standard = u'5';
+    for (const StandardOption &standard : kStandards)
+        if ((this->*standard.member)->isChecked())
+            return standard.digit;
+    return u'5'; // not reached: the frame always has one option checked
 }
 
 void HTML_validation::StartTest()
 {
     RichTextBox &editor = ctx_.RichTextBox1;
-    const ComplianceReport report = TestCompliance(editor.Text(), compliance_standard);
+    const ComplianceReport report = TestCompliance(editor.Text(), compliance_standard());
     QStringList lines;
     lines.reserve(report.findings.size() + 1);
     for (const ComplianceFinding &finding : report.findings)

@@ -18,10 +18,10 @@ class HTML_validation final : public FormWindow
 public:
     static constexpr char kName[] = "HTML_validation";
     HTML_validation(AppContext &ctx, QWidget *owner);
-    void Load() override;
+    void Load() override { CenterOnScreen(); }
 
-    // The digit of the chosen standard.
-    QChar compliance_standard = u'5';
+    // The digit of the standard whose option is checked.
+    QChar compliance_standard() const;
 
     QListWidget *List1 = nullptr;
     QGroupBox *Frame1 = nullptr;

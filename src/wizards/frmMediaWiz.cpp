@@ -119,12 +119,16 @@ void frmMediaWiz::Activate()
     ApplyTab(TabStrip1->currentIndex());
 }
 
+int frmMediaWiz::media_kind() const
+{
+    return TabStrip1->currentIndex() + 1;
+}
+
 void frmMediaWiz::ApplyTab(int index)
 {
     if (index < 0 || index >= int(kTabs.size()))
         return;
     const MediaTab &tab = kTabs[std::size_t(index)];
-    media_kind = index + 1;
     Command1->setText(QString::fromLatin1(tab.button));
     const std::array<QComboBox *, 3> filters = {Combo1, Combo2, Combo3};
     for (int i = 0; i < int(filters.size()); ++i)
@@ -155,7 +159,7 @@ void frmMediaWiz::ShowPreview(const QString &page)
 
 void frmMediaWiz::PreviewFile(const QString &name)
 {
-    media_tag = MediaTag(media_kind, FileUrlOf(JoinPath(chooser_->Folder(), name)));
+    media_tag = MediaTag(media_kind(), FileUrlOf(JoinPath(chooser_->Folder(), name)));
     ShowPreview(DataFilePath(kPreviewName));
 }
 
@@ -169,7 +173,7 @@ void frmMediaWiz::PreviewSize()
     // write to gets no page, which then lies in the working folder and names the file by its URL.
     const bool beside = QFileInfo(folder).isWritable();
     const QString source = beside || name.isEmpty() ? RelativeUrlOf(name) : FileUrlOf(JoinPath(folder, name));
-    media_tag = SizedMediaTag(media_kind, source, Text1->text(), Text2->text());
+    media_tag = SizedMediaTag(media_kind(), source, Text1->text(), Text2->text());
     ShowPreview(beside ? JoinPath(folder, kPreviewName) : DataFilePath(kPreviewName));
 }
 
@@ -186,7 +190,7 @@ void frmMediaWiz::Insert()
         if (CopyIntoFolder(chooser_->SelectedPath(), folder, ctx_.messages) == CopyOutcome::Failed)
             ctx_.messages.Error(QStringLiteral("The multimedia file could not be copied to %1.").arg(folder));
     }
-    media_tag = MediaTag(media_kind, name);
+    media_tag = MediaTag(media_kind(), name);
     InsertRequest(ctx_, {media_tag, QString(), Insertion::Pair});
     Close();
 }

@@ -30,7 +30,8 @@ public:
     FileChooser *Chooser() const { return chooser_; }
     QString PreviewPage() const { return preview_.Path(); }
 
-    int media_kind = 1; // 1 image, 2 movie, 3 sound
+    // 1 image, 2 movie, 3 sound: the tab in front, since every showing applies that tab again.
+    int media_kind() const;
     QString media_tag;
 
     QTabWidget *TabStrip1 = nullptr;

@@ -63,14 +63,6 @@ QString BoxText(const QPlainTextEdit *box)
     return text;
 }
 
-void PaintSwatch(QWidget *swatch, const QColor &color)
-{
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, color);
-    swatch->setPalette(palette);
-    swatch->setAutoFillBackground(true);
-}
-
 // A page's explanatory text across its width, wrapped.
 QLabel *WrapText(QLabel *label)
 {
@@ -128,8 +120,12 @@ homepage_wizard::homepage_wizard(AppContext &ctx, QWidget *owner)
 void homepage_wizard::Load()
 {
     CenterOnScreen();
-    state_.wizard_page = 1;
     Arrive(1);
+}
+
+int homepage_wizard::wizard_page() const
+{
+    return Pages->currentIndex() + 1;
 }
 
 QWidget *homepage_wizard::AddPage(const char *name)
@@ -152,6 +148,11 @@ std::pair<QPushButton *, QPushButton *> homepage_wizard::AddStepButtons(QWidget 
     return {back, on};
 }
 
+QLabel *homepage_wizard::AddPageText(QWidget *page, const char *name, const QString &text, int height)
+{
+    return WrapText(AddLabel(name, text, 120, 120, kInnerWidth, height, page));
+}
+
 QLineEdit *homepage_wizard::AddCaptionedField(QWidget *page, int label, const QString &caption, int field, int top)
 {
     AddLabel(QStringLiteral("Label%1").arg(label).toLatin1().constData(), caption, 120, top, 1095, 255, page);
@@ -162,11 +163,7 @@ void homepage_wizard::BuildIntroPage()
 {
     Picture2 = AddPage("Picture2");
     Label40 = AddLabel("Label40", QStringLiteral("Homepage Wizard"), 120, 240, kInnerWidth, 495, Picture2);
-    QFont title(QStringLiteral("Times New Roman"));
-    title.setStyleHint(QFont::Serif);
-    title.setPointSizeF(18);
-    title.setBold(true);
-    Label40->setFont(title);
+    Label40->setFont(HeadingFont(18));
     Label1 = AddLabel("Label1",
                       QStringLiteral("The Homepage Wizard allows you to create a sophisticated  homepage in 8 easy "
                                      "steps."),
@@ -189,9 +186,9 @@ void homepage_wizard::BuildIntroPage()
 void homepage_wizard::BuildHeadingsPage()
 {
     Picture3 = AddPage("Picture3");
-    Label2 = WrapText(AddLabel(
-        "Label2", QStringLiteral("Enter the title of your page. The title is appears in your browser's heading."), 120,
-        120, kInnerWidth, 480, Picture3));
+    Label2 = AddPageText(
+        Picture3, "Label2",
+        QStringLiteral("Enter the title of your page. The title is appears in your browser's heading."), 480);
     Text1 = AddField("Text1", 120, 660, kInnerWidth, 285, Picture3);
     Label3 = WrapText(AddLabel("Label3",
                                QStringLiteral("Enter the main heading of your homepage. This will indicate the topic "
@@ -215,11 +212,11 @@ void homepage_wizard::BuildHeadingsPage()
 void homepage_wizard::BuildBackgroundPage()
 {
     Picture4 = AddPage("Picture4");
-    Label5 = WrapText(AddLabel("Label5",
-                               QStringLiteral("Most homepages nowadays have attractive colors and images in the "
-                                              "background. Generally, you can  use either a light background with "
-                                              "dark text or a dark background with light text."),
-                               120, 120, kInnerWidth, 1080, Picture4));
+    Label5 = AddPageText(Picture4, "Label5",
+                         QStringLiteral("Most homepages nowadays have attractive colors and images in the "
+                                        "background. Generally, you can  use either a light background with "
+                                        "dark text or a dark background with light text."),
+                         1080);
     Option1 =
         AddOption("Option1", QStringLiteral("Insert a single background color"), 120, 1320, kInnerWidth, 255, Picture4);
     Option1->setChecked(true);
@@ -228,7 +225,7 @@ void homepage_wizard::BuildBackgroundPage()
     Text29->setText(QStringLiteral("#C0C0C0"));
     Picture11 = Place(new QFrame(Picture4), "Picture11", 2055, 1890, 495, 285);
     Picture11->setFrameShape(QFrame::Box);
-    PaintSwatch(Picture11, QColor(0xC0, 0xC0, 0xC0));
+    FillBackground(Picture11, QColor(0xC0, 0xC0, 0xC0));
     Command27 = AddButton("Command27", QStringLiteral("<<"), 2670, 1875, 495, 315, Picture4);
     Option2 = AddOption("Option2", QStringLiteral("Insert an image in the background"), 120, 2400, kInnerWidth, 255,
                         Picture4);
@@ -248,12 +245,11 @@ void homepage_wizard::BuildBackgroundPage()
 void homepage_wizard::BuildParagraphPage()
 {
     Picture5 = AddPage("Picture5");
-    Label7 =
-        WrapText(AddLabel("Label7",
-                          QStringLiteral("In this step you get to insert a paragraph of text in your homepage. You "
-                                         "can either type out the text or you can import the paragraph from a "
-                                         "text file from disk."),
-                          120, 120, kInnerWidth, 1080, Picture5));
+    Label7 = AddPageText(Picture5, "Label7",
+                         QStringLiteral("In this step you get to insert a paragraph of text in your homepage. You "
+                                        "can either type out the text or you can import the paragraph from a "
+                                        "text file from disk."),
+                         1080);
     Text5 = AddTextBox("Text5", 120, 1320, kInnerWidth, 3600, Picture5);
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Command1 = AddButton("Command1", QStringLiteral("Import from text file"), 120, 5040, 2055, 375, Picture5);
@@ -264,11 +260,11 @@ void homepage_wizard::BuildParagraphPage()
 void homepage_wizard::BuildListPage()
 {
     Picture6 = AddPage("Picture6");
-    Label8 = WrapText(AddLabel("Label8",
-                               QStringLiteral("Lists allow you to present information in an orderly and easy-to-read "
-                                              "format. Ordered lists automatically  numbers the list items while "
-                                              "unordered lists do not."),
-                               120, 120, kInnerWidth, 1080, Picture6));
+    Label8 = AddPageText(Picture6, "Label8",
+                         QStringLiteral("Lists allow you to present information in an orderly and easy-to-read "
+                                        "format. Ordered lists automatically  numbers the list items while "
+                                        "unordered lists do not."),
+                         1080);
     Label9 = AddLabel("Label9", QStringLiteral("List Header"), 120, 1320, 1095, 255, Picture6);
     Text6 = AddField("Text6", 1215, 1290, 2400, 285, Picture6);
     Label10 = AddLabel("Label10", QStringLiteral("List Items"), 120, 1680, kInnerWidth, 255, Picture6);
@@ -302,13 +298,13 @@ void homepage_wizard::BuildListPage()
 void homepage_wizard::BuildLinksPage()
 {
     Picture7 = AddPage("Picture7");
-    Label11 = WrapText(AddLabel(
-        "Label11",
+    Label11 = AddPageText(
+        Picture7, "Label11",
         QStringLiteral("Hypertext links are what originally made the World Wide Web so popular. They allow the user "
                        "to jump from one document to another, or from one point on a document to another point in "
                        "the same document. Here, you are allowed to insert a maximum of 5 links to your favorite "
                        "sites."),
-        120, 120, kInnerWidth, 1800, Picture7));
+        1800);
     for (std::size_t k = 0; k < linkDescriptions.size(); ++k) {
         const int top = 2040 + int(k) * 700;
         const int n = 8 + 2 * int(k); // Text8/Text9 beside Label12/Label13, Text10/Text11, ...
@@ -321,14 +317,14 @@ void homepage_wizard::BuildLinksPage()
 void homepage_wizard::BuildImagesPage()
 {
     Picture8 = AddPage("Picture8");
-    Label22 = WrapText(AddLabel(
-        "Label22",
+    Label22 = AddPageText(
+        Picture8, "Label22",
         QStringLiteral("What is a great homepage without images! Images are eye-catching and make your homepage more "
                        "appealing and attractive. The Filename field should contain the name of the graphic file you "
                        "want to insert (e.g. \"picture.jpg\"). The caption field should contain the label for the "
                        "image but it is optional. To display the images in your homepage, the graphic files must be "
                        "placed in the same directory as that of your homepage. You can insert up to 3 images."),
-        120, 120, kInnerWidth, 2880, Picture8));
+        2880);
     for (std::size_t k = 0; k < imageFiles.size(); ++k) {
         const int top = 3120 + int(k) * 780;
         const int n = 18 + 2 * int(k); // Text18/Text19 beside Label23/Label24, Text20/Text21, ...
@@ -341,13 +337,13 @@ void homepage_wizard::BuildImagesPage()
 void homepage_wizard::BuildMediaPage()
 {
     Picture9 = AddPage("Picture9");
-    Label29 = WrapText(AddLabel(
-        "Label29",
+    Label29 = AddPageText(
+        Picture9, "Label29",
         QStringLiteral("To further enhance your homepage, you can insert multimedia elements like short movies and "
                        "music. You can insert up to 3 multimedia elements. In the Filename field, enter the name of "
                        "the multimedia file you wish to insert (e.g. \"movie.avi\" for movies and \"music.wav\" for "
                        "music)."),
-        120, 120, kInnerWidth, 1800, Picture9));
+        1800);
     for (std::size_t k = 0; k < mediaFiles.size(); ++k)
         mediaFiles[k] =
             AddCaptionedField(Picture9, 30 + int(k), QStringLiteral("Filename"), 24 + int(k), 2040 + int(k) * 420);
@@ -357,11 +353,11 @@ void homepage_wizard::BuildMediaPage()
 void homepage_wizard::BuildAuthorPage()
 {
     Picture10 = AddPage("Picture10");
-    Label33 = WrapText(AddLabel("Label33",
-                                QStringLiteral("It is common practice to include the homepage author's name and e-mail "
-                                               "address at the bottom of the page so that visitors to the web site "
-                                               "can contact him or her to tell him how cool his site is."),
-                                120, 120, kInnerWidth, 1200, Picture10));
+    Label33 = AddPageText(Picture10, "Label33",
+                          QStringLiteral("It is common practice to include the homepage author's name and e-mail "
+                                         "address at the bottom of the page so that visitors to the web site "
+                                         "can contact him or her to tell him how cool his site is."),
+                          1200);
     Label34 = AddLabel("Label34", QStringLiteral("Author's name"), 120, 1440, kInnerWidth, 255, Picture10);
     Text27 = AddField("Text27", 120, 1695, kInnerWidth, 285, Picture10);
     Label35 = AddLabel("Label35", QStringLiteral("Author's E-mail Address"), 120, 2100, kInnerWidth, 255, Picture10);
@@ -372,11 +368,11 @@ void homepage_wizard::BuildAuthorPage()
 void homepage_wizard::BuildArrangePage()
 {
     Picture12 = AddPage("Picture12");
-    Label36 = WrapText(AddLabel("Label36",
-                                QStringLiteral("The final step is to arrange your web contents in the order which you "
-                                               "prefer. Use the arrow keys to move a selected item up and down the "
-                                               "list."),
-                                120, 120, kInnerWidth, 900, Picture12));
+    Label36 = AddPageText(Picture12, "Label36",
+                          QStringLiteral("The final step is to arrange your web contents in the order which you "
+                                         "prefer. Use the arrow keys to move a selected item up and down the "
+                                         "list."),
+                          900);
     Label37 = AddLabel("Label37", QStringLiteral("Homepage Contents"), 120, 1140, 2775, 255, Picture12);
     List1 = AddList("List1", 120, 1395, 2775, 3960, Picture12);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -392,18 +388,17 @@ void homepage_wizard::BuildArrangePage()
     connect(up, &QAction::triggered, this, [this] { MoveEntry(-1); });
     connect(down, &QAction::triggered, this, [this] { MoveEntry(+1); });
 
-    Command7 = AddButton("Command7", QStringLiteral("Previous"), 120, kButtonTop, 1095, 375, Picture12);
-    Command3 = AddButton("Command3", QStringLiteral("Next"), 1335, kButtonTop, 1095, 375, Picture12);
+    std::tie(Command7, Command3) = AddStepButtons(Picture12, "Command7", "Command3");
+    // On the last page Next stays disabled and Enter presses Finish.
     Command3->setEnabled(false);
     Command2 = AddButton("Command2", QStringLiteral("Finish"), 2550, kButtonTop, 1095, 375, Picture12);
     forward_[9] = Command2;
-    connect(Command7, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(Command2, &QPushButton::clicked, this, &homepage_wizard::Finish);
 }
 
 void homepage_wizard::Move(int step)
 {
-    const int from = state_.wizard_page;
+    const int from = wizard_page();
     const int to = from + step;
     if (to < 1 || to > kPages)
         return;
@@ -412,7 +407,6 @@ void homepage_wizard::Move(int step)
         List1->clear();
         List1->addItems(ArrangeEntries(state_));
     }
-    state_.wizard_page = to;
     Arrive(to);
     if (step > 0)
         ShowMockups(from);
@@ -539,7 +533,7 @@ void homepage_wizard::PickBackgroundColor()
     if (!picked)
         return;
     const QColor color(picked->red, picked->green, picked->blue);
-    PaintSwatch(Picture11, color);
+    FillBackground(Picture11, color);
     Picture1->SetBackground(color);
     Text29->setText(picked->hex);
 }

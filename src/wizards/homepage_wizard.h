@@ -34,6 +34,8 @@ public:
     void Load() override;
 
     const HomepageWizardState &State() const { return state_; }
+    // The page in front, 1 to kPages.
+    int wizard_page() const;
 
     QStackedWidget *Pages = nullptr;
     HomepagePreview *Picture1 = nullptr;
@@ -145,6 +147,8 @@ private:
     QWidget *AddPage(const char *name);
     // Previous (left) and Next (beside it, what Enter presses) in a page's bottom row.
     std::pair<QPushButton *, QPushButton *> AddStepButtons(QWidget *page, const char *previous, const char *next);
+    // The page's explanatory text at its top, across its width, wrapped.
+    QLabel *AddPageText(QWidget *page, const char *name, const QString &text, int height);
     // A one-line field (Text<field>) with its caption (Label<label>) at its left.
     QLineEdit *AddCaptionedField(QWidget *page, int label, const QString &caption, int field, int top);
     void BuildIntroPage();

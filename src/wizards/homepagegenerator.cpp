@@ -38,7 +38,7 @@ Comments CommentsFor(const HomepageWizardState &s, const QStringList &entries)
     Comments c;
     c.image = entries.contains(kParagraphEntry) && std::ranges::all_of(s.image_files, Filled);
     c.media = entries.contains(ImageEntry(3)) && std::ranges::all_of(s.media_files, Filled);
-    c.links = entries.contains(kListEntry) && s.list_item_count != 0 &&
+    c.links = entries.contains(kListEntry) && !s.list_items.isEmpty() &&
               std::any_of(s.link_descriptions.begin(), s.link_descriptions.begin() + 3, Filled);
     return c;
 }
@@ -98,7 +98,7 @@ QString MediaSection(const HomepageWizardState &s, int k, bool comment, const QS
 // list as the program's other lists put theirs.
 QString ListSection(const HomepageWizardState &s, const QString &crlf)
 {
-    if (s.list_item_count == 0)
+    if (s.list_items.isEmpty())
         return QString();
     const QString tag = s.list_kind == 1 ? QStringLiteral("OL") : QStringLiteral("UL");
     QString text =
@@ -106,9 +106,9 @@ QString ListSection(const HomepageWizardState &s, const QString &crlf)
     if (!s.list_header.isEmpty())
         text += QStringLiteral("<LH>") + s.list_header + QStringLiteral("</LH>") + crlf;
     text += u'<' + tag + QStringLiteral(" TYPE=") + Quoted(s.list_type) + u'>' + crlf;
-    for (int k = 0; k < s.list_item_count; ++k)
-        text += QStringLiteral("<LI>") + s.list_items.value(k) + crlf + QStringLiteral("</LI>") + crlf +
-                QStringLiteral("<BR>") + crlf + crlf;
+    for (const QString &item : s.list_items)
+        text += QStringLiteral("<LI>") + item + crlf + QStringLiteral("</LI>") + crlf + QStringLiteral("<BR>") + crlf +
+                crlf;
     return text + crlf + QStringLiteral("</") + tag + u'>';
 }
 

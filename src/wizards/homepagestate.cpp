@@ -15,18 +15,16 @@ QString MediaEntry(int k)
 QString CaptureListItems(HomepageWizardState &state, const QString &boxText, const QString &crlf)
 {
     state.list_items.clear();
-    state.list_item_count = 0;
     if (boxText.isEmpty())
         return boxText;
     const QString box = boxText.endsWith(u'\n') ? boxText : boxText + crlf;
     qsizetype start = 0;
-    while (state.list_item_count < kMaxListItems) {
+    while (state.list_items.size() < kMaxListItems) {
         const qsizetype end = box.indexOf(u'\n', start);
         if (end < 0)
             break;
         const qsizetype length = end - start - (end > start && box.at(end - 1) == u'\r' ? 1 : 0);
         state.list_items.append(box.mid(start, length));
-        ++state.list_item_count;
         start = end + 1;
     }
     return box;
@@ -37,7 +35,7 @@ QStringList ArrangeEntries(const HomepageWizardState &state)
     QStringList entries;
     if (!state.paragraph_text.isEmpty())
         entries << kParagraphEntry;
-    if (state.list_item_count != 0)
+    if (!state.list_items.isEmpty())
         entries << kListEntry;
     const auto filled = [](const QString &value) { return !value.isEmpty(); };
     if (std::ranges::any_of(state.link_descriptions, filled))

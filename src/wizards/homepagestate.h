@@ -9,7 +9,6 @@
 inline constexpr int kMaxListItems = 100;
 
 struct HomepageWizardState {
-    int wizard_page = 1;
     QString page_title;
     QString main_heading;
     QString sub_heading;
@@ -22,8 +21,7 @@ struct HomepageWizardState {
     QString list_header;
     int list_kind = 0; // 1 ordered, 2 unordered
     QString list_type;
-    QStringList list_items; // list_item_count entries
-    int list_item_count = 0;
+    QStringList list_items;
     std::array<QString, 5> link_descriptions;
     std::array<QString, 5> link_urls;
     std::array<QString, 3> image_files;
@@ -31,6 +29,8 @@ struct HomepageWizardState {
     std::array<QString, 3> media_files;
     QString author_name;
     QString author_email;
+
+    int list_item_count() const { return int(list_items.size()); }
 };
 
 // The arrange list's entries; each names one section of the page.

@@ -166,7 +166,7 @@ void TestComplianceWindow::opensBesideTheEditorAndComesForward()
     QVERIFY(!w.isModal());
     QCOMPARE(w.parentWidget(), f->window.get());
     QVERIFY(w.Option3->isChecked());
-    QCOMPARE(w.compliance_standard, QChar(u'5'));
+    QCOMPARE(w.compliance_standard(), QChar(u'5'));
     w.Option1->click();
     f->SetDocument(QStringLiteral("<TABLE>"));
     w.Command1->click();
@@ -174,7 +174,7 @@ void TestComplianceWindow::opensBesideTheEditorAndComesForward()
     item->trigger();
     QCOMPARE(&Open(*f), &w);
     QCOMPARE(w.List1->count(), 2);
-    QCOMPARE(w.compliance_standard, QChar(u'3'));
+    QCOMPARE(w.compliance_standard(), QChar(u'3'));
     w.Command3->click();
     QTRY_VERIFY(!f->Loaded<HTML_validation>());
 }

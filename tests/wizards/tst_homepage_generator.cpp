@@ -33,7 +33,6 @@ HomepageWizardState With(const std::function<void(HomepageWizardState &)> &chang
 void SetItems(HomepageWizardState &s, const QStringList &items)
 {
     s.list_items = items;
-    s.list_item_count = int(items.size());
 }
 
 HomepageWizardState Everything()
@@ -301,7 +300,7 @@ private slots:
         CaptureListItems(s, QStringLiteral("old\nitems\n"), kLf);
         QCOMPARE(CaptureListItems(s, box, kLf), boxAfter);
         QCOMPARE(s.list_items, items);
-        QCOMPARE(s.list_item_count, items.size());
+        QCOMPARE(s.list_item_count(), items.size());
         QCOMPARE(ArrangeEntries(s).contains(kListEntry), !items.isEmpty());
     }
 

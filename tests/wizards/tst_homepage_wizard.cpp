@@ -35,19 +35,19 @@ QPushButton *Next(homepage_wizard &w)
 {
     QPushButton *const next[] = {w.Command25, w.Command23, w.Command21, w.Command19, w.Command17,
                                  w.Command15, w.Command12, w.Command10, w.Command9};
-    return next[w.State().wizard_page - 1];
+    return next[w.wizard_page() - 1];
 }
 
 QPushButton *Previous(homepage_wizard &w)
 {
     QPushButton *const previous[] = {nullptr,     w.Command22, w.Command20, w.Command18, w.Command16,
                                      w.Command14, w.Command13, w.Command11, w.Command8,  w.Command7};
-    return previous[w.State().wizard_page - 1];
+    return previous[w.wizard_page() - 1];
 }
 
 void GoTo(homepage_wizard &w, int page)
 {
-    while (w.State().wizard_page < page)
+    while (w.wizard_page() < page)
         Next(w)->click();
 }
 
@@ -117,7 +117,7 @@ private slots:
         for (int page = 1; page <= 10; ++page) {
             if (page > 1)
                 Next(w)->click();
-            QCOMPARE(w.State().wizard_page, page);
+            QCOMPARE(w.wizard_page(), page);
             QCOMPARE(w.windowTitle(), captions[page - 1]);
             QCOMPARE(w.Pages->currentWidget(), panels[page - 1]);
         }
@@ -131,7 +131,7 @@ private slots:
         // The intro cannot be returned to.
         QVERIFY(!w.Command22->isEnabled());
         w.Command22->click();
-        QCOMPARE(w.State().wizard_page, 2);
+        QCOMPARE(w.wizard_page(), 2);
     }
 
     void leavingAPageStoresItsFields()
@@ -161,7 +161,7 @@ private slots:
         GoTo(w, 5);
         w.Text7->clear();
         Next(w)->click();
-        QCOMPARE(s.list_item_count, 0);
+        QCOMPARE(s.list_item_count(), 0);
         QVERIFY(w.Text7->toPlainText().isEmpty());
         GoTo(w, 10);
         QVERIFY(!Entries(w.List1).contains(QStringLiteral("List")));
@@ -446,7 +446,7 @@ private slots:
         homepage_wizard &w = Wizard();
         if (page > 1)
             FillEverything(w);
-        while (w.State().wizard_page > page)
+        while (w.wizard_page() > page)
             Previous(w)->click();
         w.close();
         QVERIFY(!f->Loaded<homepage_wizard>());

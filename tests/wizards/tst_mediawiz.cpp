@@ -255,7 +255,7 @@ void TestMediaWizard::tabIsAppliedOnEveryShowing()
     f->Show<frmMediaWiz>([&](frmMediaWiz &w) {
         // What the window shows is what it inserts: sound, a WAV list, no size.
         QCOMPARE(w.TabStrip1->currentIndex(), 2);
-        QCOMPARE(w.media_kind, 3);
+        QCOMPARE(w.media_kind(), 3);
         QCOMPARE(w.Command1->text(), QStringLiteral("Insert Sound File In Editor"));
         QVERIFY(!w.Combo3->isHidden());
         QVERIFY(w.Combo1->isHidden() && w.Combo2->isHidden());
