@@ -286,7 +286,7 @@ void Main_Window::LoadStartupDocument(const QString &path)
     // A missing or unreadable start-up document (a device or a pipe among them) gives an empty
     // document 1 that still takes its name.
     Document &doc = state_.DocumentTable.doc(1);
-    const QString text = ReadDocumentFile(path, doc.format).value_or(QString());
+    const QString text = ReadTextFile(path, &doc.format).value_or(QString());
     RichTextBox1->SetText(text);
     doc.doc_text = RichText::FromPlain(text);
     doc.doc_title = FileTitleOf(path);

@@ -5,17 +5,6 @@
 #include <QPainterPath>
 #include <QWidget>
 
-QFont TimesFont(double points, bool bold, bool italic)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman")});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QPixmap SplashPicture(const QSize &size)
 {
     QPixmap pixmap(size);

@@ -72,7 +72,7 @@ void dlgNew::ClearThisPage()
         return;
     ctx_.RichTextBox1.SetText(QString());
     Document &doc = ctx_.docs.Table().current();
-    doc.doc_text = ctx_.RichTextBox1.TextRTF();
+    doc.doc_text = ctx_.RichTextBox1.Value();
     doc.doc_caret = 0;
     doc.doc_temp_path = DataFilePath(kPreviewPageName);
     doc.undo.ResetToBase();

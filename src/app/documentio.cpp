@@ -18,18 +18,10 @@ QString PreviewPageOf(const QString &documentPath)
     return JoinPath(FolderOf(documentPath), kPreviewPageName);
 }
 
-std::optional<QString> ReadDocumentFile(const QString &path, TextFileFormat &format)
-{
-    const ReadResult read = ReadRegularFile(path, kDocumentSizeCap);
-    if (!read.ok())
-        return std::nullopt;
-    return DecodeTextFile(read.bytes, &format);
-}
-
 OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QString &title)
 {
     TextFileFormat format;
-    const std::optional<QString> text = ReadDocumentFile(path, format);
+    const std::optional<QString> text = ReadTextFile(path, &format);
     if (!text)
         return OpenResult::Unreadable;
     if (!ctx.docs.AppendNewDocument(false))

@@ -13,9 +13,6 @@ struct TextFileFormat;
 // "qv~htmtemp.htm" in the folder of the document file at path.
 QString PreviewPageOf(const QString &documentPath);
 
-// The text of an existing, readable file; nothing otherwise (a missing file is never created).
-std::optional<QString> ReadDocumentFile(const QString &path, TextFileFormat &format);
-
 enum class OpenResult { Opened, Unreadable, TableFull };
 
 // Reads the file and shows it as a new current document titled title, named by path, with its

@@ -51,10 +51,7 @@ frmTipWizard::frmTipWizard(AppContext &ctx, QWidget *owner)
 {
     auto *panel = Place(new QFrame(this), "Picture1", 180, 180, 4695, 3435);
     panel->setFrameShape(QFrame::Box);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-    panel->setAutoFillBackground(true);
+    PaintBackground(panel, Qt::white);
     Place(new QLabel(panel), "Picture2", 300, 240, 495, 675)->setPixmap(TipBulbPicture()); // 33 x 45 pixels
     Label1 = AddLabel("Label1", QStringLiteral("Quorvane Tip Of The Day"), 1080, 420, 3375, 375, panel);
     Label1->setFont(TimesFont(14.25, true));

@@ -6,6 +6,7 @@
 #include "app/editingarea.h"
 #include "core/commands.h"
 #include "core/documents.h"
+#include "core/previewpage.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
@@ -185,7 +186,7 @@ void MainViews::LeaveCommandMode(const QString &command)
 
 void MainViews::FloatPreview()
 {
-    const QString page = DataFilePath(QStringLiteral("qv_media_temp.htm"));
+    const QString page = DataFilePath(kMediaPreviewName);
     ReplaceFile(page, EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
     auto *previewer =
         static_cast<FloatPreviewer *>(window_.Windows().ShowModeless(QString::fromLatin1(FloatPreviewer::kName)));

@@ -3,6 +3,7 @@
 #include "app/documentio.h"
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/previewpage.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
@@ -70,7 +71,7 @@ void open_dialog::FileClicked(const QString &name)
         return;
     // Errors are ignored: an unreadable file previews as an empty page.
     const QByteArray bytes = ReadRegularFile(PathInFolder(name), kDocumentSizeCap).bytes;
-    const QString page = DataFilePath(QStringLiteral("qv_media_temp.htm"));
+    const QString page = DataFilePath(kMediaPreviewName);
     ctx_.state.media_preview_path = page;
     // A document that happens to carry the page's name is the user's file, never a preview.
     if (!ctx_.docs.IsDocumentFile(page) && ReplaceFile(page, bytes).ok)

@@ -19,7 +19,7 @@ std::optional<QString> ReadListedFile(const QString &path, TextFileFormat &forma
         return std::nullopt;
     const QFileInfo info(path);
     if (info.exists())
-        return info.isDir() ? std::nullopt : ReadDocumentFile(path, format);
+        return info.isDir() ? std::nullopt : ReadTextFile(path, &format);
     if (!QFileInfo(info.absolutePath()).isDir())
         return std::nullopt;
     return QString();

@@ -8,6 +8,10 @@
 struct AppContext;
 class BrowserView;
 
+// The name of the dialogs' preview page (media_preview_path), in the current directory unless the
+// dialog says otherwise.
+inline const QString kMediaPreviewName = QStringLiteral("qv_media_temp.htm");
+
 class DialogPreviewPage
 {
 public:

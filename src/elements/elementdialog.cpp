@@ -170,10 +170,3 @@ std::pair<QFrame *, BrowserView *> ElementDialog::AddPreviewPane(const char *pan
     browser->setGeometry(pane->contentsRect());
     return {pane, browser};
 }
-
-void PaintBackground(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}

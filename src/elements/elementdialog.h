@@ -33,9 +33,6 @@ enum class FocusAfter { Editor, Opener };
 inline const QColor kFieldBlue{0x00, 0x00, 0xFF};
 inline const QColor kRequiredRed{0xFF, 0x00, 0x00};
 
-// Paints the background of a swatch or panel.
-void PaintBackground(QWidget *widget, const QColor &color);
-
 class ElementDialog : public FormWindow
 {
     Q_OBJECT

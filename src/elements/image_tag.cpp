@@ -41,8 +41,6 @@ constexpr auto kImageParts = std::to_array<AttributePart>({
 });
 constexpr auto kLinkParts = std::to_array<AttributePart>({{"Text9", " HREF=", Quoting::Quoted, IfEmpty::Write}});
 
-const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
-
 // The fields' column on the right: labels, fields, "<<" buttons.
 constexpr int kLabelLeft = 4620;
 constexpr int kFieldLeft = 6060;
@@ -185,7 +183,7 @@ void image_tag::OnFileClicked(const QString &name)
 void image_tag::WritePreview(const QString &name)
 {
     // A page left in the folder viewed before is scratch too, and goes.
-    preview_.Show(JoinPath(chooser_->Folder(), kPreviewName), ImagePreviewPage(name), *WebBrowser1);
+    preview_.Show(JoinPath(chooser_->Folder(), kMediaPreviewName), ImagePreviewPage(name), *WebBrowser1);
 }
 
 void image_tag::Accept(bool withName)

@@ -30,7 +30,6 @@ constexpr auto kMarqueeParts = std::to_array<AttributePart>({
     {"Combo1", " DIRECTION=", Quoting::Bare},
     {"Combo2", " BEHAVIOR=", Quoting::Bare},
 });
-const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
 const QString kClose = QStringLiteral("</MARQUEE>");
 
 constexpr int kLabelLeft = 120;
@@ -116,7 +115,7 @@ void scrolling_text::OnCloseBox()
 void scrolling_text::RefreshPreview()
 {
     // Written as typed: the page shows exactly what OK would insert.
-    preview_.Show(JoinPath(QDir::currentPath(), kPreviewName), (BuildMarqueeOpening(Values()) + kClose).toUtf8(),
+    preview_.Show(JoinPath(QDir::currentPath(), kMediaPreviewName), (BuildMarqueeOpening(Values()) + kClose).toUtf8(),
                   *WebBrowser1);
 }
 

@@ -38,7 +38,6 @@ constexpr auto kTableParts = std::to_array<AttributePart>({
 constexpr auto kRowParts = std::to_array<AttributePart>({{"Combo6", " ALIGN=", Quoting::Bare}});
 
 const QString kSurrounding = QStringLiteral("surrounding text surrounding text surrounding text surrounding text");
-const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
 
 QStringList WidthItems()
 {
@@ -198,5 +197,5 @@ void table_tag::RefreshPreview()
     if (!CheckSize())
         return;
     const QString html = BuildTablePreview(Values(), Check1->isChecked(), Check2->isChecked(), ctx_.state.crlf);
-    preview_.Show(JoinPath(QDir::currentPath(), kPreviewName), html.toUtf8(), *WebBrowser1);
+    preview_.Show(JoinPath(QDir::currentPath(), kMediaPreviewName), html.toUtf8(), *WebBrowser1);
 }

@@ -24,3 +24,14 @@ QFont DialogFont(double points)
     font.setPointSizeF(points);
     return font;
 }
+
+QFont TimesFont(double points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

@@ -7,3 +7,8 @@
 
 QString DialogFontFamily();
 QFont DialogFont(double points = 8.25);
+
+// "Times New Roman", or the desktop's substitute for it: the serif face of headings. The family and
+// the serif hint are both set, so a heading inside a window keeps it rather than inheriting the
+// window's sans serif.
+QFont TimesFont(double points, bool bold = false, bool italic = false);

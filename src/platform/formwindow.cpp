@@ -1,6 +1,7 @@
 #include "platform/formwindow.h"
 
 #include "platform/dialogfont.h"
+#include "platform/richtext.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 Qt::WindowFlags WindowFlagsOf(BorderKind border)
@@ -199,10 +201,23 @@ QPlainTextEdit *FormWindow::AddTextBox(const char *name, int left, int top, int 
     return box;
 }
 
+QString FormWindow::BoxText(const QPlainTextEdit *box)
+{
+    return WithNewlines(box->document()->toRawText());
+}
+
 void ColorLabel(QLabel *label, const QColor &color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+void PaintBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }

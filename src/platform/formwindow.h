@@ -104,6 +104,11 @@ protected:
     // A multi-line box; Tab moves on to the next control instead of typing a tab.
     QPlainTextEdit *AddTextBox(const char *name, int left, int top, int width, int height, QWidget *parent = nullptr);
 
+public:
+    // A multi-line box's text with its line breaks as "\n" and non-breaking spaces kept (Qt's own
+    // plain text turns them into blanks).
+    static QString BoxText(const QPlainTextEdit *box);
+
 private:
     FormShape shape_;
     std::function<void(FormWindow *)> unloader_;
@@ -111,6 +116,9 @@ private:
     QPushButton *cancelButton_ = nullptr;
     bool unloading_ = false;
 };
+
+// Fills the widget's background with the colour.
+void PaintBackground(QWidget *widget, const QColor &color);
 
 // Gives a label its designed text colour; a disabled label turns grey as any other.
 void ColorLabel(QLabel *label, const QColor &color);

@@ -58,3 +58,10 @@ void SpliceRichText(RichText &value, int from, int to, const RichText &piece)
     AppendSlice(spliced, value.text, value.runs, to, int(value.text.size()));
     value = std::move(spliced);
 }
+
+QString WithNewlines(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}

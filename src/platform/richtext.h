@@ -47,3 +47,7 @@ void AppendSlice(RichText &out, const QString &text, const QVector<TextRun> &run
 RichText SliceRichText(const RichText &value, int from, int to);
 // Replaces [from, to) of the value with the piece (whose runs cover it).
 void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
+
+// Text as a text document reports it, with its paragraph separators and line separators as the
+// line breaks ("\n") they stand for.
+QString WithNewlines(QString text);

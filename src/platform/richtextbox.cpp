@@ -55,14 +55,6 @@ char16_t StandInFor(QChar c)
     return 0;
 }
 
-// Block breaks and line separators as the document reports them are line breaks of the text.
-QString WithNewlines(QString text)
-{
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
 // Inserts text at the cursor in one format: "\n" as a block break, every character the document
 // would not keep as itself as its stand-in.
 void InsertLiteral(QTextCursor &cursor, QStringView text, const QTextCharFormat &format)

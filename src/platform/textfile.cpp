@@ -77,3 +77,11 @@ QByteArray EncodeTextFile(const QString &text, const TextFileFormat &format, Tex
         *written = used;
     return bytes;
 }
+
+std::optional<QString> ReadTextFile(const QString &path, TextFileFormat *format, qint64 maxBytes)
+{
+    const ReadResult read = ReadRegularFile(path, maxBytes);
+    if (!read.ok())
+        return std::nullopt;
+    return DecodeTextFile(read.bytes, format);
+}

@@ -10,8 +10,11 @@
 // are CR LF than lone LF: a file of mixed CR LF and LF breaks is saved with its majority style
 // throughout (the one case where a file opened and saved unchanged is not byte-identical). A CR
 // that is not followed by LF is then no line break and stays in the text as a CR.
+#include "platform/fileread.h"
+
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 struct TextFileFormat {
     enum class Encoding { Utf8, Windows1252 };
@@ -26,3 +29,8 @@ QString DecodeTextFile(const QByteArray &bytes, TextFileFormat *format = nullptr
 // Text that Windows-1252 cannot hold is written as UTF-8 without a mark instead of losing
 // characters; *written receives the format actually used.
 QByteArray EncodeTextFile(const QString &text, const TextFileFormat &format, TextFileFormat *written = nullptr);
+
+// The text of a regular file of at most maxBytes, decoded as above; nothing when it cannot be read
+// (a missing file is never created).
+std::optional<QString> ReadTextFile(const QString &path, TextFileFormat *format = nullptr,
+                                    qint64 maxBytes = kDocumentSizeCap);

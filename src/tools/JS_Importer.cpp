@@ -4,6 +4,7 @@
 #include "core/filewindow.h"
 #include "markup/insertion.h"
 #include "platform/datafiles.h"
+#include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/fileread.h"
 #include "platform/filetree.h"
@@ -23,27 +24,15 @@
 
 namespace
 {
-const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
 
 QFrame *ThickRule(QWidget *parent, const char *name, int left, int top, int width)
 {
     auto *line = Place(new QFrame(parent), name, left, top, width, 45);
     line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, Qt::darkRed);
-    line->setPalette(palette);
+    PaintBackground(line, Qt::darkRed);
     return line;
 }
 
-QFont TimesFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
@@ -120,7 +109,7 @@ void JS_Importer::PreviewJavaScript()
         return;
     // An unreadable script previews as an empty page: the preview shows what it can.
     const ReadResult script = ReadRegularFile(ScriptPath(node), kSmallFileSizeCap);
-    preview_.Show(DataFilePath(kPreviewName), script.bytes, *WebBrowser1);
+    preview_.Show(DataFilePath(kMediaPreviewName), script.bytes, *WebBrowser1);
 }
 
 void JS_Importer::InsertNode(QTreeWidgetItem *node)
@@ -130,14 +119,14 @@ void JS_Importer::InsertNode(QTreeWidgetItem *node)
     {
         BusyPointer busy(this);
         ctx_.statusText(QStringLiteral("Opening script..."));
-        const ReadResult script = ReadRegularFile(ScriptPath(node), kSmallFileSizeCap);
-        if (!script.ok()) {
+        const std::optional<QString> script = ReadTextFile(ScriptPath(node), nullptr, kSmallFileSizeCap);
+        if (!script) {
             ctx_.statusText(QString());
             ctx_.messages.Error(
                 QStringLiteral("Could not find the script file. The file may not be in program directory."));
         } else {
             // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
-            InsertRequest(ctx_, TagRequest{DecodeTextFile(script.bytes), {}, Insertion::Pair, RequestText::Pasted});
+            InsertRequest(ctx_, TagRequest{*script, {}, Insertion::Pair, RequestText::Pasted});
             ctx_.statusText(QStringLiteral("Finished opening script"));
         }
     }

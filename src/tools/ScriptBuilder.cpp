@@ -23,7 +23,6 @@
 
 namespace
 {
-const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
 const QString kNameTitle = QStringLiteral("Script Name Required");
 } // namespace
 
@@ -65,7 +64,8 @@ void ScriptBuilder::Load()
 
 void ScriptBuilder::PreviewScript()
 {
-    preview_.Show(DataFilePath(kPreviewName), EncodeTextFile(Text1->toPlainText(), TextFileFormat{}), *WebBrowser1);
+    preview_.Show(DataFilePath(kMediaPreviewName), EncodeTextFile(Text1->toPlainText(), TextFileFormat{}),
+                  *WebBrowser1);
 }
 
 bool ScriptBuilder::ScriptExists(const QString &name)

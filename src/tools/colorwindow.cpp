@@ -173,7 +173,5 @@ void ColorWindow::ShowOnSliders(VbColor color)
 
 void ColorWindow::PaintPreview(VbColor color)
 {
-    QPalette p = Picture1->palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    Picture1->setPalette(p);
+    PaintBackground(Picture1, ToQColor(color));
 }

@@ -14,15 +14,6 @@
 namespace
 {
 
-// The box's text with its paragraph breaks as line breaks and non-breaking spaces kept.
-QString BoxText(const QPlainTextEdit *box)
-{
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
 // The characters to take out of a box's text so that its field holds it whole.
 struct Excess {
     qsizetype from = 0;
@@ -78,7 +69,7 @@ void StopAtField(QLineEdit *box, int width)
 void StopAtField(QPlainTextEdit *box, int width)
 {
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, width] {
-        const Excess excess = ExcessOf(BoxText(box), box->textCursor().position(), width);
+        const Excess excess = ExcessOf(FormWindow::BoxText(box), box->textCursor().position(), width);
         if (excess.count == 0)
             return;
         QTextCursor cursor = box->textCursor();

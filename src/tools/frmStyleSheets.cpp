@@ -199,9 +199,7 @@ void frmStyleSheets::PickSwatchColor(QLineEdit *code, QFrame *swatch)
     if (!picked)
         return;
     code->setText(picked->hex);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, QColor(picked->red, picked->green, picked->blue));
-    swatch->setPalette(palette);
+    PaintBackground(swatch, QColor(picked->red, picked->green, picked->blue));
 }
 
 void frmStyleSheets::ChooseFontFamily()

@@ -75,6 +75,6 @@ QString BrowserPreview::RecordedDefaultPath() const
 {
     QString name;
     QString path;
-    DecodeDefaultBrowser(ReadDataFile(ctx_.state.BrowserTable.default_browser_file), name, path);
+    ReadDefaultBrowser(ctx_.state.BrowserTable, name, path);
     return path;
 }

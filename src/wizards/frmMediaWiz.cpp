@@ -28,8 +28,6 @@
 namespace
 {
 
-const QString kPreviewName = QStringLiteral("qv_media_temp.htm");
-
 // One row per tab: media_kind is the row's number.
 struct MediaTab {
     const char *caption;
@@ -160,7 +158,7 @@ void frmMediaWiz::ShowPreview(const QString &page)
 void frmMediaWiz::PreviewFile(const QString &name)
 {
     media_tag = MediaTag(media_kind(), FileUrlOf(JoinPath(chooser_->Folder(), name)));
-    ShowPreview(DataFilePath(kPreviewName));
+    ShowPreview(DataFilePath(kMediaPreviewName));
 }
 
 void frmMediaWiz::PreviewSize()
@@ -174,7 +172,7 @@ void frmMediaWiz::PreviewSize()
     const bool beside = QFileInfo(folder).isWritable();
     const QString source = beside || name.isEmpty() ? RelativeUrlOf(name) : FileUrlOf(JoinPath(folder, name));
     media_tag = SizedMediaTag(media_kind(), source, Text1->text(), Text2->text());
-    ShowPreview(beside ? JoinPath(folder, kPreviewName) : DataFilePath(kPreviewName));
+    ShowPreview(beside ? JoinPath(folder, kMediaPreviewName) : DataFilePath(kMediaPreviewName));
 }
 
 void frmMediaWiz::Insert()

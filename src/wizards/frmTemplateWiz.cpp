@@ -4,6 +4,7 @@
 #include "core/documents.h"
 #include "core/filewindow.h"
 #include "core/sharedstate.h"
+#include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/filetree.h"
 #include "platform/filewrite.h"
@@ -37,9 +38,7 @@ frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
 {
     Line1 = Place(Rule(this), "Line1", 120, 120, 6465, 30);
     Label4 = AddLabel("Label4", QStringLiteral("Template Importer"), 120, 180, 6465, 495);
-    QFont heading(QStringLiteral("Times New Roman"), 18);
-    heading.setBold(true);
-    Label4->setFont(heading);
+    Label4->setFont(TimesFont(18, true));
     Line2 = Place(Rule(this), "Line2", 120, 720, 6465, 30);
 
     TreeView1 = Place(new QTreeWidget(this), "TreeView1", 120, 840, 3135, 3660);
@@ -97,7 +96,7 @@ void frmTemplateWiz::OpenTemplate(const QString &name)
             return;
         }
         // A template that vanished since the tree was built opens as an empty document.
-        const QString text = DecodeTextFile(ReadRegularFile(path, kDocumentSizeCap).bytes);
+        const QString text = ReadTextFile(path).value_or(QString());
         ctx.RichTextBox1.SetText(text);
         ctx.state.DocumentTable.current().doc_text = RichText::FromPlain(text);
     }

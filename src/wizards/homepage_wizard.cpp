@@ -54,15 +54,6 @@ const QString kImportError =
     QStringLiteral("There was an error loading the file. It may be too large (over 32Kb) or it "
                    "may be in a format not readable by Quorvane.");
 
-// A multi-line box's text with its line breaks as "\n" and non-breaking spaces kept.
-QString BoxText(const QPlainTextEdit *box)
-{
-    QString text = box->document()->toRawText();
-    for (QChar separator : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
-        text.replace(separator, u'\n');
-    return text;
-}
-
 // A page's explanatory text across its width, wrapped.
 QLabel *WrapText(QLabel *label)
 {
@@ -163,7 +154,7 @@ void homepage_wizard::BuildIntroPage()
 {
     Picture2 = AddPage("Picture2");
     Label40 = AddLabel("Label40", QStringLiteral("Homepage Wizard"), 120, 240, kInnerWidth, 495, Picture2);
-    Label40->setFont(HeadingFont(18));
+    Label40->setFont(TimesFont(18, true));
     Label1 = AddLabel("Label1",
                       QStringLiteral("The Homepage Wizard allows you to create a sophisticated  homepage in 8 easy "
                                      "steps."),
@@ -225,7 +216,7 @@ void homepage_wizard::BuildBackgroundPage()
     Text29->setText(QStringLiteral("#C0C0C0"));
     Picture11 = Place(new QFrame(Picture4), "Picture11", 2055, 1890, 495, 285);
     Picture11->setFrameShape(QFrame::Box);
-    FillBackground(Picture11, QColor(0xC0, 0xC0, 0xC0));
+    PaintBackground(Picture11, QColor(0xC0, 0xC0, 0xC0));
     Command27 = AddButton("Command27", QStringLiteral("<<"), 2670, 1875, 495, 315, Picture4);
     Option2 = AddOption("Option2", QStringLiteral("Insert an image in the background"), 120, 2400, kInnerWidth, 255,
                         Picture4);
@@ -533,7 +524,7 @@ void homepage_wizard::PickBackgroundColor()
     if (!picked)
         return;
     const QColor color(picked->red, picked->green, picked->blue);
-    FillBackground(Picture11, color);
+    PaintBackground(Picture11, color);
     Picture1->SetBackground(color);
     Text29->setText(picked->hex);
 }
@@ -546,12 +537,12 @@ void homepage_wizard::ImportText()
     const std::optional<QString> path = ctx_.dialogs.ChooseOpenFile(QStringLiteral("Text Files (*.txt)"), this);
     if (!path)
         return;
-    const ReadResult read = ReadRegularFile(*path, kDocumentSizeCap);
-    if (!read.ok()) {
+    const std::optional<QString> text = ReadTextFile(*path);
+    if (!text) {
         ctx_.messages.Error(kImportError);
         return;
     }
-    Text5->setPlainText(DecodeTextFile(read.bytes));
+    Text5->setPlainText(*text);
 }
 
 void homepage_wizard::MoveEntry(int delta)

@@ -1,5 +1,7 @@
 #include "wizards/homepagepreview.h"
 
+#include "platform/dialogfont.h"
+#include "platform/formwindow.h"
 #include "platform/twips.h"
 
 #include <QEvent>
@@ -88,9 +90,9 @@ HomepagePreview::HomepagePreview(QWidget *parent) : QFrame(parent)
     setFrameShadow(QFrame::Sunken);
 
     Label42 = MockLabel(this, "Label42", QStringLiteral("Main Heading"), QRect(120, 120, 3975, 555), false);
-    Label42->setFont(HeadingFont(21.75));
+    Label42->setFont(TimesFont(21.75, true));
     Label43 = MockLabel(this, "Label43", QStringLiteral("Sub Heading"), QRect(120, 690, 3975, 420), false);
-    Label43->setFont(HeadingFont(15.75));
+    Label43->setFont(TimesFont(15.75, true));
     Picture13 = Place(new RuleStrip(this), "Picture13", 120, 1170, 3975, 90);
 
     Label45 = MockLabel(this, "Label45", QStringLiteral("Paragraph of text   Paragraph of text   Paragraph of text"),
@@ -120,28 +122,11 @@ HomepagePreview::HomepagePreview(QWidget *parent) : QFrame(parent)
     SetBackground(QColor(0xC0, 0xC0, 0xC0));
 }
 
-QFont HeadingFont(double points)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-void FillBackground(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void HomepagePreview::SetBackground(const QColor &color)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{this, Label42, Label43, Label44, Label45, Label46, Picture13,
                                                        Picture14, Picture15, Picture17})
-        FillBackground(w, color);
+        PaintBackground(w, color);
 }
 
 void HomepagePreview::SetHeadingsCentred(bool centred)

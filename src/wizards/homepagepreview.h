@@ -7,11 +7,6 @@
 
 class QLabel;
 
-// The face of the wizard's title and of the mock-up headings: a bold serif.
-QFont HeadingFont(double points);
-// Fills the widget's background with the colour.
-void FillBackground(QWidget *widget, const QColor &color);
-
 class HomepagePreview : public QFrame
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "platform/richtextbox.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -182,8 +183,7 @@ private slots:
         QStringList items;
         f->On<view_pages_window>([&](view_pages_window &w) {
             QListWidget *list = w.List1;
-            for (int i = 0; i < list->count(); ++i)
-                items << list->item(i)->text();
+            items = Entries(*list);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         });
         f->window->Cmds().Run(QStringLiteral("viewpages"));

@@ -1,12 +1,12 @@
 // Importing links: the import window, the file chooser, the bookmark list and "bookmark.qv".
 #include "support/bytes.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
 #include "web/bookmarkfixture.h"
 #include "web/bookmarkscan.h"
-#include "web/listentries.h"
 #include "web/open_bookmark.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
+#include "support/listentries.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -224,8 +225,7 @@ void TestBrowserWindows::webBrowsersWithEmptyList()
     QString shownDefault;
     if (!chosen.isEmpty()) {
         OnList([&](browser_list &list) {
-            for (int i = 0; i < list.List1->count(); ++i)
-                listed << list.List1->item(i)->text();
+            listed = Entries(*list.List1);
             shownDefault = list.Text1->text();
             list.Command2->click();
         });
@@ -375,8 +375,7 @@ void TestBrowserWindows::deleteMovesDefault()
     OnList([&](browser_list &list) {
         list.List1->setCurrentRow(row);
         list.Command4->click();
-        for (int i = 0; i < list.List1->count(); ++i)
-            listed << list.List1->item(i)->text();
+        listed = Entries(*list.List1);
         QCOMPARE(list.Text1->text(), newDefault);
         list.Command2->click();
     });

@@ -1,12 +1,12 @@
 // "Link View": the tree of open documents and the links to and from the one shown, rebuilt from the
 // stored texts whenever the window becomes active; and the windows of their own end with the
 // program.
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
 #include "web/frmWebExplorer.h"
-#include "web/listentries.h"
 
 #include <QAction>
 #include <QCoreApplication>

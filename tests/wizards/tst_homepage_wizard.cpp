@@ -2,6 +2,7 @@
 // mock-ups, the background and list options, the colour and text-import tools, the arrange list,
 // and Finish, the close box and the two ways of opening it.
 #include "app/dlgNew.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowcheck.h"
 #include "support/windowtest.h"
@@ -76,14 +77,6 @@ void FillEverything(homepage_wizard &w)
     GoTo(w, 10);
 }
 
-QStringList Entries(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 QColor Background(const QWidget *w)
 {
     return w->palette().color(QPalette::Window);
@@ -148,8 +141,8 @@ private slots:
         QCOMPARE(s.list_type, QStringLiteral("I"));
         QCOMPARE(s.list_items, QStringList({"one", "two"}));
         QCOMPARE(w.Text7->toPlainText(), QStringLiteral("one\ntwo\n")); // the box got its final line break
-        QCOMPARE(Entries(w.List1), QStringList({"Paragraph of text", "List", "Links", "Image 1", "Image 2",
-                                                "Multimedia 1", "Author's name and e-mail address"}));
+        QCOMPARE(Entries(*w.List1), QStringList({"Paragraph of text", "List", "Links", "Image 1", "Image 2",
+                                                 "Multimedia 1", "Author's name and e-mail address"}));
 
         // Previous stores as Next does; the list box emptied on a second pass takes the list away.
         GoTo(w, 10);
@@ -164,7 +157,7 @@ private slots:
         QCOMPARE(s.list_item_count(), 0);
         QVERIFY(w.Text7->toPlainText().isEmpty());
         GoTo(w, 10);
-        QVERIFY(!Entries(w.List1).contains(QStringLiteral("List")));
+        QVERIFY(!Entries(*w.List1).contains(QStringLiteral("List")));
     }
 
     void previewGrowsAndStaysReadable()
@@ -394,7 +387,7 @@ private slots:
         w.Text27->setText(QStringLiteral("Ann"));
         GoTo(w, 10);
         w.show();
-        QCOMPARE(Entries(w.List1), (QStringList{"List", "Image 1", "Author's name and e-mail address"}));
+        QCOMPARE(Entries(*w.List1), (QStringList{"List", "Image 1", "Author's name and e-mail address"}));
         if (selected >= 0)
             w.List1->setCurrentRow(selected);
         if (how == QLatin1String("up"))
@@ -404,7 +397,7 @@ private slots:
         else
             QTest::mouseClick(how == QLatin1String("rule") ? w.Picture1->Picture13 : w.Picture1->Picture14,
                               Qt::LeftButton);
-        QCOMPARE(Entries(w.List1), order);
+        QCOMPARE(Entries(*w.List1), order);
         const QList<QListWidgetItem *> now = w.List1->selectedItems();
         QCOMPARE(now.isEmpty() ? -1 : w.List1->row(now.first()), selectedAfter);
     }
@@ -416,7 +409,7 @@ private slots:
         const int depth = f->UndoDepth();
         homepage_wizard &w = Wizard();
         FillEverything(w);
-        const QString expected = BuildHomepage(w.State(), Entries(w.List1), QStringLiteral("\n"));
+        const QString expected = BuildHomepage(w.State(), Entries(*w.List1), QStringLiteral("\n"));
         w.Command2->click();
         QCOMPARE(f->Editor().Text(), expected);
         QVERIFY(expected.startsWith(QStringLiteral("<HTML>\n<H1 ALIGN=center>Welcome</H1>\n<HR>\n\n<HEAD>")));
