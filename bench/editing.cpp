@@ -4,11 +4,15 @@
 #include "figures.h"
 #include "measure.h"
 
+#include "app/documentio.h"
 #include "core/commands.h"
 #include "core/documents.h"
+#include "markup/colorall.h"
 #include "markup/insertion.h"
+#include "platform/datafiles.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "web/frmWebExplorer.h"
 #include "wizards/find_dialog.h"
 
 #include <QAction>
@@ -31,29 +35,53 @@ void SendKey(QWidget &to, Qt::Key key, const QString &text)
     QApplication::sendEvent(&to, &release);
 }
 
-// One character typed at the middle of the page, repeatedly, each through the editor's key
-// handlers with its undo level and the store at key release, repaint included.
-QList<double> TypeAtMiddle(RichTextBox &editor, int samples)
+// The position in the middle of the page's middle line.
+int MiddleOfMiddleLine(const RichTextBox &editor)
 {
-    editor.SetSelStart(editor.Length() / 2);
-    BenchWindow::Settle();
-    return Repeat(samples, {}, [&] { SendKey(editor, Qt::Key_A, QStringLiteral("a")); });
+    const QString text = editor.Text();
+    const qsizetype lines = text.count(u'\n') + 1;
+    qsizetype start = 0;
+    for (qsizetype line = 0; line < lines / 2; ++line)
+        start = text.indexOf(u'\n', start) + 1;
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0)
+        end = text.size();
+    return int(start + (end - start) / 2);
 }
 
-// The same on a page just opened and recoloured in a window of its own, on a new line after the
-// line at the middle: the typed line is alike on pages of every size, so what differs is the
-// page's size alone.
-QList<double> TypeOnNewLineAtMiddle(const QString &pagePath, int samples)
+// One character typed in the middle of the middle line of the page, just opened and recoloured in
+// a window of its own, repeatedly: each through the editor's key handlers with its undo level and
+// the store at key release, repaint included. The line is an ordinary line of the page, so when
+// it is the page's widest, what the layout does about the widest line shows here.
+QList<double> TypeInMiddleLine(const QString &pagePath, int samples)
 {
     BenchWindow bench;
     bench.OpenAndColor(pagePath);
     RichTextBox &editor = *bench.window->RichTextBox1;
-    const int middle = editor.Length() / 2;
-    const int lineEnd = editor.Text().indexOf(u'\n', middle);
-    editor.SetSelStart(lineEnd < 0 ? editor.Length() : lineEnd);
-    SendKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+    editor.SetSelStart(MiddleOfMiddleLine(editor));
     BenchWindow::Settle();
     return Repeat(samples, {}, [&] { SendKey(editor, Qt::Key_A, QStringLiteral("a")); });
+}
+
+// Recolouring alone, in a window of its own: on the page just opened (every tag changes colour),
+// and again at once (no colour changes).
+struct Recolouring {
+    QList<double> first;
+    QList<double> again;
+};
+Recolouring Recolour(const QString &pagePath, int runs)
+{
+    Recolouring r;
+    for (int i = 0; i < runs; ++i) {
+        BenchWindow bench;
+        AppContext &ctx = bench.window->Context();
+        if (OpenFileAsNewDocument(ctx, pagePath, FileTitleOf(pagePath)) != OpenResult::Opened)
+            break;
+        BenchWindow::Settle();
+        r.first.append(TimeMs([&] { ColorAllTags(ctx); }));
+        r.again.append(TimeMs([&] { ColorAllTags(ctx); }));
+    }
+    return r;
 }
 
 // A generated page of the given size in the folder; empty when it cannot be written.
@@ -118,8 +146,20 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
                                       InsertRequest(ctx, {QStringLiteral("<B>"), QStringLiteral("</B>")});
                                   }),
                            targets.insertMs));
-    const QList<double> typed = TypeAtMiddle(editor, samples);
-    figures.append(Latency(QStringLiteral("one typed character with its snapshot, painted"), typed, targets.typeMs));
+    const QList<double> typed = TypeInMiddleLine(pagePath, samples);
+    figures.append(Latency(QStringLiteral("one typed character in the middle of the middle line, painted"), typed,
+                           targets.typeMs, targets.typeP99Ms));
+    // As saving or a preview does: the page read whole, then a character typed.
+    editor.SetSelStart(MiddleOfMiddleLine(editor));
+    figures.append(
+        Latency(QStringLiteral("one typed character just after the page was read whole, painted"),
+                Repeat(
+                    samples, [&] { editor.Text().size(); }, [&] { SendKey(editor, Qt::Key_A, QStringLiteral("a")); }),
+                targets.typeMs));
+    const Recolouring recoloured = Recolour(pagePath, 5);
+    figures.append(
+        Duration(QStringLiteral("recolour alone, on the page just opened"), recoloured.first, targets.recolourMs));
+    figures.append(Duration(QStringLiteral("recolour again, no colour to change"), recoloured.again, 0));
 
     // 20 undo and 20 redo levels of a fresh copy, as a user reaches them: insertions, toolbar
     // undos (each keeps a redo level), more insertions (typing keeps the redo stack).
@@ -154,6 +194,17 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
         Duration(QStringLiteral("switching between the two copies (previous / next)"), switches, targets.switchMs));
 
     const int runs = 5;
+    // The link view reads every open document's stored text when it is shown.
+    figures.append(Duration(
+        QStringLiteral("showing the link view over %1 open documents").arg(window.State().DocumentTable.doc_count()),
+        Repeat(runs, {},
+               [&] {
+                   window.MenuItem(QStringLiteral("webexplorer"))->trigger();
+                   BenchWindow::Settle();
+                   if (auto *view = window.Windows().Loaded<frmWebExplorer>(QString::fromLatin1(frmWebExplorer::kName)))
+                       view->close();
+               }),
+        0));
     figures.append(Duration(QStringLiteral("hiding and showing all tags"),
                             Repeat(runs, {},
                                    [&] {
@@ -197,16 +248,16 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
         figures.append(replaced);
     }
 
-    // A keystroke costs the same on a large page as on a small one: typing at the middle of this
-    // page and of a generated 1.9 MB page, each just opened in a window of its own.
+    // A keystroke costs the same on a large page as on a small one: typing in the middle of the
+    // middle line of this page and of a generated 1.9 MB page, each just opened in a window of its own.
     if (targets.typeGrowth > 0) {
         const QString small = WriteGeneratedPage(1.9, folder.path());
-        const QString figure = QStringLiteral("one typed character at the middle, against a 1.9 MB page");
+        const QString figure = QStringLiteral("one typed character in the middle line, against a 1.9 MB page");
         if (small.isEmpty()) {
             figures.append(Figure{figure, QStringLiteral("page not written"), QString(), std::nullopt});
         } else {
-            const double large = Median(TypeOnNewLineAtMiddle(pagePath, samples));
-            const double base = Median(TypeOnNewLineAtMiddle(small, samples));
+            const double large = Median(typed);
+            const double base = Median(TypeInMiddleLine(small, samples));
             const double ratio = large / base;
             figures.append(
                 Judged(figure,

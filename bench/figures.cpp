@@ -17,10 +17,17 @@ Figure Judged(const QString &name, const QString &value, double measured, double
     return f;
 }
 
-Figure Latency(const QString &name, const QList<double> &samples, double limitMs)
+Figure Latency(const QString &name, const QList<double> &samples, double limitMs, double p99LimitMs)
 {
-    return Judged(name, QStringLiteral("median %1, p99 %2").arg(Ms(Median(samples)), Ms(Percentile(samples, 0.99))),
-                  Median(samples), limitMs, QStringLiteral("median <= %1 ms"));
+    const double p99 = Percentile(samples, 0.99);
+    Figure f = Judged(name, QStringLiteral("median %1, p99 %2").arg(Ms(Median(samples)), Ms(p99)), Median(samples),
+                      limitMs, QStringLiteral("median <= %1 ms"));
+    if (p99LimitMs > 0) {
+        const QString p99Target = QStringLiteral("p99 <= %1 ms").arg(p99LimitMs);
+        f.target = f.target.isEmpty() ? p99Target : f.target + QStringLiteral(", ") + p99Target;
+        f.met = f.met.value_or(true) && p99 <= p99LimitMs;
+    }
+    return f;
 }
 
 Figure Duration(const QString &name, const QList<double> &samples, double limitMs)

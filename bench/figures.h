@@ -15,8 +15,9 @@ struct Figure {
 QString Ms(double ms);
 // A figure judged against its limit (put into `target` for %1); no target when the limit is 0.
 Figure Judged(const QString &name, const QString &value, double measured, double limit, const QString &target);
-// The median and 99th percentile of the samples (ms), judged by the median.
-Figure Latency(const QString &name, const QList<double> &samples, double limitMs);
+// The median and 99th percentile of the samples (ms), judged by the median and, when a p99 limit is
+// given, by the 99th percentile too.
+Figure Latency(const QString &name, const QList<double> &samples, double limitMs, double p99LimitMs = 0);
 // The median of the samples (ms).
 Figure Duration(const QString &name, const QList<double> &samples, double limitMs);
 
@@ -24,7 +25,8 @@ Figure Duration(const QString &name, const QList<double> &samples, double limitM
 struct Targets {
     double startupCpuMs = 250, startupMb = 90;
     double openCpuMs = 0, openMb = 0;
-    double insertMs = 0, typeMs = 0, levelsMb = 0, switchMs = 0, hideShowMs = 0, replaceAllMs = 0;
+    double recolourMs = 0;
+    double insertMs = 0, typeMs = 0, typeP99Ms = 0, levelsMb = 0, switchMs = 0, hideShowMs = 0, replaceAllMs = 0;
     double complianceMs = 0;
     // Typing on this page against typing on a generated 1.9 MB page, as a factor; 0: no such row.
     double typeGrowth = 0;
@@ -38,7 +40,7 @@ QList<Figure> MeasureProcesses(const QString &pagePath, int runs, const Targets 
 // The child's own work for MeasureProcesses; prints its figures and ends the process.
 int RunChild(int argc, char **argv, const QString &pagePath);
 
-// Editing figures measured in this process on two open copies of the page.
+// Editing figures measured in this process on open copies of the page.
 QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets &targets);
 
 // The compliance test on the page through its window, and its scan over a worst-case text.

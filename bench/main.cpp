@@ -1,6 +1,7 @@
 // The benchmark program. Usage: quorvane_bench [--size MB] [--runs N] [--samples N] [page.html]
 // Without a page it generates one of the given size (default 1.9 MB). It prints one table of
 // medians; start-up and opening run in fresh processes of this program.
+#include "benchoptions.h"
 #include "benchpage.h"
 #include "figures.h"
 
@@ -23,6 +24,30 @@ QString CpuModel()
             if (line.startsWith("model name"))
                 return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
     return QStringLiteral("unknown CPU");
+}
+
+// The system's name as /etc/os-release gives it, with the Debian point release when there is one.
+QString SystemName()
+{
+    QString name = QStringLiteral("unknown system");
+    QFile release(QStringLiteral("/etc/os-release"));
+    if (release.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : release.readAll().split('\n'))
+            if (line.startsWith("PRETTY_NAME="))
+                name = QString::fromUtf8(line.mid(12)).remove(u'"');
+    QFile debian(QStringLiteral("/etc/debian_version"));
+    if (debian.open(QIODevice::ReadOnly))
+        name += QStringLiteral(" (%1)").arg(QString::fromUtf8(debian.readAll().trimmed()));
+    return name;
+}
+
+// The load averages over 1, 5 and 15 minutes: other work on the machine shows in every figure.
+QString LoadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromUtf8(load.readAll()).section(u' ', 0, 2);
 }
 
 void PrintTable(const QList<Figure> &figures)
@@ -51,7 +76,7 @@ Targets TargetsFor(double pageMb)
 {
     Targets t;
     if (pageMb < 5) {
-        t.openCpuMs = 400;
+        t.openCpuMs = 300;
         t.openMb = 120;
         t.insertMs = 5;
         t.typeMs = 4;
@@ -61,8 +86,12 @@ Targets TargetsFor(double pageMb)
         t.replaceAllMs = 150;
         t.complianceMs = 100;
     } else {
+        t.openCpuMs = 1000;
+        t.openMb = 200;
+        t.recolourMs = 250;
         t.insertMs = 15;
         t.typeMs = 10;
+        t.typeP99Ms = 5;
         t.typeGrowth = 1.5;
     }
     return t;
@@ -125,18 +154,26 @@ int main(int argc, char **argv)
     const double pageMb = double(Utf8Size(page)) / (1024.0 * 1024.0);
     std::printf("page: %s, %.2f MB, %lld characters, %lld tags, %lld lines\n", qPrintable(pagePath), pageMb,
                 qint64(page.size()), qint64(TagCount(page)), qint64(page.count(u'\n')));
-    std::printf("machine: %d CPUs, %s; Qt %s, platform %s\n", QThread::idealThreadCount(), qPrintable(CpuModel()),
-                qVersion(), qPrintable(QGuiApplication::platformName()));
+    std::printf("machine: %d CPUs, %s, %s; Qt %s, platform %s; load average %s\n", QThread::idealThreadCount(),
+                qPrintable(CpuModel()), qPrintable(SystemName()), qVersion(),
+                qPrintable(QGuiApplication::platformName()), qPrintable(LoadAverage()));
+    std::printf("options: %s\n", qPrintable(BenchOptionsSummary()));
     std::printf("process figures: median of %d runs; editing figures: %d samples\n\n", runs, samples);
     std::fflush(stdout);
     page.clear();
     page.squeeze();
 
+    // The windows of this process read their options in the current folder, as the program does.
+    if (!WriteBenchOptions(work.path())) {
+        std::fprintf(stderr, "cannot write the options file into %s\n", qPrintable(work.path()));
+        return 1;
+    }
     QDir::setCurrent(work.path());
     const Targets targets = TargetsFor(pageMb);
     QList<Figure> figures = MeasureProcesses(pagePath, runs, targets);
     figures += MeasureEditing(pagePath, samples, targets);
     figures += MeasureCompliance(pagePath, runs, targets);
     PrintTable(figures);
+    std::printf("\nload average at the end: %s\n", qPrintable(LoadAverage()));
     return 0;
 }

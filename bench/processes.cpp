@@ -1,5 +1,6 @@
 // Start-up and opening, each measured in a fresh process so that CPU time and peak memory are the
 // program's own from its first instruction.
+#include "benchoptions.h"
 #include "benchwindow.h"
 #include "figures.h"
 #include "measure.h"
@@ -40,7 +41,11 @@ struct ChildResult {
 
 ChildResult RunOnce(const QStringList &arguments)
 {
-    QTemporaryDir work; // a fresh working folder: no options file, as on a first start
+    QTemporaryDir work; // a fresh working folder with nothing but the options file
+    if (!WriteBenchOptions(work.path())) {
+        std::fprintf(stderr, "cannot write the options file for %s\n", qPrintable(arguments.join(u' ')));
+        return {};
+    }
     QProcess child;
     child.setWorkingDirectory(work.path());
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

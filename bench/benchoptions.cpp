@@ -1,0 +1,50 @@
+#include "benchoptions.h"
+
+#include "core/optionsrecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+namespace
+{
+
+std::optional<OptionsRecord> ShippedOptions()
+{
+    const QString path = QStringLiteral(QV_SHIPPED_OPTIONS);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    OptionsRecord record = ReadOptionsFile(path);
+    record.show_splash = 0;
+    record.show_tips = 0;
+    return record;
+}
+
+QString Hex(VbColor color)
+{
+    // Stored colours have red in the low byte; shown as #RRGGBB.
+    return QStringLiteral("#%1%2%3")
+        .arg(color & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+} // namespace
+
+bool WriteBenchOptions(const QString &folder)
+{
+    const std::optional<OptionsRecord> record = ShippedOptions();
+    return record && WriteOptionsFile(QDir(folder).filePath(kOptionsFileName), *record).ok;
+}
+
+QString BenchOptionsSummary()
+{
+    const std::optional<OptionsRecord> r = ShippedOptions();
+    if (!r)
+        return QStringLiteral("shipped options.qv not found");
+    return QStringLiteral("shipped options.qv, splash and tips off: text %1, tags %2 (links %3, tables %4, "
+                          "structure %5), tags %6, font \"%7\"")
+        .arg(Hex(r->text_color), Hex(r->tag_color), Hex(r->link_color), Hex(r->table_color), Hex(r->structure_color),
+             r->bold_tags == -1 ? QStringLiteral("bold") : QStringLiteral("not bold"), r->editor_font);
+}
