@@ -24,16 +24,48 @@ qsizetype RunAt(const QVector<TextRun> &runs, int position)
     return runs[index].start + runs[index].length > position ? index : index + 1;
 }
 
-void AppendSlice(RichText &out, const QString &text, const QVector<TextRun> &runs, int from, int to)
+void AppendRuns(QVector<TextRun> &out, int at, const QVector<TextRun> &runs, int from, int to)
 {
-    const int at = int(out.text.size());
-    out.text += QStringView(text).sliced(from, to - from);
     for (qsizetype i = RunAt(runs, from); i < runs.size() && runs[i].start < to; ++i) {
         const TextRun &run = runs[i];
         const int start = std::max(run.start, from);
         const int end = std::min(run.start + run.length, to);
-        AppendRun(out.runs, at + start - from, end - start, run.color, run.bold);
+        AppendRun(out, at + start - from, end - start, run.color, run.bold);
     }
+}
+
+QVector<TextRun> ChangedRuns(const QVector<TextRun> &before, const QVector<TextRun> &after)
+{
+    QVector<TextRun> changed;
+    qsizetype i = 0;
+    for (const TextRun &run : after) {
+        // The runs of `before` over this run, in order; a stretch no run of `before` covers differs.
+        int at = run.start;
+        const int end = run.start + run.length;
+        while (at < end) {
+            while (i < before.size() && before[i].start + before[i].length <= at)
+                ++i;
+            const bool covered = i < before.size() && before[i].start <= at;
+            const int stop = covered ? std::min(end, before[i].start + before[i].length)
+                                     : (i < before.size() ? std::min(end, before[i].start) : end);
+            if (!covered || !SameFormat(before[i], run.color, run.bold)) {
+                if (!changed.isEmpty() && changed.last().start + changed.last().length == at &&
+                    SameFormat(changed.last(), run.color, run.bold))
+                    changed.last().length += stop - at;
+                else
+                    changed.append(TextRun{at, stop - at, run.color, run.bold});
+            }
+            at = stop;
+        }
+    }
+    return changed;
+}
+
+void AppendSlice(RichText &out, const QString &text, const QVector<TextRun> &runs, int from, int to)
+{
+    const int at = int(out.text.size());
+    out.text += QStringView(text).sliced(from, to - from);
+    AppendRuns(out.runs, at, runs, from, to);
 }
 
 RichText SliceRichText(const RichText &value, int from, int to)

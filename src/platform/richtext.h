@@ -41,6 +41,11 @@ void AppendRun(QVector<TextRun> &runs, int start, int length, VbColor color, boo
 // Index of the run holding position, or of the first run after it.
 qsizetype RunAt(const QVector<TextRun> &runs, int position);
 
+// Appends the parts of runs over [from, to) to out, where position `from` becomes `at`.
+void AppendRuns(QVector<TextRun> &out, int at, const QVector<TextRun> &runs, int from, int to);
+// The runs of `after` over the characters whose colour or bold differs from `before`; both cover
+// the same length from 0. Neighbouring changes of one format are one run.
+QVector<TextRun> ChangedRuns(const QVector<TextRun> &before, const QVector<TextRun> &after);
 // Appends the characters [from, to) of a text and the parts of its runs over them to out.
 void AppendSlice(RichText &out, const QString &text, const QVector<TextRun> &runs, int from, int to);
 // The characters [from, to) with their runs, counted from 0; the font name and plain mark stay.

@@ -30,10 +30,11 @@ qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n)
     return i;
 }
 
+// Whether two pieces are one buffer, text and (when `formats`) runs.
 bool SameBuffer(const QString &aText, const QVector<TextRun> &aRuns, const QString &bText,
-                const QVector<TextRun> &bRuns)
+                const QVector<TextRun> &bRuns, bool formats)
 {
-    return aText.constData() == bText.constData() && aRuns.constData() == bRuns.constData();
+    return aText.constData() == bText.constData() && (!formats || aRuns.constData() == bRuns.constData());
 }
 
 // How many of the n characters from aAt and bAt (buffer positions) agree in text and, when
@@ -41,7 +42,7 @@ bool SameBuffer(const QString &aText, const QVector<TextRun> &aRuns, const QStri
 int SameForward(const QString &aText, const QVector<TextRun> &aRuns, int aAt, const QString &bText,
                 const QVector<TextRun> &bRuns, int bAt, int n, bool formats)
 {
-    if (aAt == bAt && SameBuffer(aText, aRuns, bText, bRuns))
+    if (aAt == bAt && SameBuffer(aText, aRuns, bText, bRuns, formats))
         return n;
     const int same = int(CommonPrefix(aText.constData() + aAt, bText.constData() + bAt, n));
     if (!formats)
@@ -68,7 +69,7 @@ int SameForward(const QString &aText, const QVector<TextRun> &aRuns, int aAt, co
 int SameBackward(const QString &aText, const QVector<TextRun> &aRuns, int aEnd, const QString &bText,
                  const QVector<TextRun> &bRuns, int bEnd, int n, bool formats)
 {
-    if (aEnd == bEnd && SameBuffer(aText, aRuns, bText, bRuns))
+    if (aEnd == bEnd && SameBuffer(aText, aRuns, bText, bRuns, formats))
         return n;
     const int same = int(CommonSuffix(aText.constData() + aEnd, bText.constData() + bEnd, n));
     if (!formats || same == 0)
@@ -99,8 +100,13 @@ TextValue::TextValue(const RichText &flat) : fontName_(flat.fontName), plain_(fl
         SetPieces({Piece{flat.text, plain_ ? QVector<TextRun>() : flat.runs, 0, int(flat.text.size())}});
 }
 
-void TextValue::SetPieces(QVector<Piece> pieces) const
+void TextValue::SetPieces(QVector<Piece> pieces)
 {
+    // The value this one was is read whole again when needed: its copies (undo levels, a document's
+    // stored text) keep their pieces, but not a second copy of the page.
+    if (built_)
+        *built_ = Built{};
+    built_ = std::make_shared<Built>();
     pieces_ = std::move(pieces);
     ends_.resize(pieces_.size());
     int end = 0;
@@ -113,31 +119,57 @@ qsizetype TextValue::PieceAt(int position) const
     return std::upper_bound(ends_.cbegin(), ends_.cend(), position) - ends_.cbegin();
 }
 
+template <class Visit> void TextValue::ForEachPart(int from, int to, Visit visit) const
+{
+    from = std::clamp(from, 0, Length());
+    to = std::clamp(to, from, Length());
+    for (qsizetype i = PieceAt(from); i < pieces_.size() && Start(i) < to; ++i) {
+        const int start = std::max(from, Start(i));
+        const int offset = pieces_[i].from - Start(i); // buffer position of a value position
+        visit(pieces_[i], start + offset, std::min(to, ends_[i]) + offset, start);
+    }
+}
+
 RichText TextValue::Slice(int from, int to) const
 {
     RichText out;
     out.fontName = fontName_;
     out.plain = plain_;
-    from = std::clamp(from, 0, Length());
-    to = std::clamp(to, from, Length());
-    out.text.reserve(to - from);
-    for (qsizetype i = PieceAt(from); i < pieces_.size() && Start(i) < to; ++i) {
-        const Piece &piece = pieces_[i];
-        const int start = Start(i);
-        AppendSlice(out, piece.text, piece.runs, piece.from + std::max(from, start) - start,
-                    piece.from + std::min(to, ends_[i]) - start);
-    }
+    out.text.reserve(std::max(0, std::min(to, Length()) - std::max(from, 0)));
+    ForEachPart(from, to, [&](const Piece &piece, int begin, int end, int) {
+        AppendSlice(out, piece.text, piece.runs, begin, end);
+    });
     return out;
+}
+
+QVector<TextRun> TextValue::Runs(int from, int to) const
+{
+    QVector<TextRun> runs;
+    const int first = std::clamp(from, 0, Length());
+    ForEachPart(from, to, [&](const Piece &piece, int begin, int end, int position) {
+        AppendRuns(runs, position - first, piece.runs, begin, end);
+    });
+    return runs;
+}
+
+void TextValue::VisitText(int from, int to, const std::function<void(int, QStringView)> &visit) const
+{
+    ForEachPart(from, to, [&](const Piece &piece, int begin, int end, int position) {
+        visit(position, QStringView(piece.text).sliced(begin, end - begin));
+    });
 }
 
 RichText TextValue::Flat() const
 {
+    if (pieces_.isEmpty())
+        return RichText{QString(), QVector<TextRun>(), fontName_, plain_};
     if (pieces_.size() == 1 && pieces_[0].from == 0 && pieces_[0].to == pieces_[0].text.size())
         return RichText{pieces_[0].text, pieces_[0].runs, fontName_, plain_};
-    RichText flat = Slice(0, Length());
-    if (!flat.text.isEmpty())
-        SetPieces({Piece{flat.text, flat.runs, 0, int(flat.text.size())}});
-    return flat;
+    if (!built_->done) {
+        RichText flat = Slice(0, Length());
+        *built_ = Built{std::move(flat.text), std::move(flat.runs), true};
+    }
+    return RichText{built_->text, built_->runs, fontName_, plain_};
 }
 
 QChar TextValue::At(int position) const
@@ -203,8 +235,10 @@ void TextValue::Replace(int from, int to, const RichText &piece)
     pieces.append(merged);
     pieces.append(pieces_.cbegin() + last, pieces_.cend());
     SetPieces(std::move(pieces));
-    if (pieces_.size() > kMaxPieces)
-        Flat();
+    if (pieces_.size() > kMaxPieces) {
+        const RichText flat = Slice(0, Length());
+        SetPieces({Piece{flat.text, flat.runs, 0, int(flat.text.size())}});
+    }
 }
 
 TextValue TextValue::Replaced(int from, int to, const RichText &piece) const
@@ -233,12 +267,23 @@ bool TextValue::SameStorage(const TextValue &other) const
 
 CommonEnds CompareTextValues(const TextValue &a, const TextValue &b)
 {
+    // Plain text and formatted text differ in format at every character.
+    if (a.plain_ != b.plain_)
+        return CommonEnds{};
+    return TextValue::Compare(a, b, !a.plain_);
+}
+
+CommonEnds CompareTexts(const TextValue &a, const TextValue &b)
+{
+    return TextValue::Compare(a, b, false);
+}
+
+CommonEnds TextValue::Compare(const TextValue &a, const TextValue &b, bool formats)
+{
     CommonEnds ends;
     const int shorter = std::min(a.Length(), b.Length());
-    // Plain text and formatted text differ in format at every character.
-    if (a.plain_ != b.plain_ || shorter == 0)
+    if (shorter == 0)
         return ends;
-    const bool formats = !a.plain_;
 
     qsizetype ia = 0;
     qsizetype ib = 0;

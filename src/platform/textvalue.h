@@ -9,8 +9,17 @@
 // buffer, whose runs cover the whole buffer (a plain value has no runs); ends_[i] is the length of
 // pieces 0..i together. Neighbouring pieces shorter together than kSmallPiece are merged into one
 // new buffer, and a value of more than kMaxPieces pieces is made one piece again, so the table
-// stays short. Reading the whole value (Flat) makes it one piece, so reading it again costs nothing.
+// stays short.
+//
+// Reading the whole value (Flat) builds it once and keeps it beside the pieces, shared by every
+// copy of the value, so reading it again costs nothing; the pieces stay as they were, so a value
+// read whole still shares them with the values it was made from and is compared with those at the
+// cost of what differs. A change of one copy drops what was built for all of them, so a page is
+// kept built at most once, for the value that last changed.
 #include "platform/richtext.h"
+
+#include <functional>
+#include <memory>
 
 // How many characters two values share, text and format, at their beginning and at their end;
 // prefix + suffix never exceeds the shorter length.
@@ -39,6 +48,10 @@ public:
     QChar At(int position) const;
     // [from, to) as a flat value with the font name and plain mark of this one.
     RichText Slice(int from, int to) const;
+    // The runs over [from, to), counted from `from` (none for a plain value).
+    QVector<TextRun> Runs(int from, int to) const;
+    // Calls visit(position, characters) for the text of [from, to), piece by piece, without copying.
+    void VisitText(int from, int to, const std::function<void(int, QStringView)> &visit) const;
     // Replaces [from, to) with the piece, whose runs cover its text (ignored when this is plain).
     void Replace(int from, int to, const RichText &piece);
     // The value with [from, to) replaced by the piece, taking the piece's font name and plain mark.
@@ -49,6 +62,8 @@ public:
     int PieceCount() const { return int(pieces_.size()); }
 
     friend CommonEnds CompareTextValues(const TextValue &a, const TextValue &b);
+    // The same for the characters alone, whatever their formats and plain marks.
+    friend CommonEnds CompareTexts(const TextValue &a, const TextValue &b);
     // Same text, formats, font name and plain mark, however the pieces fall.
     friend bool operator==(const TextValue &a, const TextValue &b);
 
@@ -60,13 +75,24 @@ private:
         int to = 0;
         int Length() const { return to - from; }
     };
+    // The whole text and its runs as one buffer, built at the first whole read.
+    struct Built {
+        QString text;
+        QVector<TextRun> runs;
+        bool done = false;
+    };
     int Start(qsizetype piece) const { return piece == 0 ? 0 : ends_[piece - 1]; }
     // The piece holding position; pieces_.size() when position is the length.
     qsizetype PieceAt(int position) const;
-    void SetPieces(QVector<Piece> pieces) const;
+    void SetPieces(QVector<Piece> pieces);
+    // Calls visit(piece, begin, end, position) for the part [begin, end) of each piece's buffer
+    // that holds the value's [from, to), position being where the part begins in the value.
+    template <class Visit> void ForEachPart(int from, int to, Visit visit) const;
+    static CommonEnds Compare(const TextValue &a, const TextValue &b, bool formats);
 
-    mutable QVector<Piece> pieces_;
-    mutable QVector<int> ends_;
+    QVector<Piece> pieces_;
+    QVector<int> ends_;
+    std::shared_ptr<Built> built_; // shared by the copies of one unchanged value
     QString fontName_;
     bool plain_ = true;
 };

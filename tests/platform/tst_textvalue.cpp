@@ -130,19 +130,27 @@ private slots:
         QCOMPARE(levels.first().Slice(104978, 104982).text, QStringLiteral("kkxx"));
     }
 
-    void readingWholeMakesOnePiece()
+    void readingWholeKeepsThePiecesAndSharesTheBuild()
     {
         RichText page = RichText::FromPlain(QStringLiteral("abcdef"));
         TextValue value(page);
         value.Replace(2, 4, RichText::FromPlain(QStringLiteral("XYZ")));
         value.Replace(0, 1, RichText::FromPlain(QString(TextValue::kSmallPiece, u'q')));
-        const TextValue before = value;
-        QVERIFY(value.PieceCount() > 1);
+        const TextValue copy = value;
+        const int pieces = value.PieceCount();
+        QVERIFY(pieces > 1);
         const RichText flat = value.Flat();
-        QCOMPARE(value.PieceCount(), 1);
-        QCOMPARE(value.Flat().text.constData(), flat.text.constData()); // read again without copying
-        QVERIFY(value == before);
-        QVERIFY(!value.SameStorage(before));
+        QCOMPARE(flat.text, QString(TextValue::kSmallPiece, u'q') + QStringLiteral("bXYZef"));
+        // The pieces stay shared with the copy, so comparing the two costs nothing...
+        QCOMPARE(value.PieceCount(), pieces);
+        QVERIFY(value.SameStorage(copy));
+        // ...and the whole text is built once for both.
+        QCOMPARE(value.Flat().text.constData(), flat.text.constData());
+        QCOMPARE(copy.Flat().text.constData(), flat.text.constData());
+        // A change of one drops the build (the page is not kept twice); each still reads as it is.
+        value.Replace(0, 1, RichText::FromPlain(QStringLiteral("Z")));
+        QVERIFY(value.Flat().text.startsWith(u'Z'));
+        QCOMPARE(copy.Flat().text, flat.text);
     }
 
     void changesBetweenPlainAndFormattedGoThroughTheFlatValue()
