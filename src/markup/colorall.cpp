@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "markup/prefixtable.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
 #include "platform/richtextbox.h"
@@ -111,19 +112,18 @@ constexpr auto kRows = std::to_array<RecolorRow>({
     {u"<!--", kComment},
 });
 
-bool BeginsWith(QStringView text, const char16_t *prefix)
+const PrefixTable &RecolorTable()
 {
-    return text.startsWith(QStringView(prefix), Qt::CaseInsensitive);
+    static const PrefixTable table = PrefixTableOf(kRows);
+    return table;
 }
 
 } // namespace
 
 VbColor RecolorTagColor(QStringView tag, const OptionsRecord &options)
 {
-    for (const RecolorRow &row : kRows)
-        if (BeginsWith(tag, row.prefix) && !(row.unless && BeginsWith(tag, row.unless)))
-            return options.*row.color;
-    return options.tag_color;
+    const int row = RecolorTable().Match(tag);
+    return row < 0 ? options.tag_color : options.*kRows[row].color;
 }
 
 void ColorAllTags(AppContext &ctx)
@@ -134,19 +134,22 @@ void ColorAllTags(AppContext &ctx)
     const int caret = editor.SelStart();
     ctx.state.DocumentTable.current().doc_caret = caret;
 
-    const QString text = editor.Text();
-    RichTextBuilder out(editor.SelFontName(), text.size());
-    const QStringView view(text);
-    qsizetype done = 0;
+    // The text stays as it is (shared, not copied); only its runs are new.
+    RichText colored;
+    colored.text = editor.Text();
+    colored.fontName = editor.SelFontName();
+    colored.plain = false;
+    const QStringView view(colored.text);
+    int done = 0;
     ForEachTag(view, [&](const TagSpan &tag) {
-        out.Append(view.sliced(done, tag.start - done), options.text_color, s.text_bold);
-        const QStringView run = view.sliced(tag.start, tag.length);
-        out.Append(run, RecolorTagColor(run, options), s.tag_bold);
-        done = tag.End();
+        AppendRun(colored.runs, done, int(tag.start) - done, options.text_color, s.text_bold);
+        AppendRun(colored.runs, int(tag.start), int(tag.length),
+                  RecolorTagColor(view.sliced(tag.start, tag.length), options), s.tag_bold);
+        done = int(tag.End());
     });
-    out.Append(view.sliced(done), options.text_color, s.text_bold);
+    AppendRun(colored.runs, done, int(view.size()) - done, options.text_color, s.text_bold);
 
-    PutWholeText(editor, out.Take(), caret);
+    PutWholeText(editor, colored, caret);
     // Typing goes on in the text colour: black would vanish on a dark background.
     editor.SetSelColor(options.text_color);
     editor.SetSelBold(s.text_bold);

@@ -1,6 +1,7 @@
 #include "markup/tagcategory.h"
 
 #include "core/optionsrecord.h"
+#include "markup/prefixtable.h"
 
 #include <array>
 
@@ -85,18 +86,17 @@ constexpr auto kColors = std::to_array<CategoryColorField>({
     {Other, &OptionsRecord::tag_color},
 });
 
-bool BeginsWith(QStringView text, const char16_t *prefix)
+const PrefixTable &CategoryTable()
 {
-    return text.startsWith(QStringView(prefix), Qt::CaseInsensitive);
+    static const PrefixTable table = PrefixTableOf(kPrefixes);
+    return table;
 }
 } // namespace
 
 TagCategoryKind TagCategory(QStringView openText)
 {
-    for (const CategoryPrefix &row : kPrefixes)
-        if (BeginsWith(openText, row.prefix) && !(row.unless && BeginsWith(openText, row.unless)))
-            return row.category;
-    return Other;
+    const int row = CategoryTable().Match(openText);
+    return row < 0 ? Other : kPrefixes[row].category;
 }
 
 VbColor CategoryColor(TagCategoryKind category, const OptionsRecord &options)
