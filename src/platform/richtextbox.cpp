@@ -49,10 +49,49 @@ QTextCharFormat WithoutStandIn(QTextCharFormat format)
 
 char16_t StandInFor(QChar c)
 {
-    for (const Literal &literal : kLiterals)
-        if (c.unicode() == literal.character)
-            return literal.shown;
+    // Almost every character is below U+2028 and not a CR: one comparison decides.
+    if (c.unicode() >= 0x2028 || c.unicode() == u'\r')
+        for (const Literal &literal : kLiterals)
+            if (c.unicode() == literal.character)
+                return literal.shown;
     return 0;
+}
+
+// The format a stand-in for `character` takes in text of `format`: marked with the character it
+// stands for, on a ground that shows on any background colour.
+QTextCharFormat StandInFormat(QTextCharFormat format, QChar character)
+{
+    format.setProperty(kLiteralProperty, int(character.unicode()));
+    format.setBackground(QColor(128, 128, 128, 64));
+    return format;
+}
+
+// The positions in [from, to) of the value's characters that show as stand-ins.
+QVector<int> StandInPositions(const TextValue &value, int from, int to)
+{
+    QVector<int> positions;
+    value.VisitText(from, to, [&](int at, QStringView chunk) {
+        constexpr qsizetype kBlock = 64;
+        const char16_t *chars = reinterpret_cast<const char16_t *>(chunk.data());
+        for (qsizetype block = 0; block < chunk.size(); block += kBlock) {
+            const qsizetype end = std::min(chunk.size(), block + kBlock);
+            // Stand-ins are rare: a whole block is tested at once (without a branch per character,
+            // which the compiler can do several characters at a time) before its characters are.
+            unsigned any = 0;
+            if (end - block == kBlock) {
+                for (qsizetype i = 0; i < kBlock; ++i)
+                    any |= unsigned(chars[block + i] == u'\r') | unsigned(chars[block + i] >= 0x2028);
+            } else {
+                any = 1;
+            }
+            if (any == 0)
+                continue;
+            for (qsizetype i = block; i < end; ++i)
+                if (StandInFor(QChar(chars[i])) != 0)
+                    positions.append(at + int(i));
+        }
+    });
+    return positions;
 }
 
 // Inserts text at the cursor in one format: "\n" as a block break, every character the document
@@ -66,14 +105,28 @@ void InsertLiteral(QTextCursor &cursor, QStringView text, const QTextCharFormat 
             continue;
         if (i > done)
             cursor.insertText(text.sliced(done, i - done).toString(), format);
-        QTextCharFormat standIn = format;
-        standIn.setProperty(kLiteralProperty, int(text[i].unicode()));
-        standIn.setBackground(QColor(128, 128, 128, 64)); // shows on any background colour
-        cursor.insertText(QString(QChar(shown)), standIn);
+        cursor.insertText(QString(QChar(shown)), StandInFormat(format, text[i]));
         done = i + 1;
     }
     if (done < text.size())
         cursor.insertText(text.sliced(done).toString(), format);
+}
+
+// A run in the format that the most runs have (the first of them, on a tie).
+TextRun MostCommonFormat(const QVector<TextRun> &runs)
+{
+    QVector<std::pair<TextRun, int>> counts; // a page has few formats
+    for (const TextRun &run : runs) {
+        auto it = std::find_if(counts.begin(), counts.end(),
+                               [&](const auto &count) { return SameFormat(count.first, run.color, run.bold); });
+        if (it == counts.end())
+            counts.append({run, 1});
+        else
+            ++it->second;
+    }
+    auto most = std::max_element(counts.cbegin(), counts.cend(),
+                                 [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == counts.cend() ? TextRun{} : most->first;
 }
 
 TextValue EmptyValue(const QString &fontName)
@@ -84,10 +137,26 @@ TextValue EmptyValue(const QString &fontName)
     return TextValue(empty);
 }
 
+// Whether the runs follow each other from the text's start to its end without a gap or overlap,
+// each in a format other than the one before.
+bool RunsCover(const RichText &value)
+{
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < value.runs.size(); ++i) {
+        const TextRun &run = value.runs[i];
+        if (run.start != done || run.length <= 0 || (i > 0 && SameFormat(value.runs[i - 1], run.color, run.bold)))
+            return false;
+        done += run.length;
+    }
+    return done == value.text.size();
+}
+
 // The value with runs clamped to the text and to the runs before it, and text no run covers in
-// the fallback format; the value's own runs when they need nothing of that.
+// the fallback format; the value itself when it needs nothing of that.
 RichText Covering(const RichText &value, VbColor fallbackColor, bool fallbackBold)
 {
+    if (RunsCover(value))
+        return value;
     RichText covered = value;
     covered.runs.clear();
     const qsizetype length = value.text.size();
@@ -567,9 +636,17 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
 
 QTextCharFormat RichTextBox::FormatOf(VbColor color, bool bold) const
 {
+    // A page has few formats and many runs: each format is made once.
+    const quint64 key = quint64(color) << 1 | (bold ? 1 : 0);
+    for (const auto &[made, format] : formats_)
+        if (made == key)
+            return format;
     QTextCharFormat format;
     format.setForeground(ToQColor(color));
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    if (formats_.size() >= kMadeFormats)
+        formats_.removeFirst();
+    formats_.append({key, format});
     return format;
 }
 
@@ -663,27 +740,72 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
         return;
     }
 
-    // Only the span between the common beginning and end changes.
     const CommonEnds same = CompareTextValues(kept_, target);
-    const int oldEnd = kept_.Length() - same.suffix;
-    const int newEnd = target.Length() - same.suffix;
-    if (same.prefix < oldEnd || same.prefix < newEnd) {
-        putting_ = true;
-        QTextCursor c(document());
-        c.beginEditBlock();
-        c.setPosition(same.prefix);
+    if (same.prefix == kept_.Length() && same.prefix == target.Length()) {
+        kept_ = std::move(target); // the same content: share the value's storage from now on
+        CaretToStart(fallback);
+        return;
+    }
+    // Only the span between the common beginning and end of the texts is replaced; around it the
+    // characters stay and take their new colour and bold in place.
+    const CommonEnds text = CompareTexts(kept_, target);
+    const int oldEnd = kept_.Length() - text.suffix;
+    const int newEnd = target.Length() - text.suffix;
+    const int sameTail = std::min(same.suffix, text.suffix);
+    putting_ = true;
+    QTextCursor c(document());
+    c.beginEditBlock();
+    Reformat(c, target, same.prefix, kept_.Runs(same.prefix, text.prefix), target.Runs(same.prefix, text.prefix));
+    if (text.prefix < oldEnd || text.prefix < newEnd) {
+        c.setPosition(text.prefix);
         c.setPosition(oldEnd, QTextCursor::KeepAnchor);
         c.removeSelectedText();
-        const RichText piece = target.Slice(same.prefix, newEnd);
-        for (const TextRun &run : piece.runs)
-            InsertLiteral(c, QStringView(piece.text).sliced(run.start, run.length), FormatOf(run.color, run.bold));
-        c.endEditBlock();
-        putting_ = false;
-        Keep(std::move(target));
-    } else {
-        kept_ = std::move(target); // the same content: share the value's storage from now on
+        // The text goes in at once in the format most of its runs have, and the other runs take
+        // theirs in place: Qt pays per insertion and per line, so a page of many runs costs one
+        // insertion and a format change per run of another format.
+        const RichText piece = target.Slice(text.prefix, newEnd);
+        const TextRun most = MostCommonFormat(piece.runs);
+        InsertLiteral(c, piece.text, FormatOf(most.color, most.bold));
+        Reformat(c, target, text.prefix, {TextRun{0, int(piece.text.size()), most.color, most.bold}}, piece.runs);
     }
+    const int tailEnd = target.Length() - sameTail;
+    Reformat(c, target, newEnd, kept_.Runs(oldEnd, kept_.Length() - sameTail), target.Runs(newEnd, tailEnd));
+    c.endEditBlock();
+    putting_ = false;
+    Keep(std::move(target));
     CaretToStart(fallback);
+}
+
+void RichTextBox::Reformat(QTextCursor &cursor, const TextValue &value, int at, const QVector<TextRun> &before,
+                           const QVector<TextRun> &after)
+{
+    const QVector<TextRun> changed = ChangedRuns(before, after);
+    if (changed.isEmpty())
+        return;
+    // A stand-in keeps the character it stands for and its shading: it takes its own format.
+    const QVector<int> standIns =
+        StandInPositions(value, at + changed.first().start, at + changed.last().start + changed.last().length);
+    auto standIn = standIns.cbegin();
+    auto apply = [&](int from, int to, const QTextCharFormat &format) {
+        if (from >= to)
+            return;
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    };
+    for (const TextRun &run : changed) {
+        const QTextCharFormat format = FormatOf(run.color, run.bold);
+        int from = at + run.start;
+        const int end = from + run.length;
+        while (standIn != standIns.cend() && *standIn < from)
+            ++standIn;
+        for (; standIn != standIns.cend() && *standIn < end; ++standIn) {
+            apply(from, *standIn, format);
+            apply(*standIn, *standIn + 1, StandInFormat(format, value.At(*standIn)));
+            from = *standIn + 1;
+        }
+        apply(from, end, format);
+    }
 }
 
 void RichTextBox::CaretToStart(const QTextCharFormat &fallback)

@@ -14,7 +14,11 @@
 // the kept value shares its pieces with every copy taken of it (Value()), so storing the document
 // or an undo level, and typing after it, cost what the change costs whatever the page's length.
 // A put compares the new value with the kept one piece by piece and replaces only the span between
-// their common beginning and end. Text() and TextRTF() build the flat value once after a change.
+// the common beginning and end of their texts; around it, characters whose colour or bold differs
+// take their new format in place, so recolouring never deletes and inserts the text again. The
+// replaced span goes in as one insertion in the format most of its runs have, the other runs then
+// formatted in place (Qt's cost is per insertion and per line, not per character). Text() and
+// TextRTF() build the flat value once after a change.
 //
 // Every character carries an explicit colour and bold state; the whole text has one font
 // (SetSelFontName), resolved by the font system's matching as the desktop resolves names, at
@@ -155,6 +159,10 @@ private:
     void ApplyKey(QKeyEvent *event, int charCode);
     void InsertAtSelection(const QString &text);
     void Load(const TextValue &value, const QTextCharFormat &fallback);
+    // Gives the characters of value from `at` whose format differs between the two runs (both
+    // counted from `at`) the format `after` has, in place.
+    void Reformat(QTextCursor &cursor, const TextValue &value, int at, const QVector<TextRun> &before,
+                  const QVector<TextRun> &after);
     void CaretToStart(const QTextCharFormat &fallback);
     // Sets the kept value after a change the document has already taken.
     void Keep(TextValue value);
@@ -166,6 +174,9 @@ private:
     QTextDocument *ShowDocument(QTextDocument *incoming);
     void ApplyFont();
     void EmitMouseDown(const QMouseEvent *event);
+
+    static constexpr int kMadeFormats = 32;
+    mutable QVector<std::pair<quint64, QTextCharFormat>> formats_; // made by FormatOf, newest last
 
     TextValue kept_; // the formatted value of the whole document; its font name is the editor's
     quint64 revision_ = 0;

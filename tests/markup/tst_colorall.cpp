@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "markup/colorall.h"
+#include "markup/insertion.h"
 #include "support/testregistry.h"
 
 #include <QScrollBar>
@@ -50,6 +51,9 @@ private slots:
     void runColours();
     void caretAndUndoKept();
     void viewStaysScrolled();
+    void recolouredPageIsThePageBuiltInItsColours_data();
+    void recolouredPageIsThePageBuiltInItsColours();
+    void undoAndRedoAcrossARecolour();
 
 private:
     std::unique_ptr<MarkupFixture> fx;
@@ -152,6 +156,88 @@ void TestColorAll::viewStaysScrolled()
     fx->editor.verticalScrollBar()->setValue(120);
     ColorAllTags(fx->ctx);
     QCOMPARE(fx->editor.verticalScrollBar()->value(), 120);
+}
+
+// A page with a tag of every category, comments, entities, a tag across a line break and
+// characters the editor shows as stand-ins, inside and outside tags.
+const QString kEveryCategory = QStringLiteral(
+    "<HTML>\n<HEAD><TITLE>t</TITLE><META X></HEAD>\n<BODY BGCOLOR=x>\n<H1>h</H1><P>p &amp; <A HREF=\"x\">a</A> "
+    "<B>b</B> <FONT SIZE=2>f</FONT><BR></P>\n<TABLE><TR><TD>c</TD></TR></TABLE>\n<UL><LI>i</LI></UL>"
+    "<DL><DT>t</DT><DD>d</DD></DL>\n<IMG SRC=x><EMBED></EMBED>\n<FORM><INPUT X></FORM>\n<!-- note > rest -->\n"
+    "<EM>e</EM> <TABLE\nBORDER=1>\r\n<X\r>\u2029</X>\n</BODY>\n</HTML>");
+
+void TestColorAll::recolouredPageIsThePageBuiltInItsColours_data()
+{
+    QTest::addColumn<bool>("colouredBefore");
+    QTest::newRow("page as opened, in one colour") << false;
+    QTest::newRow("page coloured before in other colours") << true;
+}
+
+void TestColorAll::recolouredPageIsThePageBuiltInItsColours()
+{
+    QFETCH(bool, colouredBefore);
+    fx->SetDocument(kEveryCategory, 0);
+    if (colouredBefore) {
+        OptionsRecord &o = fx->state.options_record;
+        const OptionsRecord kept = o;
+        o.tag_color = o.link_color = o.table_color = RGB(9, 9, 9);
+        fx->state.tag_bold = false;
+        ColorAllTags(fx->ctx);
+        o = kept;
+        fx->state.tag_bold = true;
+    }
+    fx->editor.SetSelStart(40);
+    const int depth = fx->UndoDepth();
+    const UndoLevel top = fx->state.DocumentTable.current().undo.Top();
+
+    ColorAllTags(fx->ctx);
+
+    // What a window reads: the same text, and a formatted value the document shows as it is.
+    QCOMPARE(fx->editor.Text(), kEveryCategory);
+    const RichText coloured = fx->editor.TextRTF();
+    QCOMPARE(fx->editor.ReadTextRTF(), coloured);
+    QCOMPARE(TextValue(coloured), fx->editor.Value());
+    // The same value built from scratch into an editor of its own looks the same everywhere,
+    // stand-ins included, and types on in the same colour and bold at every caret position.
+    RichTextBox fresh;
+    fresh.SetTextRTF(coloured);
+    QCOMPARE(fresh.ReadTextRTF(), coloured);
+    QCOMPARE(fresh.document()->toRawText(), fx->editor.document()->toRawText());
+    for (int i = 0; i <= kEveryCategory.size(); ++i) {
+        fx->editor.SetSelStart(i);
+        fresh.SetSelStart(i);
+        if (fx->editor.SelColor() != fresh.SelColor() || fx->editor.SelBold() != fresh.SelBold())
+            QFAIL(qPrintable(QStringLiteral("the typing format differs at %1").arg(i)));
+    }
+    // Nothing of the undo stack changes.
+    QCOMPARE(fx->UndoDepth(), depth);
+    QVERIFY(fx->state.DocumentTable.current().undo.Top().text == top.text);
+}
+
+void TestColorAll::undoAndRedoAcrossARecolour()
+{
+    fx->SetDocument(QStringLiteral("<B>x</B> y\n<P>z"), 9);
+    const RichText before = fx->editor.TextRTF();
+    InsertRequest(fx->ctx, {QStringLiteral("<I>"), QStringLiteral("</I>")});
+    const int depth = fx->UndoDepth();
+    ColorAllTags(fx->ctx);
+    const RichText coloured = fx->editor.TextRTF();
+    const quint64 revision = fx->editor.Revision();
+    QCOMPARE(fx->UndoDepth(), depth);
+
+    // Recolouring a page in its colours already changes nothing a window could see.
+    ColorAllTags(fx->ctx);
+    QCOMPARE(fx->editor.Revision(), revision);
+    QCOMPARE(fx->editor.TextRTF(), coloured);
+
+    // The insertion's level comes back whole, and redo gives the recoloured page.
+    fx->docs.UndoFromToolbar();
+    QCOMPARE(fx->editor.TextRTF(), before);
+    QCOMPARE(fx->editor.ReadTextRTF(), before);
+    QCOMPARE(fx->editor.SelStart(), 9);
+    fx->docs.Redo();
+    QCOMPARE(fx->editor.TextRTF(), coloured);
+    QCOMPARE(fx->editor.ReadTextRTF(), coloured);
 }
 
 QV_REGISTER_TEST(TestColorAll)

@@ -6,9 +6,12 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <random>
 
 namespace
 {
@@ -73,6 +76,8 @@ class TstRichTextBox : public QObject
 private slots:
     void formattedValueRoundTripsExactly_data();
     void formattedValueRoundTripsExactly();
+    void putOfNewFormatsRestylesTheTextInPlace();
+    void putsOfAnyValuesLeaveExactlyThatValue();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
     void charactersTheDocumentWouldBreakStayAndShow_data();
@@ -140,6 +145,97 @@ void TstRichTextBox::formattedValueRoundTripsExactly()
     editor.SetTextRTF(Formatted({{"other\n", kBlue, true}}));
     editor.SetTextRTF(value);
     QCOMPARE(editor.TextRTF(), value);
+}
+
+void TstRichTextBox::putOfNewFormatsRestylesTheTextInPlace()
+{
+    const QString text = QStringLiteral("<b>x\r\n<p>\u2028y\u2029</p>\uFDD0\n<i>z</i>");
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{text, kRed, false}}));
+    // A cursor of the document's own stays where it is unless its text is removed.
+    QTextCursor mark(editor.document());
+    mark.setPosition(8);
+    QSignalSpy changes(editor.document(), &QTextDocument::contentsChange);
+    const quint64 revision = editor.Revision();
+
+    const RichText restyled = Formatted({{"<b>", kGrey, true},
+                                         {"x\r", kRed, false},
+                                         {"\n", kGreen, true},
+                                         {"<p>", kGrey, true},
+                                         {"\u2028y\u2029", kBlue, false},
+                                         {"</p>", kGrey, true},
+                                         {"\uFDD0\n", kRed, false},
+                                         {"<i>", kGrey, true},
+                                         {"z", kRed, false},
+                                         {"</i>", kGrey, true}});
+    editor.SetTextRTF(restyled);
+    QCOMPARE(editor.TextRTF(), restyled);
+    QCOMPARE(editor.ReadTextRTF(), restyled);
+    QCOMPARE(editor.Text(), text);
+    QVERIFY(editor.Revision() != revision);
+    QCOMPARE(mark.position(), 8);
+    for (const QList<QVariant> &change : changes)
+        QCOMPARE(change.at(1).toInt(), change.at(2).toInt()); // nothing removed or added
+    // The stand-ins still show on their shaded ground and still stand for their characters.
+    QCOMPARE(editor.document()->firstBlock().text(), QStringLiteral("<b>x\u21A4"));
+    QTextCursor standIn(editor.document());
+    standIn.setPosition(5);
+    QVERIFY(standIn.charFormat().hasProperty(QTextFormat::BackgroundBrush));
+    QCOMPARE(editor.CharAt(4), QChar(u'\r'));
+
+    // The same value again changes nothing, not even the revision.
+    const quint64 restyledRevision = editor.Revision();
+    editor.SetTextRTF(restyled);
+    QCOMPARE(editor.Revision(), restyledRevision);
+}
+
+void TstRichTextBox::putsOfAnyValuesLeaveExactlyThatValue()
+{
+    // Random pages and random changes of them: new formats only, new text only, or both.
+    std::mt19937 random(2024);
+    const QString chars = QStringLiteral("ab<>\n\r\u2029");
+    auto randomText = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += chars[int(random() % unsigned(chars.size()))];
+        return text;
+    };
+    auto randomRuns = [&](const QString &text) {
+        RichText value;
+        value.plain = false;
+        value.fontName = QStringLiteral("Serif");
+        value.text = text;
+        for (int i = 0; i < text.size();) {
+            const int length = 1 + int(random() % 5u);
+            AppendRun(value.runs, i, std::min<int>(length, int(text.size()) - i), RGB(int(random() % 3) * 100, 0, 0),
+                      random() % 2 == 0);
+            i += length;
+        }
+        return value;
+    };
+    RichTextBox editor;
+    RichText shown = randomRuns(randomText(40));
+    editor.SetTextRTF(shown);
+    for (int round = 0; round < 300; ++round) {
+        RichText next;
+        if (round % 3 == 0) {
+            next = randomRuns(shown.text);
+        } else {
+            const int from = int(random() % unsigned(shown.text.size() + 1));
+            const int to = from + int(random() % unsigned(shown.text.size() - from + 1));
+            const RichText piece = randomRuns(randomText(int(random() % 6u)));
+            next = shown;
+            SpliceRichText(next, from, to, piece);
+            if (round % 3 == 2)
+                next = randomRuns(next.text);
+        }
+        if (next.text.isEmpty())
+            next = randomRuns(randomText(10));
+        editor.SetTextRTF(next);
+        QCOMPARE(editor.TextRTF(), next);
+        QCOMPARE(editor.ReadTextRTF(), next);
+        shown = next;
+    }
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
