@@ -1,5 +1,6 @@
 #include "platform/richtextbox.h"
 
+#include "platform/editorlayout.h"
 #include "platform/keycodes.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -182,7 +182,8 @@ RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), kept_(EmptyV
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     ApplyFont();
-    connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
+    // Qt's first document gives way to one with the editor's own layout.
+    delete ShowDocument(NewDocument());
 }
 
 QString RichTextBox::Text() const
@@ -309,7 +310,7 @@ std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<Parked
 QTextDocument *RichTextBox::NewDocument() const
 {
     auto *doc = new QTextDocument;
-    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setDocumentLayout(new EditorLayout(doc));
     doc->setUndoRedoEnabled(false);
     doc->setDocumentMargin(document()->documentMargin());
     return doc;
@@ -325,8 +326,23 @@ QTextDocument *RichTextBox::ShowDocument(QTextDocument *incoming)
     if (incoming->defaultFont() != font())
         incoming->setDefaultFont(font());
     setDocument(incoming);
+    GiveLayoutViewWidth();
     connect(incoming, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     return shown;
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *event)
+{
+    // Qt lays the page out again at the viewport's new width here (also when only the viewport
+    // changes, as when a scroll bar comes or goes).
+    QPlainTextEdit::resizeEvent(event);
+    GiveLayoutViewWidth();
+}
+
+void RichTextBox::GiveLayoutViewWidth()
+{
+    if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout()))
+        layout->SetViewWidth(viewport()->width());
 }
 
 void RichTextBox::OnContentsChange(int position, int removed, int added)

@@ -18,7 +18,8 @@
 // take their new format in place, so recolouring never deletes and inserts the text again. The
 // replaced span goes in as one insertion in the format most of its runs have, the other runs then
 // formatted in place (Qt's cost is per insertion and per line, not per character). Text() and
-// TextRTF() build the flat value once after a change.
+// TextRTF() build the flat value once after a change. A keystroke lays out its own line only,
+// whatever the page's length (EditorLayout).
 //
 // Every character carries an explicit colour and bold state; the whole text has one font
 // (SetSelFontName), resolved by the font system's matching as the desktop resolves names, at
@@ -140,6 +141,7 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Decoded {
@@ -172,6 +174,8 @@ private:
     QTextDocument *NewDocument() const;
     // Shows the document in the editor and hands back the one shown before.
     QTextDocument *ShowDocument(QTextDocument *incoming);
+    // Tells the shown document's layout the width the view lays it out at.
+    void GiveLayoutViewWidth();
     void ApplyFont();
     void EmitMouseDown(const QMouseEvent *event);
 

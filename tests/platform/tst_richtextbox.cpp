@@ -109,6 +109,7 @@ private slots:
     void mouseDownReportsButtonShiftAndPosition();
     void pressInsideSelectionSelectsInsteadOfDragging();
     void noContextMenuAndNoDrops();
+    void typedLineWrapsAsQtWrapsIt();
 };
 
 void TstRichTextBox::formattedValueRoundTripsExactly_data()
@@ -871,6 +872,44 @@ void TstRichTextBox::noContextMenuAndNoDrops()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(!editor.acceptDrops());
     QVERIFY(!editor.viewport()->acceptDrops());
+}
+
+void TstRichTextBox::typedLineWrapsAsQtWrapsIt()
+{
+    // The editor lays a line changed on its own out itself; Qt's own editor of the same size, font
+    // and text lays it out the same, line by line.
+    const QString page =
+        QStringLiteral("a short line\n") + QStringLiteral("word ").repeated(12) + QStringLiteral("\nlast line\n");
+    RichTextBox editor;
+    QPlainTextEdit qt;
+    for (QPlainTextEdit *view : {static_cast<QPlainTextEdit *>(&editor), &qt}) {
+        view->setFont(editor.font());
+        view->resize(240, 200);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    editor.SetText(page);
+    editor.SetSelStart(20);
+    QTest::keyClicks(&editor, QStringLiteral("abcdefghij klmnopqrstuvwxyz"));
+    qt.setPlainText(editor.Text());
+    QApplication::processEvents();
+
+    const QTextBlock typed = editor.document()->findBlockByNumber(1);
+    const QTextBlock reference = qt.document()->findBlockByNumber(1);
+    QCOMPARE(typed.text(), reference.text());
+    qt.document()->documentLayout()->blockBoundingRect(reference); // lays it out
+    QVERIFY(typed.layout()->lineCount() > 1);
+    QCOMPARE(typed.layout()->lineCount(), reference.layout()->lineCount());
+    for (int i = 0; i < typed.layout()->lineCount(); ++i) {
+        const QTextLine a = typed.layout()->lineAt(i);
+        const QTextLine b = reference.layout()->lineAt(i);
+        QCOMPARE(a.textStart(), b.textStart());
+        QCOMPARE(a.textLength(), b.textLength());
+        QCOMPARE(a.position(), b.position());
+        QCOMPARE(a.width(), b.width());
+    }
+    QCOMPARE(editor.document()->lineCount(), qt.document()->lineCount());
+    QCOMPARE(editor.verticalScrollBar()->maximum(), qt.verticalScrollBar()->maximum());
 }
 
 QV_REGISTER_TEST(TstRichTextBox)

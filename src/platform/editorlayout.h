@@ -1,0 +1,32 @@
+#pragma once
+// The editor's text layout: Qt's plain-text layout, except that a change inside one line of a
+// wrapped page lays that line out here.
+//
+// Qt's layout keeps the width of the page's widest line for the horizontal scroll range; when the
+// line that holds it is laid out narrower, it walks every line of the page to find the next widest,
+// so a keystroke in that line costs in proportion to the page. With wrapping on no line is wider
+// than the view and the horizontal scroll range is not used, so here a line changed on its own is
+// laid out exactly as Qt lays it out (the same options, margins, width and line positions) without
+// that bookkeeping. Every other change, and every page that does not wrap, goes to Qt's layout.
+#include <QPlainTextDocumentLayout>
+
+class EditorLayout final : public QPlainTextDocumentLayout
+{
+    Q_OBJECT
+public:
+    explicit EditorLayout(QTextDocument *document);
+
+    // The width the view lays its page out at: the view's viewport width, as the view gives it to
+    // the layout whenever it changes or the view takes the document.
+    void SetViewWidth(qreal width) { viewWidth_ = width; }
+
+protected:
+    void documentChanged(int from, int removed, int added) override;
+
+private:
+    bool LaysOutLinesItself() const;
+    void LayOut(const QTextBlock &block);
+
+    qreal viewWidth_ = 0;
+    int blockCount_ = 1; // as Qt's layout last saw the document
+};
