@@ -109,16 +109,33 @@ bool frmWebExplorer::event(QEvent *event)
     return FormWindow::event(event);
 }
 
-void frmWebExplorer::Activate()
+bool frmWebExplorer::MapIsCurrent() const
 {
     const DocumentTable &table = ctx_.state.DocumentTable;
-    titles_.clear();
-    QStringList texts;
-    for (int i = 1; i <= table.doc_count(); ++i) {
-        titles_.append(table.doc(i).doc_title);
-        texts.append(table.doc(i).doc_text.Text());
+    if (built_.size() != table.doc_count())
+        return false;
+    for (int i = 1; i <= table.doc_count(); ++i)
+        if (titles_.at(i - 1) != table.doc(i).doc_title || !built_.at(i - 1).SameStorage(table.doc(i).doc_text))
+            return false;
+    return true;
+}
+
+void frmWebExplorer::Activate()
+{
+    // Showing the window activates it twice (the showing and the window system's activation); the
+    // links are read again only when a stored text or title has changed since.
+    const DocumentTable &table = ctx_.state.DocumentTable;
+    if (!MapIsCurrent()) {
+        titles_.clear();
+        built_.clear();
+        QStringList texts;
+        for (int i = 1; i <= table.doc_count(); ++i) {
+            titles_.append(table.doc(i).doc_title);
+            built_.append(table.doc(i).doc_text);
+            texts.append(table.doc(i).doc_text.Text());
+        }
+        map_ = BuildLinkMap(titles_, texts);
     }
-    map_ = BuildLinkMap(titles_, texts);
 
     const QSignalBlocker blocker(TreeView1);
     TreeView1->clear();

@@ -1,11 +1,13 @@
 #pragma once
 // "Link View": a tree of the open documents and, for one of them, the open documents that link to
-// it (List1) and the addresses it links to (List2). Everything is rebuilt from the documents'
-// stored texts each time the window becomes active, also when the user comes back to it from the
-// editor, and then shows the current document; choosing a document in the tree (by mouse or
+// it (List1) and the addresses it links to (List2). Everything is brought up to date with the
+// documents' stored texts each time the window becomes active, also when the user comes back to it
+// from the editor (the texts are read again when one of them or a title has changed), and then
+// shows the current document; choosing a document in the tree (by mouse or
 // keyboard) shows that one, choosing the root empties both lists. The window only reads the
 // document table. It is a window of its own, not owned by the main window.
 #include "platform/formwindow.h"
+#include "platform/textvalue.h"
 #include "web/linkmap.h"
 
 struct AppContext;
@@ -40,7 +42,11 @@ private:
     void ShowDocument(int i);
     void NodeChosen(QTreeWidgetItem *node);
 
+    // True when the documents' titles and stored texts are those the map was built from.
+    bool MapIsCurrent() const;
+
     AppContext &ctx_;
-    QStringList titles_; // as at the last rebuild
+    QStringList titles_;     // as at the last rebuild
+    QList<TextValue> built_; // the stored texts at the last rebuild, sharing their storage
     LinkMap map_;
 };

@@ -39,6 +39,7 @@ private slots:
     void showsCurrentDocumentFromMenu();
     void treeChoiceFollowsMouseAndKeyboard();
     void comingBackRebuildsFromStoredTexts();
+    void comingBackAfterARenameMatchesTheNewTitle();
     void exitEndsProgramWithOwnWindowsOpen();
 
 private:
@@ -141,6 +142,23 @@ void TestLinkView::comingBackRebuildsFromStoredTexts()
     QCOMPARE(Entries(*view.List1), QStringList({"index.htm", "index.htm", "Notes.htm"}));
     view.TreeView1->setCurrentItem(root.child(0));
     QVERIFY(Entries(*view.List1).isEmpty());
+}
+
+void TestLinkView::comingBackAfterARenameMatchesTheNewTitle()
+{
+    OpenSite();
+    frmWebExplorer &view = OpenView();
+    // Saved under another name, with every stored text as it was.
+    f->window->State().DocumentTable.doc(1).doc_title = QStringLiteral("home.htm");
+    ComeBack(view);
+
+    const QTreeWidgetItem &root = *view.TreeView1->topLevelItem(0);
+    QCOMPARE(Children(root), QStringList({"home.htm", "b.htm", "Notes.htm"}));
+    view.TreeView1->setCurrentItem(root.child(0));
+    QCOMPARE(view.Label2->text(), QStringLiteral("home.htm"));
+    QVERIFY(Entries(*view.List1).isEmpty()); // b.htm still links to index.htm
+    view.TreeView1->setCurrentItem(root.child(1));
+    QCOMPARE(Entries(*view.List1), QStringList({"home.htm", "home.htm", "Notes.htm"}));
 }
 
 void TestLinkView::exitEndsProgramWithOwnWindowsOpen()
