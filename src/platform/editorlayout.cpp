@@ -19,10 +19,31 @@ void EditorLayout::documentChanged(int from, int removed, int added)
     QTextDocument *doc = document();
     const int blockCount = doc->blockCount();
     const QTextBlock block = doc->findBlock(from);
-    const bool oneLine = blockCount == blockCount_ && block == doc->findBlock(std::max(0, from + removed + added - 1));
+    const QTextBlock last = doc->findBlock(std::max(0, from + removed + added - 1));
+    const bool oneLine = blockCount == blockCount_ && block == last;
     blockCount_ = blockCount;
-    if (!oneLine || !block.isValid() || block.length() == 0 || !LaysOutLinesItself()) {
+    if (!LaysOutLinesItself() || !block.isValid()) {
         QPlainTextDocumentLayout::documentChanged(from, removed, added);
+        return;
+    }
+    if (!oneLine) {
+        // Qt's layout clears the changed lines and counts the page's lines again. When they are few
+        // (a line broken or two joined), they are laid out here at once, before Qt's layout would
+        // lay them out with its bookkeeping; a change of many lines is laid out as it is shown.
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+        QVector<QTextBlock> changed;
+        for (QTextBlock b = block; b.isValid() && changed.size() <= kFewLines; b = b.next()) {
+            changed.append(b);
+            if (b == last)
+                break;
+        }
+        if (changed.size() > kFewLines)
+            return;
+        const int lines = doc->lineCount();
+        for (const QTextBlock &b : std::as_const(changed))
+            LayOut(b);
+        if (doc->lineCount() != lines)
+            emit documentSizeChanged(documentSize());
         return;
     }
     const int lines = block.lineCount();

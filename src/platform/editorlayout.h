@@ -7,7 +7,8 @@
 // so a keystroke in that line costs in proportion to the page. With wrapping on no line is wider
 // than the view and the horizontal scroll range is not used, so here a line changed on its own is
 // laid out exactly as Qt lays it out (the same options, margins, width and line positions) without
-// that bookkeeping. Every other change, and every page that does not wrap, goes to Qt's layout.
+// that bookkeeping, and so are the few lines of a change that breaks or joins lines. A change of
+// many lines, and every page that does not wrap, is Qt's layout's alone.
 #include <QPlainTextDocumentLayout>
 
 class EditorLayout final : public QPlainTextDocumentLayout
@@ -26,6 +27,8 @@ protected:
 private:
     bool LaysOutLinesItself() const;
     void LayOut(const QTextBlock &block);
+
+    static constexpr int kFewLines = 16;
 
     qreal viewWidth_ = 0;
     int blockCount_ = 1; // as Qt's layout last saw the document

@@ -876,8 +876,8 @@ void TstRichTextBox::noContextMenuAndNoDrops()
 
 void TstRichTextBox::typedLineWrapsAsQtWrapsIt()
 {
-    // The editor lays a line changed on its own out itself; Qt's own editor of the same size, font
-    // and text lays it out the same, line by line.
+    // The editor lays out a line that a keystroke changes (and the lines of a break or a join)
+    // itself; Qt's own editor of the same size, font and text lays them out the same, line by line.
     const QString page =
         QStringLiteral("a short line\n") + QStringLiteral("word ").repeated(12) + QStringLiteral("\nlast line\n");
     RichTextBox editor;
@@ -888,28 +888,37 @@ void TstRichTextBox::typedLineWrapsAsQtWrapsIt()
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
     }
+    auto sameAsQt = [&](int blockNumber) {
+        qt.setPlainText(editor.Text());
+        QApplication::processEvents();
+        const QTextBlock mine = editor.document()->findBlockByNumber(blockNumber);
+        const QTextBlock reference = qt.document()->findBlockByNumber(blockNumber);
+        QCOMPARE(mine.text(), reference.text());
+        QVERIFY(mine.layout()->lineCount() > 0); // laid out already
+        qt.document()->documentLayout()->blockBoundingRect(reference);
+        QCOMPARE(mine.layout()->lineCount(), reference.layout()->lineCount());
+        for (int i = 0; i < mine.layout()->lineCount(); ++i) {
+            const QTextLine a = mine.layout()->lineAt(i);
+            const QTextLine b = reference.layout()->lineAt(i);
+            QCOMPARE(a.textStart(), b.textStart());
+            QCOMPARE(a.textLength(), b.textLength());
+            QCOMPARE(a.position(), b.position());
+            QCOMPARE(a.width(), b.width());
+        }
+        QCOMPARE(editor.document()->lineCount(), qt.document()->lineCount());
+        QCOMPARE(editor.verticalScrollBar()->maximum(), qt.verticalScrollBar()->maximum());
+    };
     editor.SetText(page);
+    QApplication::processEvents();
     editor.SetSelStart(20);
     QTest::keyClicks(&editor, QStringLiteral("abcdefghij klmnopqrstuvwxyz"));
-    qt.setPlainText(editor.Text());
-    QApplication::processEvents();
-
-    const QTextBlock typed = editor.document()->findBlockByNumber(1);
-    const QTextBlock reference = qt.document()->findBlockByNumber(1);
-    QCOMPARE(typed.text(), reference.text());
-    qt.document()->documentLayout()->blockBoundingRect(reference); // lays it out
-    QVERIFY(typed.layout()->lineCount() > 1);
-    QCOMPARE(typed.layout()->lineCount(), reference.layout()->lineCount());
-    for (int i = 0; i < typed.layout()->lineCount(); ++i) {
-        const QTextLine a = typed.layout()->lineAt(i);
-        const QTextLine b = reference.layout()->lineAt(i);
-        QCOMPARE(a.textStart(), b.textStart());
-        QCOMPARE(a.textLength(), b.textLength());
-        QCOMPARE(a.position(), b.position());
-        QCOMPARE(a.width(), b.width());
-    }
-    QCOMPARE(editor.document()->lineCount(), qt.document()->lineCount());
-    QCOMPARE(editor.verticalScrollBar()->maximum(), qt.verticalScrollBar()->maximum());
+    QVERIFY(editor.document()->findBlockByNumber(1).layout()->lineCount() > 1);
+    sameAsQt(1);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    sameAsQt(1);
+    sameAsQt(2);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    sameAsQt(1);
 }
 
 QV_REGISTER_TEST(TstRichTextBox)
