@@ -96,7 +96,7 @@ QVector<int> StandInPositions(const TextValue &value, int from, int to)
 
 // Inserts text at the cursor in one format: "\n" as a block break, every character the document
 // would not keep as itself as its stand-in.
-void InsertLiteral(QTextCursor &cursor, QStringView text, const QTextCharFormat &format)
+void InsertLiteral(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
 {
     qsizetype done = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -104,12 +104,15 @@ void InsertLiteral(QTextCursor &cursor, QStringView text, const QTextCharFormat 
         if (shown == 0)
             continue;
         if (i > done)
-            cursor.insertText(text.sliced(done, i - done).toString(), format);
+            cursor.insertText(text.sliced(done, i - done), format);
         cursor.insertText(QString(QChar(shown)), StandInFormat(format, text[i]));
         done = i + 1;
     }
-    if (done < text.size())
-        cursor.insertText(text.sliced(done).toString(), format);
+    // Text without stand-ins (nearly every page) goes in as it is, without a copy.
+    if (done == 0)
+        cursor.insertText(text, format);
+    else if (done < text.size())
+        cursor.insertText(text.sliced(done), format);
 }
 
 // A run in the format that the most runs have (the first of them, on a tie).
