@@ -140,6 +140,7 @@ void ColorAllTags(AppContext &ctx)
     colored.fontName = editor.SelFontName();
     colored.plain = false;
     const QStringView view(colored.text);
+    colored.runs.reserve(view.size() / 32); // a tag and the text after it every 64 characters
     int done = 0;
     ForEachTag(view, [&](const TagSpan &tag) {
         AppendRun(colored.runs, done, int(tag.start) - done, options.text_color, s.text_bold);

@@ -144,6 +144,10 @@ RichText TextValue::Slice(int from, int to) const
 
 QVector<TextRun> TextValue::Runs(int from, int to) const
 {
+    // The runs of a whole value of one buffer are that buffer's own (shared, not copied).
+    if (from <= 0 && to >= Length() && pieces_.size() == 1 && pieces_[0].from == 0 &&
+        pieces_[0].to == pieces_[0].text.size())
+        return pieces_[0].runs;
     QVector<TextRun> runs;
     const int first = std::clamp(from, 0, Length());
     ForEachPart(from, to, [&](const Piece &piece, int begin, int end, int position) {
