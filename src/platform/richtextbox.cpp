@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr double kPointSize = 9.75;
 
 // The format property that marks a stand-in and holds the character it stands for.
 constexpr int kLiteralProperty = QTextFormat::UserProperty + 0x51;
+
+// The user state of a line whose colours and bold in the document may differ from the kept value's.
+constexpr int kStaleFormats = 0x51;
 
 // Characters the document would not keep as themselves (QTextCursor::insertText makes block breaks
 // of CR, U+2029 and the frame marks; a U+2028 would show as a break inside a line), and the
@@ -224,6 +228,7 @@ void RichTextBox::SetValue(const TextValue &value)
 
 RichText RichTextBox::ReadTextRTF() const
 {
+    Freshen(0, Length());
     return Read(0, Length());
 }
 
@@ -358,7 +363,7 @@ void RichTextBox::OnContentsChange(int position, int removed, int added)
     removed = std::min(removed, oldLength - position);
     added = length - oldLength + removed;
     if (position < 0 || removed < 0 || added < 0 || position + added > length) {
-        Keep(TextValue(ReadTextRTF()));
+        Keep(TextValue(Read(0, Length())));
         return;
     }
     if (removed == 0 && added == 0)
@@ -546,6 +551,8 @@ void RichTextBox::ApplyKey(QKeyEvent *event, int charCode)
         charCode >= 32 || (!modifiers.testFlag(Qt::ControlModifier) && (key == Qt::Key_Tab || isReturn));
     const bool overwriting = overwriteMode();
     QTextCursor c = textCursor();
+    // The key may type, delete or join lines where the caret and the selection are.
+    FreshenNear(c.selectionStart(), c.selectionEnd());
     if (inserts && !isReadOnly() && c.hasSelection()) {
         // Qt would type over a selection in the format of the character before the caret.
         const QTextCharFormat format = TypingFormat();
@@ -576,6 +583,7 @@ void RichTextBox::keyReleaseEvent(QKeyEvent *event)
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    FreshenNear(SelStart(), SelStart() + SelLength());
     ClearLiteralFromTyping();
     QPlainTextEdit::inputMethodEvent(event);
 }
@@ -672,6 +680,7 @@ QTextCharFormat RichTextBox::FormatOf(VbColor color, bool bold) const
 QTextCharFormat RichTextBox::TypingFormat() const
 {
     const QTextCursor c = textCursor();
+    FreshenNear(c.selectionStart(), c.selectionStart());
     // Formatting a selection formats its first character too, so text replacing it takes that format.
     return WithoutStandIn(c.hasSelection() ? FormatAt(c.selectionStart()) : c.charFormat());
 }
@@ -680,6 +689,7 @@ QTextCharFormat RichTextBox::FormatAt(int position) const
 {
     if (position < 0 || position >= Length())
         return {};
+    Freshen(position, position);
     const QTextBlock block = document()->findBlock(position);
     if (position == block.position() + block.length() - 1)
         return block.next().charFormat(); // the block's line break
@@ -703,6 +713,8 @@ void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
 {
     QTextCursor c = textCursor();
     if (c.hasSelection()) {
+        // What the merge leaves of each character's format is read back into the kept value.
+        Freshen(c.selectionStart(), c.selectionEnd());
         c.mergeCharFormat(change);
         return;
     }
@@ -720,6 +732,7 @@ void RichTextBox::ClearLiteralFromTyping()
 
 void RichTextBox::InsertAtSelection(const QString &text)
 {
+    FreshenNear(SelStart(), SelStart() + SelLength());
     const QTextCharFormat format = TypingFormat();
     QTextCursor c = textCursor();
     c.beginEditBlock();
@@ -770,40 +783,103 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
     const CommonEnds text = CompareTexts(kept_, target);
     const int oldEnd = kept_.Length() - text.suffix;
     const int newEnd = target.Length() - text.suffix;
-    const int sameTail = std::min(same.suffix, text.suffix);
-    putting_ = true;
-    QTextCursor c(document());
-    c.beginEditBlock();
-    Reformat(c, target, same.prefix, kept_.Runs(same.prefix, text.prefix), target.Runs(same.prefix, text.prefix));
+    const int tailEnd = target.Length() - std::min(same.suffix, text.suffix);
+    const QVector<TextRun> oldPrefix = kept_.Runs(same.prefix, text.prefix);
+    const QVector<TextRun> oldTail = kept_.Runs(oldEnd, kept_.Length() - (target.Length() - tailEnd));
+    // The span goes in at once in the format most of its runs have, the others taking theirs after
+    // it: Qt pays per insertion and per line, not per character.
+    const QVector<TextRun> newRuns = target.Runs(text.prefix, newEnd);
+    const TextRun most = MostCommonFormat(newRuns);
     if (text.prefix < oldEnd || text.prefix < newEnd) {
+        // The lines the span begins and ends in become one: both are brought up to date first.
+        Freshen(text.prefix, text.prefix);
+        Freshen(oldEnd, oldEnd);
+        putting_ = true;
+        QTextCursor c(document());
+        c.beginEditBlock();
         c.setPosition(text.prefix);
         c.setPosition(oldEnd, QTextCursor::KeepAnchor);
         c.removeSelectedText();
-        // The text goes in at once in the format most of its runs have, and the other runs take
-        // theirs in place: Qt pays per insertion and per line, so a page of many runs costs one
-        // insertion and a format change per run of another format.
-        const RichText piece = target.Slice(text.prefix, newEnd);
-        const TextRun most = MostCommonFormat(piece.runs);
-        InsertLiteral(c, piece.text, FormatOf(most.color, most.bold));
-        Reformat(c, target, text.prefix, {TextRun{0, int(piece.text.size()), most.color, most.bold}}, piece.runs);
+        InsertLiteral(c, target.Slice(text.prefix, newEnd).text, FormatOf(most.color, most.bold));
+        c.endEditBlock();
+        putting_ = false;
     }
-    const int tailEnd = target.Length() - sameTail;
-    Reformat(c, target, newEnd, kept_.Runs(oldEnd, kept_.Length() - sameTail), target.Runs(newEnd, tailEnd));
-    c.endEditBlock();
-    putting_ = false;
     Keep(std::move(target));
+    Reformat(same.prefix, oldPrefix, kept_.Runs(same.prefix, text.prefix));
+    Reformat(text.prefix, {TextRun{0, newEnd - text.prefix, most.color, most.bold}}, newRuns);
+    Reformat(newEnd, oldTail, kept_.Runs(newEnd, tailEnd));
     CaretToStart(fallback);
 }
 
-void RichTextBox::Reformat(QTextCursor &cursor, const TextValue &value, int at, const QVector<TextRun> &before,
-                           const QVector<TextRun> &after)
+void RichTextBox::Reformat(int at, const QVector<TextRun> &before, const QVector<TextRun> &after)
 {
+    // The lines that hold a change are marked; each takes its formats when it is first shown, read
+    // or edited, so a change of many colours costs what the lines in view cost.
     const QVector<TextRun> changed = ChangedRuns(before, after);
     if (changed.isEmpty())
         return;
+    QTextBlock block = document()->findBlock(at + changed.first().start);
+    int blockEnd = block.position() + block.length();
+    for (const TextRun &run : changed) {
+        const int start = at + run.start;
+        const int end = start + run.length;
+        while (block.isValid() && blockEnd <= start) {
+            block = block.next();
+            blockEnd += block.length();
+        }
+        for (; block.isValid(); block = block.next(), blockEnd += block.length()) {
+            block.setUserState(kStaleFormats);
+            if (blockEnd >= end)
+                break;
+        }
+    }
+}
+
+void RichTextBox::Freshen(int from, int to) const
+{
+    // Bringing lines up to date changes nothing the editor holds: only how the document shows it.
+    auto *self = const_cast<RichTextBox *>(this);
+    QTextDocument *doc = document();
+    const QTextBlock last = doc->findBlock(std::clamp(to, 0, Length()));
+    for (QTextBlock block = doc->findBlock(std::clamp(from, 0, Length())); block.isValid(); block = block.next()) {
+        if (block.userState() == kStaleFormats)
+            self->FreshenLine(block);
+        if (block == last)
+            break;
+    }
+}
+
+void RichTextBox::FreshenNear(int from, int to) const
+{
+    // An edit at a position may join the line with the one before or after it; the typing format
+    // at the start of a line is the previous line break's.
+    Freshen(from - 1, to + 1);
+}
+
+void RichTextBox::FreshenLine(QTextBlock block)
+{
+    block.setUserState(-1);
+    const int from = block.position();
+    const int to = std::min(from + block.length(), Length());
+    const QVector<TextRun> changed = ChangedRuns(Read(from, to).runs, kept_.Runs(from, to));
+    if (changed.isEmpty())
+        return;
+    // Not a change of the text or of what the editor holds: nobody listening to the document hears
+    // of it (the layout still lays the line out again).
+    const QSignalBlocker quiet(document());
+    const bool putting = std::exchange(putting_, true);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    ApplyFormats(c, from, changed);
+    c.endEditBlock();
+    putting_ = putting;
+}
+
+void RichTextBox::ApplyFormats(QTextCursor &cursor, int at, const QVector<TextRun> &changed)
+{
     // A stand-in keeps the character it stands for and its shading: it takes its own format.
     const QVector<int> standIns =
-        StandInPositions(value, at + changed.first().start, at + changed.last().start + changed.last().length);
+        StandInPositions(kept_, at + changed.first().start, at + changed.last().start + changed.last().length);
     auto standIn = standIns.cbegin();
     auto apply = [&](int from, int to, const QTextCharFormat &format) {
         if (from >= to)
@@ -820,11 +896,24 @@ void RichTextBox::Reformat(QTextCursor &cursor, const TextValue &value, int at, 
             ++standIn;
         for (; standIn != standIns.cend() && *standIn < end; ++standIn) {
             apply(from, *standIn, format);
-            apply(*standIn, *standIn + 1, StandInFormat(format, value.At(*standIn)));
+            apply(*standIn, *standIn + 1, StandInFormat(format, kept_.At(*standIn)));
             from = *standIn + 1;
         }
         apply(from, end, format);
     }
+}
+
+void RichTextBox::paintEvent(QPaintEvent *event)
+{
+    // The lines in view take their formats before they are laid out and painted.
+    const int height = viewport()->height();
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= height; block = block.next()) {
+        if (block.userState() == kStaleFormats)
+            FreshenLine(block);
+        offset.ry() += blockBoundingRect(block).height();
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void RichTextBox::CaretToStart(const QTextCharFormat &fallback)

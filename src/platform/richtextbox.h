@@ -8,18 +8,23 @@
 // U+2028, U+2029 and Qt's frame marks U+FDD0/U+FDD1, which it would turn into block breaks) are
 // shown as a visible stand-in on a shaded ground (a CR as U+21A4) whose format carries the real
 // character, so a CR that is not part of a line break stays a CR, visibly.
-// Invariant: the kept value equals what reading the whole document gives (ReadTextRTF).
+// Invariants: the document's text is the kept value's text. Its colours and bold are the kept
+// value's too, except on lines marked stale (a block user state): a put that changes formats marks
+// the lines it changes, and a marked line takes its formats from the kept value before it is
+// painted and before anything reads formats there or edits there (a key, an insertion, a put that
+// replaces text there, formatting a selection), so everything seen or read is the kept value.
+// Reading the whole document (ReadTextRTF) brings every line up to date and gives the kept value.
 //
 // Costs: a change of the document updates the kept value for the characters it touched only, and
 // the kept value shares its pieces with every copy taken of it (Value()), so storing the document
 // or an undo level, and typing after it, cost what the change costs whatever the page's length.
 // A put compares the new value with the kept one piece by piece and replaces only the span between
-// the common beginning and end of their texts; around it, characters whose colour or bold differs
-// take their new format in place, so recolouring never deletes and inserts the text again. The
-// replaced span goes in as one insertion in the format most of its runs have, the other runs then
-// formatted in place (Qt's cost is per insertion and per line, not per character). Text() and
-// TextRTF() build the flat value once after a change. A keystroke lays out its own line only,
-// whatever the page's length (EditorLayout).
+// the common beginning and end of their texts, in one insertion in the format most of its runs
+// have (Qt's cost is per insertion and per line, not per character); the other formats there, and
+// around it, are the marked lines' to take. So recolouring never deletes and inserts the text
+// again, and costs what the lines in view cost. Text() and TextRTF() build the flat value once
+// after a change. A keystroke lays out its own line only, whatever the page's length
+// (EditorLayout).
 //
 // Every character carries an explicit colour and bold state; the whole text has one font
 // (SetSelFontName), resolved by the font system's matching as the desktop resolves names, at
@@ -142,6 +147,7 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct Decoded {
@@ -161,10 +167,16 @@ private:
     void ApplyKey(QKeyEvent *event, int charCode);
     void InsertAtSelection(const QString &text);
     void Load(const TextValue &value, const QTextCharFormat &fallback);
-    // Gives the characters of value from `at` whose format differs between the two runs (both
-    // counted from `at`) the format `after` has, in place.
-    void Reformat(QTextCursor &cursor, const TextValue &value, int at, const QVector<TextRun> &before,
-                  const QVector<TextRun> &after);
+    // Marks the lines from `at` where the runs `before` (the document's) and `after` (the kept
+    // value's), both counted from `at`, differ in colour or bold.
+    void Reformat(int at, const QVector<TextRun> &before, const QVector<TextRun> &after);
+    // Brings the marked lines that hold [from, to] up to date with the kept value; FreshenNear
+    // also the lines just before and after, which an edit there may join or read.
+    void Freshen(int from, int to) const;
+    void FreshenNear(int from, int to) const;
+    void FreshenLine(QTextBlock block);
+    // Gives the changed runs (counted from `at`) their formats in the document, in place.
+    void ApplyFormats(QTextCursor &cursor, int at, const QVector<TextRun> &changed);
     void CaretToStart(const QTextCharFormat &fallback);
     // Sets the kept value after a change the document has already taken.
     void Keep(TextValue value);
