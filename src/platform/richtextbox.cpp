@@ -779,7 +779,7 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
         return;
     }
     // Only the span between the common beginning and end of the texts is replaced; around it the
-    // characters stay and take their new colour and bold in place.
+    // characters stay, and those whose colour or bold changes take it in their marked lines.
     const CommonEnds text = CompareTexts(kept_, target);
     const int oldEnd = kept_.Length() - text.suffix;
     const int newEnd = target.Length() - text.suffix;
@@ -805,13 +805,13 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
         putting_ = false;
     }
     Keep(std::move(target));
-    Reformat(same.prefix, oldPrefix, kept_.Runs(same.prefix, text.prefix));
-    Reformat(text.prefix, {TextRun{0, newEnd - text.prefix, most.color, most.bold}}, newRuns);
-    Reformat(newEnd, oldTail, kept_.Runs(newEnd, tailEnd));
+    MarkChangedLines(same.prefix, oldPrefix, kept_.Runs(same.prefix, text.prefix));
+    MarkChangedLines(text.prefix, {TextRun{0, newEnd - text.prefix, most.color, most.bold}}, newRuns);
+    MarkChangedLines(newEnd, oldTail, kept_.Runs(newEnd, tailEnd));
     CaretToStart(fallback);
 }
 
-void RichTextBox::Reformat(int at, const QVector<TextRun> &before, const QVector<TextRun> &after)
+void RichTextBox::MarkChangedLines(int at, const QVector<TextRun> &before, const QVector<TextRun> &after)
 {
     // The lines that hold a change are marked; each takes its formats when it is first shown, read
     // or edited, so a change of many colours costs what the lines in view cost.

@@ -169,7 +169,7 @@ private:
     void Load(const TextValue &value, const QTextCharFormat &fallback);
     // Marks the lines from `at` where the runs `before` (the document's) and `after` (the kept
     // value's), both counted from `at`, differ in colour or bold.
-    void Reformat(int at, const QVector<TextRun> &before, const QVector<TextRun> &after);
+    void MarkChangedLines(int at, const QVector<TextRun> &before, const QVector<TextRun> &after);
     // Brings the marked lines that hold [from, to] up to date with the kept value; FreshenNear
     // also the lines just before and after, which an edit there may join or read.
     void Freshen(int from, int to) const;
