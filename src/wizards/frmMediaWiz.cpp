@@ -150,9 +150,9 @@ void frmMediaWiz::ClearPreview()
 
 void frmMediaWiz::ShowPreview(const QString &page)
 {
+    // The browser shows the page, or why it could not be written.
     preview_.Show(page, media_tag.toUtf8(), *WebBrowser1);
-    if (preview_.Path() == page)
-        WebBrowser1->show();
+    WebBrowser1->show();
 }
 
 void frmMediaWiz::PreviewFile(const QString &name)
