@@ -22,10 +22,11 @@ QString SystemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A name for a new file beside the target, hidden and unlikely to be taken.
-QByteArray TemporaryName(const QByteArray &folder, const QByteArray &base)
+// A name for a new file beside the target, hidden and unlikely to be taken; short, so that a
+// target whose name is as long as the system allows can be written too.
+QByteArray TemporaryName(const QByteArray &folder)
 {
-    return folder + "/." + base + ".qv~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return folder + "/.qv~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 // An unnamed file can be given its name only through /proc.
@@ -41,13 +42,13 @@ bool CanNameUnnamedFiles()
 class NewFile
 {
 public:
-    NewFile(const QByteArray &folder, const QByteArray &base) : folder_(folder), base_(base)
+    explicit NewFile(const QByteArray &folder) : folder_(folder)
     {
         if (CanNameUnnamedFiles())
             fd_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         // Any failure above is retried with a name: that attempt gives the reason that counts.
         for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
-            name_ = TemporaryName(folder, base);
+            name_ = TemporaryName(folder);
             fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST)
                 break;
@@ -87,7 +88,7 @@ private:
     {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = TemporaryName(folder_, base_);
+            const QByteArray name = TemporaryName(folder_);
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
                 name_ = name;
                 return true;
@@ -100,7 +101,6 @@ private:
     }
 
     QByteArray folder_;
-    QByteArray base_;
     QByteArray name_; // "" while unnamed, or once renamed
     int fd_ = -1;
     int error_ = 0;
@@ -139,7 +139,7 @@ WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFi
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         return {false, kNotRegular};
 
-    NewFile file(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()));
+    NewFile file(QFile::encodeName(info.absolutePath()));
     if (file.Fd() < 0)
         return {false, SystemError(file.Error())};
     // A replaced file keeps its permissions; a new one (or one in a link's place) gets the usual.

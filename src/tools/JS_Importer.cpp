@@ -77,6 +77,7 @@ JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
     WebBrowser1 = AddScriptPreview(this, ctx.realBrowser, Picture1, 180, 4200, 6375, 2055);
 
     chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    chooser_->ListHiddenFiles(); // the builder saves ".hidden" as ".hidden.js"
     File1 = chooser_->Files();
     File1->hide();
 

@@ -216,6 +216,18 @@ private slots:
         QCOMPARE(FolderEntries(cwd.Path()), (QStringList{QStringLiteral("kept.htm"), QStringLiteral("made.htm")}));
     }
 
+    // The file written before it takes its name needs no longer name than the target's own.
+    void theLongestNameIsReplacedToo()
+    {
+        TempCwd cwd;
+        const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".htm"); // 255 bytes
+        WriteBytes(cwd.File(name), "old");
+        const WriteResult result = ReplaceFile(cwd.File(name), "new");
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(ReadBytes(cwd.File(name)), QByteArray("new"));
+        QCOMPARE(FolderEntries(cwd.Path()), QStringList{name});
+    }
+
     void onlyRegularFilesAreRewritten_data()
     {
         QTest::addColumn<QString>("kind");

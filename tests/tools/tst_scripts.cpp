@@ -114,6 +114,12 @@ private slots:
                                << "Please enter the script name.";
         QTest::newRow("parent folder") << "../x.js"
                                        << "" << noSlash;
+        QTest::newRow("parent folder, no extension") << "../x"
+                                                     << "" << noSlash;
+        QTest::newRow("this folder") << "."
+                                     << "" << noSlash;
+        QTest::newRow("the parent itself") << ".."
+                                           << "" << noSlash;
         QTest::newRow("sub folder") << "sub/x"
                                     << "" << noSlash;
         QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "" << noSlash;
@@ -145,6 +151,7 @@ private slots:
             QCOMPARE(NewFiles(before), QStringList());
             QVERIFY(QDir(QStringLiteral("sub")).isEmpty());
             QVERIFY(!QFile::exists(QStringLiteral("../x.js")));
+            QVERIFY(!QFileInfo::exists(QStringLiteral("../..js")));
         }
     }
 
@@ -201,17 +208,45 @@ private slots:
         QCOMPARE(NewFiles(before), QStringList());
     }
 
-    // A hidden script is asked about although the list leaves it out.
-    void hiddenScriptIsAskedAbout()
+    // Any entry of the name is asked about: a hidden script, a link (to nothing too). Yes replaces
+    // the link itself; nothing is ever written where it points.
+    void takenNameIsAskedAbout_data()
     {
-        WriteBytes(QStringLiteral(".x.js"), "old");
-        f->messages.Answer(MsgAnswer::No);
-        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
-            w.Text2->setText(QStringLiteral(".x"));
+        QTest::addColumn<QString>("entry"); // "hidden", "link" (to a file), "dangling"
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("hidden script: No") << "hidden" << MsgAnswer::No;
+        QTest::newRow("hidden script: Yes") << "hidden" << MsgAnswer::Yes;
+        QTest::newRow("link to nothing: No") << "dangling" << MsgAnswer::No;
+        QTest::newRow("link to nothing: Yes") << "dangling" << MsgAnswer::Yes;
+        QTest::newRow("link to a file: Yes") << "link" << MsgAnswer::Yes;
+    }
+    void takenNameIsAskedAbout()
+    {
+        QFETCH(QString, entry);
+        QFETCH(MsgAnswer, answer);
+        const QString name = entry == u"hidden" ? QStringLiteral(".x.js") : QStringLiteral("dl.js");
+        const QString outside = QDir::current().absoluteFilePath(QStringLiteral("outside/created.js"));
+        QDir().mkdir(QStringLiteral("outside"));
+        if (entry == u"hidden")
+            WriteBytes(name, "old");
+        else
+            QVERIFY(QFile::link(QStringLiteral("outside/created.js"), name));
+        if (entry == u"link")
+            WriteBytes(outside, "old");
+        f->messages.Answer(answer);
+        f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
+            w.Text2->setText(name.chopped(3));
+            w.Text1->setPlainText(QStringLiteral("new"));
             w.Command2->click();
+            w.Unload();
         });
         QCOMPARE(f->messages.boxes.value(0), kOverwriteBox);
-        QCOMPARE(ReadBytes(QStringLiteral(".x.js")), QByteArray("old"));
+        QCOMPARE(QFileInfo(name).isSymLink(), entry != u"hidden" && answer == MsgAnswer::No);
+        if (answer == MsgAnswer::Yes)
+            QCOMPARE(ReadBytes(name), QByteArray("new"));
+        else if (entry == u"hidden")
+            QCOMPARE(ReadBytes(name), QByteArray("old"));
+        QCOMPARE(ReadBytes(outside), entry == u"link" ? QByteArray("old") : QByteArray("(missing)"));
     }
 
     // A failed write says so, names the file and keeps the window and its fields open.
@@ -335,11 +370,12 @@ private slots:
         WriteBytes(QStringLiteral("b.js"), "<B>b</B>");
         WriteBytes(QStringLiteral("A.JS"), "<I>a</I>");
         WriteBytes(QStringLiteral(" c.js"), "c");
+        WriteBytes(QStringLiteral(".hidden.js"), "h"); // the builder saves ".hidden" so
         WriteBytes(QStringLiteral("other.txt"), "");
         f->Show<JS_Importer>([](JS_Importer &w) {
-            QCOMPARE(Tree(w), QStringList({"JavaScripts", " c.js", "A.JS", "b.js"}));
+            QCOMPARE(Tree(w), QStringList({"JavaScripts", " c.js", ".hidden.js", "A.JS", "b.js"}));
             QVERIFY(Root(w)->isExpanded());
-            w.TreeView1->setCurrentItem(Root(w)->child(2));
+            w.TreeView1->setCurrentItem(Root(w)->child(3));
             w.Command1->click();
             QCOMPARE(ReadBytes(kPreview), QByteArray("<B>b</B>"));
             QCOMPARE(w.WebBrowser1->Kind(), PageKind::Script);
