@@ -33,8 +33,9 @@ void BrowserView::ShowNotice(const QString &text)
     if (!realEngine_)
         return;
     CreateEngine();
-    engine_->setHtml(QStringLiteral("<p style=\"font-family: sans-serif\">") + text.toHtmlEscaped() +
-                     QStringLiteral("</p>"));
+    // Small enough for the smallest preview, and a long path wraps rather than scrolls.
+    engine_->setHtml(QStringLiteral("<p style=\"font: 10pt sans-serif; overflow-wrap: anywhere\">") +
+                     text.toHtmlEscaped() + QStringLiteral("</p>"));
 }
 
 void BrowserView::CreateEngine()
