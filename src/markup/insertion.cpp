@@ -143,6 +143,8 @@ private:
 
 QString LowercaseTagNames(const QString &text, RequestText kind)
 {
+    if (kind == RequestText::Script)
+        return text;
     if (text.contains(u'<'))
         return TagNameLowercaser(text).Run();
     if (kind == RequestText::Pasted)

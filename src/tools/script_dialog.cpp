@@ -45,7 +45,9 @@ void script_dialog::Ok()
     // The language is taken as it stands: an empty box gives an empty language.
     const QString &crlf = ctx_.state.crlf;
     const QString open = QStringLiteral("<SCRIPT LANGUAGE=\"") + Combo1->currentText() + QStringLiteral("\">");
-    InsertRequest(ctx_, TagRequest{open + crlf + crlf, QStringLiteral("</SCRIPT>") + crlf});
+    // A script block is left alone by the lower-case option, as every script request is.
+    InsertRequest(
+        ctx_, TagRequest{open + crlf + crlf, QStringLiteral("</SCRIPT>") + crlf, Insertion::Pair, RequestText::Script});
     Unload();
     ctx_.RichTextBox1.SetFocus();
 }
