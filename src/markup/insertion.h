@@ -2,7 +2,8 @@
 // The insertion service every command ends in. Callers hand a request to InsertRequest, which sets
 // tag_open_text and tag_close_text in the shared state and runs one of the two routines; both work
 // on the main window's editor, take one undo snapshot first and colour what they insert by the
-// opening text's category.
+// opening text's category. While tags are hidden, a selection end inside a tag first moves to the
+// tag's nearer edge (RangeOutsideTags), so an insertion never splits a tag the user cannot see.
 #include <QString>
 
 struct AppContext;
