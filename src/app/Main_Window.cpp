@@ -21,10 +21,12 @@
 #include "platform/clock.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
+#include "platform/fileread.h"
 #include "platform/labelicon.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/install.h"
@@ -33,6 +35,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -283,10 +286,19 @@ void Main_Window::Load()
 
 void Main_Window::LoadStartupDocument(const QString &path)
 {
-    // A missing or unreadable start-up document (a device or a pipe among them) gives an empty
-    // document 1 that still takes its name.
+    const ReadResult read = ReadRegularFile(path, kDocumentSizeCap);
+    if (read.status == ReadStatus::Missing) {
+        // Created empty, and document 1 takes its name. A folder that does not exist takes no file.
+        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    } else if (!read.ok()) {
+        // A file that is there but cannot be read (too large, a folder, a pipe, a device, no
+        // permission) must not name document 1: a later Save would replace it with empty text.
+        services_.messages->Error(
+            QStringLiteral("The start-up document %1 could not be opened: %2").arg(path, read.error));
+        return;
+    }
     Document &doc = state_.DocumentTable.doc(1);
-    const QString text = ReadTextFile(path, &doc.format).value_or(QString());
+    const QString text = DecodeTextFile(read.bytes, &doc.format);
     RichTextBox1->SetText(text);
     doc.doc_text = RichText::FromPlain(text);
     doc.doc_title = FileTitleOf(path);

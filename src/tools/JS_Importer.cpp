@@ -127,7 +127,7 @@ void JS_Importer::InsertNode(QTreeWidgetItem *node)
                 QStringLiteral("Could not find the script file. The file may not be in program directory."));
         } else {
             // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
-            InsertRequest(ctx_, TagRequest{*script, {}, Insertion::Pair, RequestText::Pasted});
+            InsertRequest(ctx_, TagRequest{*script, {}, Insertion::Pair, RequestText::Script});
             ctx_.statusText(QStringLiteral("Finished opening script"));
         }
     }

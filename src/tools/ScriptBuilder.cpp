@@ -114,7 +114,7 @@ void ScriptBuilder::SaveScript()
 void ScriptBuilder::InsertScript()
 {
     // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
-    InsertRequest(ctx_, TagRequest{Text1->toPlainText(), {}, Insertion::Pair, RequestText::Pasted});
+    InsertRequest(ctx_, TagRequest{Text1->toPlainText(), {}, Insertion::Pair, RequestText::Script});
     HideAfterUse();
 }
 

@@ -389,11 +389,13 @@ void TestElementDialogs::editThisTagOnAnAnchor()
         const EditTagRequest &request = f->Ctx().state.edit_tag_request;
         QVERIFY(request.edit_tag_href.isEmpty() && request.edit_tag_name.isEmpty() && request.edit_tag_text.isEmpty());
         w.Text2->setText(QStringLiteral("new.htm"));
-        w.Text4->setText(QStringLiteral("T"));
+        w.Text4->setText(QStringLiteral("A \"quoted\" title"));
         w.Command2->click();
     });
     EditTagAt(*f, 0);
-    QCOMPARE(f->Editor().Text(), QStringLiteral("<A HREF=\"new.htm\" NAME=\"n\" class=c TITLE=\"T\">text</A>"));
+    // A new value holding a double quote stands in single quotes, as a changed one would.
+    QCOMPARE(f->Editor().Text(),
+             QStringLiteral("<A HREF=\"new.htm\" NAME=\"n\" class=c TITLE='A \"quoted\" title'>text</A>"));
     QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
 
     // The next new link gets its closing tag and its description again.

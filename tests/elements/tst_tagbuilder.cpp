@@ -142,6 +142,9 @@ void TestTagBuilder::rewrites_data()
     QTest::newRow("name without a value gets one") << u"<a href>"_s << v("h", "n", "") << u"<a href=\"h\" NAME=\"n\">"_s;
     QTest::newRow("only the first of two is edited") << u"<a href=\"1\" href=\"2\">"_s << v("3", "", "") << u"<a href=\"3\" href=\"2\">"_s;
     QTest::newRow("names inside values are no attributes") << u"<a title=\"href=x\">"_s << v("h", "", "") << u"<a title=\"href=x\" HREF=\"h\">"_s;
+    QTest::newRow("new value with a double quote takes single quotes") << u"<a href=\"x\">"_s << v("x", "A \"quoted\" title", "") << u"<a href=\"x\" NAME='A \"quoted\" title'>"_s;
+    QTest::newRow("new value with a single quote keeps double quotes") << u"<a href=\"x\">"_s << v("x", "it's", "") << u"<a href=\"x\" NAME=\"it's\">"_s;
+    QTest::newRow("new bare value takes quotes when it needs them") << u"<a>"_s << v("", "", "5 \"") << u"<a WIDTH='5 \"'>"_s;
     QTest::newRow("self-closing tag keeps its slash") << u"<img src=a.gif />"_s << v("h", "", "") << u"<img src=a.gif HREF=\"h\" />"_s;
     // clang-format on
 }

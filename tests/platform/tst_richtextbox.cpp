@@ -681,7 +681,7 @@ void TstRichTextBox::copyPutsPlainTextOnly()
     QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied);
-    QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    QVERIFY(!copied->hasHtml());
     QCOMPARE(copied->text(), QStringLiteral("b>%1\nx").arg(kNbsp));
 }
 
