@@ -20,7 +20,6 @@ struct AttributeDialogRow {
     int height;
 };
 
-std::span<const AttributeDialogRow> AttributeDialogTable();
 // The row of a window; the program knows only the windows of the table.
 const AttributeDialogRow &AttributeDialogRowOf(const char *window);
 

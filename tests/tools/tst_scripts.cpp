@@ -289,7 +289,7 @@ private slots:
     {
         f->On<ScriptBuilder>([](ScriptBuilder &w) { w.Hide(); });
         f->window->MenuItem(QStringLiteral("JSBuilder"))->trigger();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("ScriptBuilder")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<ScriptBuilder>()});
     }
 };
 
@@ -410,7 +410,7 @@ private slots:
     {
         f->On<JS_Importer>([](JS_Importer &w) { w.Unload(); });
         f->window->MenuItem(QStringLiteral("JS_Builder"))->trigger();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("JS_Importer")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<JS_Importer>()});
     }
 };
 
@@ -425,7 +425,7 @@ private slots:
         MainFixture real;
         real.realBrowser = true;
         real.Start();
-        auto *w = real.window->Windows().Get<ScriptBuilder>(QStringLiteral("ScriptBuilder"));
+        auto *w = real.window->Windows().Get<ScriptBuilder>(WindowName<ScriptBuilder>());
         w->show();
         QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
         w->Text1->setPlainText(QStringLiteral(
