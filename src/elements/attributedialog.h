@@ -5,8 +5,6 @@
 // and puts the focus in it.
 #include "elements/elementdialog.h"
 
-#include <span>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;

@@ -6,8 +6,6 @@
 #include "core/windownames.h"
 #include "elements/elementdialog.h"
 
-#include <span>
-
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
