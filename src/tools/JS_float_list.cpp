@@ -57,10 +57,11 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
         *lists[list - 1] = widget;
     }
 
-    // The frame shows only in the tall window; the button stands inside it, below the lists.
+    // The frame shows only in the tall window; the button stands inside it, below the frame's caption
+    // and line, and the short window still holds it.
     Frame1 = AddFrame("Frame1", QStringLiteral("Syntax"), 60, 1560, 8475, 1395);
     Frame1->hide();
-    Command1 = AddButton("Command1", kHideSyntax, 3900, 1740, 1695);
+    Command1 = AddButton("Command1", kHideSyntax, 3900, 1860, 1695);
     connect(Command1, &QPushButton::clicked, this, &JS_float_list::Command1Click);
 }
 

@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(ReadBytes(DataFilePath(QStringLiteral("page.htm"))), QByteArray("two"));
         QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("before"));
         QVERIFY(f->messages.boxes.isEmpty());
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("saveas_dialog")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<saveas_dialog>()});
     }
 
     void autosaveWritesTheCurrentDocument()
@@ -262,7 +262,7 @@ private slots:
             d.Command2->click();
         });
         emit f->window->Timer2().Elapsed();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("saveas_dialog")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<saveas_dialog>()});
         QCOMPARE(f->window->State().saveas_cancelled, 1);
     }
 

@@ -231,7 +231,7 @@ private slots:
         f->On<saveas_dialog>([](saveas_dialog &d) { d.Command2->click(); });
         Menu(*f, "saveprojectas");
 
-        QCOMPARE(f->runner.shown, QStringList({QStringLiteral("saveas_dialog"), QStringLiteral("saveas_dialog")}));
+        QCOMPARE(f->runner.shown, QStringList({WindowName<saveas_dialog>(), WindowName<saveas_dialog>()}));
         QCOMPARE(f->window->Docs().Table().current_doc, 2);
         QCOMPARE(f->Editor().Text(), QStringLiteral("<p>2</p>"));
         QCOMPARE(f->window->Docs().Table().doc(1).doc_save_path, site + QStringLiteral("/Untitled1.htm"));

@@ -38,7 +38,7 @@ private slots:
             QVERIFY2(QFile::exists(DataFilePath(name)), qPrintable(name));
         QVERIFY(!f->window->Timer2().IsOn());
         QVERIFY(f->runner.shown.isEmpty());
-        QVERIFY(!f->window->Windows().Loaded(QStringLiteral("frmTipWizard")));
+        QVERIFY(!f->window->Windows().Loaded(WindowName<frmTipWizard>()));
         const Document &doc = f->window->State().DocumentTable.doc(1);
         QCOMPARE(doc.doc_temp_path, DataFilePath(QStringLiteral("qv~htmtemp.htm")));
         QVERIFY(doc.doc_save_path.isEmpty());
@@ -97,7 +97,7 @@ private slots:
                 QTest::mouseClick(w.Label2, Qt::LeftButton);
             });
         StartWith(*f, options);
-        QCOMPARE(f->runner.shown.contains(QStringLiteral("start_up")), splashShown);
+        QCOMPARE(f->runner.shown.contains(WindowName<start_up>()), splashShown);
         QVERIFY(!tipsBeforeSplashClosed);
         QVERIFY(!f->Loaded<start_up>()); // a click unloads it
         auto *tip = f->Loaded<frmTipWizard>();

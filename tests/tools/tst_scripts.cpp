@@ -310,7 +310,7 @@ private slots:
     {
         f->On<ScriptBuilder>([](ScriptBuilder &w) { w.Hide(); });
         f->window->MenuItem(QStringLiteral("JSBuilder"))->trigger();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("ScriptBuilder")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<ScriptBuilder>()});
     }
 };
 
@@ -427,7 +427,7 @@ private slots:
     {
         f->On<JS_Importer>([](JS_Importer &w) { w.Unload(); });
         f->window->MenuItem(QStringLiteral("JS_Builder"))->trigger();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("JS_Importer")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<JS_Importer>()});
     }
 };
 
@@ -442,7 +442,7 @@ private slots:
         MainFixture real;
         real.realBrowser = true;
         real.Start();
-        auto *w = real.window->Windows().Get<ScriptBuilder>(QStringLiteral("ScriptBuilder"));
+        auto *w = real.window->Windows().Get<ScriptBuilder>(WindowName<ScriptBuilder>());
         w->show();
         QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
         w->Text1->setPlainText(QStringLiteral(
