@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the editor and starts it in a working folder of its own (default ~/quorvane-work), where
-# it keeps its settings and data files. Without a display it runs under Xvfb.
+# Builds the editor alone (the tests are the test command's) and starts it in a working folder of
+# its own (default ~/quorvane-work), where it keeps its settings and data files. Without a display
+# it runs under Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" quorvane
 work="${QV_WORK_DIR:-$HOME/quorvane-work}"
 mkdir -p "$work"
 for f in "$root"/resources/data/*; do

@@ -6,9 +6,11 @@
 #include "app/documentio.h"
 #include "app/editingarea.h"
 #include "app/editorkeys.h"
+#include "app/frmTipWizard.h"
 #include "app/install.h"
 #include "app/mainmenus.h"
 #include "app/mainviews.h"
+#include "app/start_up.h"
 #include "app/view_pages_window.h"
 #include "core/commands.h"
 #include "core/documents.h"
@@ -21,10 +23,12 @@
 #include "platform/clock.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
+#include "platform/fileread.h"
 #include "platform/labelicon.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/install.h"
@@ -33,6 +37,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -241,10 +246,10 @@ void Main_Window::RegisterCommands()
     c.Register(QStringLiteral("previouspage"), [this] { docs_->Previous(); });
     c.Register(QStringLiteral("nextpage"), [this] { docs_->Next(); });
     c.Register(QStringLiteral("viewpages"), [this] {
-        FormWindow *list = windows_->Get(QStringLiteral("view_pages_window"));
+        FormWindow *list = windows_->Get(QString::fromLatin1(view_pages_window::kName));
         // Beside the main window: 5230 twips from its left, 1010 from its top.
         list->move(geometry().topLeft() + QPoint(TwipsToPixels(5230), TwipsToPixels(1010)));
-        windows_->ShowModal(QStringLiteral("view_pages_window"));
+        windows_->ShowModal(QString::fromLatin1(view_pages_window::kName));
     });
     QAction *undo = MenuItem(QStringLiteral("undo"));
     undo->setEnabled(false);
@@ -259,9 +264,9 @@ void Main_Window::Load()
     RichTextBox1->SetBackColor(options.background_color);
     autosave_->SetMinutes(options.autosave_minutes);
     if (options.show_splash == 1)
-        windows_->ShowModal(QStringLiteral("start_up"));
+        windows_->ShowModal(QString::fromLatin1(start_up::kName));
     if (options.show_tips == 1)
-        windows_->ShowModeless(QStringLiteral("frmTipWizard"));
+        windows_->ShowModeless(QString::fromLatin1(frmTipWizard::kName));
     state_.text_bold = options.bold_text == -1;
     state_.tag_bold = options.bold_tags == -1;
     const QString font = options.editor_font.trimmed();
@@ -283,10 +288,19 @@ void Main_Window::Load()
 
 void Main_Window::LoadStartupDocument(const QString &path)
 {
-    // A missing or unreadable start-up document (a device or a pipe among them) gives an empty
-    // document 1 that still takes its name.
+    const ReadResult read = ReadRegularFile(path, kDocumentSizeCap);
+    if (read.status == ReadStatus::Missing) {
+        // Created empty, and document 1 takes its name. A folder that does not exist takes no file.
+        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    } else if (!read.ok()) {
+        // A file that is there but cannot be read (too large, a folder, a pipe, a device, no
+        // permission) must not name document 1: a later Save would replace it with empty text.
+        services_.messages->Error(
+            QStringLiteral("The start-up document %1 could not be opened: %2").arg(path, read.error));
+        return;
+    }
     Document &doc = state_.DocumentTable.doc(1);
-    const QString text = ReadTextFile(path, &doc.format).value_or(QString());
+    const QString text = DecodeTextFile(read.bytes, &doc.format);
     RichTextBox1->SetText(text);
     doc.doc_text = RichText::FromPlain(text);
     doc.doc_title = FileTitleOf(path);

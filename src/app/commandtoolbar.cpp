@@ -1,18 +1,23 @@
 #include "app/commandtoolbar.h"
 
+#include "app/dlgNew.h"
+#include "app/open_dialog.h"
+#include "app/project_open_dialog.h"
+#include "wizards/find_dialog.h"
+
 namespace
 {
 using K = ToolbarRowKind;
 using S = MenuShow;
 constexpr CommandToolbarRow kRows[] = {
-    {K::Button, "New document", "", "dlgNew", S::Modal, "document-new", "New", 0},
-    {K::Button, "Open document", "", "open_dialog", S::Modal, "document-open", "Open", 0},
+    {K::Button, "New document", "", dlgNew::kName, S::Modal, "document-new", "New", 0},
+    {K::Button, "Open document", "", open_dialog::kName, S::Modal, "document-open", "Open", 0},
     {K::Button, "Save document", "save", "", S::None, "document-save", "Save", 0},
     {K::Separator, "", "", "", S::None, "", "", 0},
-    {K::Button, "Open project", "", "project_open_dialog", S::Modal, "folder-open", "OPrj", 0},
+    {K::Button, "Open project", "", project_open_dialog::kName, S::Modal, "folder-open", "OPrj", 0},
     {K::Button, "Save project", "saveprojectas", "", S::None, "document-save-as", "SPrj", 0},
     {K::Separator, "", "", "", S::None, "", "", 0},
-    {K::Button, "Find or replace a word", "", "find_dialog", S::Modeless, "edit-find-replace", "Find", 0},
+    {K::Button, "Find or replace a word", "", find_dialog::kName, S::Modeless, "edit-find-replace", "Find", 0},
     {K::Separator, "", "", "", S::None, "", "", 0},
     {K::Button, "Print current page", "print", "", S::None, "document-print", "Print", 0},
     {K::Separator, "", "", "", S::None, "", "", 0},

@@ -6,6 +6,7 @@
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "wizards/homepage_wizard.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -13,7 +14,7 @@
 
 namespace
 {
-const QString kHomepageWizard = QStringLiteral("homepage_wizard");
+const QString kHomepageWizard = QString::fromLatin1(homepage_wizard::kName);
 }
 
 dlgNew::dlgNew(AppContext &ctx, QWidget *owner)

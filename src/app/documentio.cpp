@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/scratchpage.h"
 #include "core/sharedstate.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
@@ -70,7 +71,7 @@ bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &
     const QString oldPage = doc.doc_temp_path;
     // The old page may be the document's old file (a document named like the page) or, after the
     // renaming, its new one: neither is deleted.
-    const bool oldPageIsDocument = ctx.docs.IsDocumentFile(oldPage);
+    const bool oldPageIsDocument = IsOpenDocumentFile(ctx.docs.Table(), oldPage);
     doc.doc_save_path = path;
     doc.doc_path = path;
     doc.doc_title = title;

@@ -6,6 +6,7 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "markup/insertion.h"
+#include "platform/clipboardtext.h"
 #include "platform/richtextbox.h"
 
 #include <QClipboard>
@@ -21,13 +22,14 @@ QClipboard &Clipboard()
     return *QGuiApplication::clipboard();
 }
 
-// Text from other programs may end its lines in CR LF; inside the program a line break is "\n".
 QString ClipboardText()
 {
-    QString text = Clipboard().text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    return TextFromMimeData(Clipboard().mimeData());
+}
+
+void SetClipboardText(const QString &text)
+{
+    Clipboard().setMimeData(EditorMimeData(text));
 }
 
 // The help topics are the bundled HTML reference: the help key opens its pane unless it is shown.
@@ -43,7 +45,7 @@ void CutSelection(AppContext &ctx)
 {
     RichTextBox &editor = ctx.RichTextBox1;
     const QString selected = editor.SelText();
-    Clipboard().setText(selected);
+    SetClipboardText(selected);
     if (selected.isEmpty())
         return;
     // Removing text without an undo level would let Undo skip back past the cut.
@@ -53,12 +55,12 @@ void CutSelection(AppContext &ctx)
 
 void CopySelection(AppContext &ctx)
 {
-    Clipboard().setText(ctx.RichTextBox1.SelText());
+    SetClipboardText(ctx.RichTextBox1.SelText());
 }
 
 void AppendSelectionToClipboard(AppContext &ctx)
 {
-    Clipboard().setText(Clipboard().text() + ctx.RichTextBox1.SelText());
+    SetClipboardText(ClipboardText() + ctx.RichTextBox1.SelText());
 }
 
 void PasteFromClipboard(AppContext &ctx)

@@ -7,10 +7,10 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
+#include "core/scratchpage.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
-#include "platform/filewrite.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/windowregistry.h"
@@ -140,9 +140,10 @@ void MainViews::ToggleInternalPreview()
         return;
     }
     SetPreviewMode(true);
-    window_.Docs().WritePreviewPage();
+    const QString page = state.DocumentTable.current().doc_temp_path;
+    const WriteResult written = window_.Docs().WritePreviewPage();
     QApplication::processEvents();
-    area_.WebBrowser1->ShowFile(state.DocumentTable.current().doc_temp_path);
+    ShowWrittenPage(*area_.WebBrowser1, page, written);
 }
 
 void MainViews::SetPreviewMode(bool on)
@@ -187,8 +188,9 @@ void MainViews::LeaveCommandMode(const QString &command)
 void MainViews::FloatPreview()
 {
     const QString page = DataFilePath(kMediaPreviewName);
-    ReplaceFile(page, EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
+    const WriteResult written = WriteScratchPage(window_.State().DocumentTable, page,
+                                                 EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
     auto *previewer =
         static_cast<FloatPreviewer *>(window_.Windows().ShowModeless(QString::fromLatin1(FloatPreviewer::kName)));
-    previewer->WebBrowser1->ShowFile(page);
+    ShowWrittenPage(*previewer->WebBrowser1, page, written);
 }

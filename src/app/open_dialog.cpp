@@ -2,20 +2,15 @@
 
 #include "app/documentio.h"
 #include "core/appcontext.h"
-#include "core/documents.h"
-#include "core/previewpage.h"
-#include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/fileread.h"
-#include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QHideEvent>
-#include <utility>
 
 namespace
 {
@@ -71,12 +66,7 @@ void open_dialog::FileClicked(const QString &name)
         return;
     // Errors are ignored: an unreadable file previews as an empty page.
     const QByteArray bytes = ReadRegularFile(PathInFolder(name), kDocumentSizeCap).bytes;
-    const QString page = DataFilePath(kMediaPreviewName);
-    ctx_.state.media_preview_path = page;
-    // A document that happens to carry the page's name is the user's file, never a preview.
-    if (!ctx_.docs.IsDocumentFile(page) && ReplaceFile(page, bytes).ok)
-        previewPage_ = page;
-    WebBrowser1->ShowFile(page);
+    preview_.Show(DataFilePath(kMediaPreviewName), bytes, *WebBrowser1);
 }
 
 void open_dialog::Ok()
@@ -114,6 +104,6 @@ void open_dialog::hideEvent(QHideEvent *event)
     FileWindow::hideEvent(event);
     // Hidden by OK, Cancel, the close box or the program's end (not by minimising the owner): the
     // preview page is not needed until the next click.
-    if (!event->spontaneous() && !previewPage_.isEmpty())
-        ctx_.docs.DeletePreviewPage(std::exchange(previewPage_, QString()));
+    if (!event->spontaneous())
+        preview_.Delete();
 }

@@ -3,6 +3,7 @@
 // file shows it in the window's browser through the page "qv_media_temp.htm" in the current
 // directory; the page is deleted when the window goes away.
 #include "core/filewindow.h"
+#include "core/previewpage.h"
 
 class BrowserView;
 class QCheckBox;
@@ -31,5 +32,5 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QString previewPage_; // the page this window wrote, until it deletes it
+    DialogPreviewPage preview_{ctx_};
 };

@@ -9,8 +9,6 @@
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 
-#include <QFileInfo>
-
 namespace
 {
 const QList<FileType> kTypes = {{QStringLiteral("Quorvane Pro Project Files (*.qvj)"), QString()}};
@@ -84,8 +82,9 @@ void project_saveas_dialog::Ok()
     if (!project)
         return;
     const QString path = PathInFolder(name);
-    // Any file of that name is asked about, whether the "*.qvj" list shows it or not.
-    if (QFileInfo::exists(path) &&
+    // Any file of that name is asked about, whether the "*.qvj" list shows it or not, and so is a
+    // link, even one to nothing: Yes replaces the link itself.
+    if (NameIsTaken(path) &&
         !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
         return;
     const BusyPointer busy(this);

@@ -4,10 +4,10 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "platform/filewrite.h"
 #include "platform/messageservice.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -107,14 +107,18 @@ void saveas_dialog::Ok()
     Text1->setText(CompletedName(Text1->text(), Combo2->currentText()));
     const QString name = Text1->text();
     const QString path = PathInFolder(name);
-    // Any file of that name is asked about, whether the list shows it or not.
-    if (QFileInfo::exists(path) &&
+    // Any file of that name is asked about, whether the list shows it or not, and so is a link,
+    // even one to nothing: Yes replaces the link itself.
+    if (NameIsTaken(path) &&
         !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
         return;
     const BusyPointer busy(this);
     ctx_.statusText(QStringLiteral("Saving current document..."));
-    if (!SaveCurrentDocumentAs(ctx_, path, name))
-        return; // the window stays open for another name or Cancel
+    if (!SaveCurrentDocumentAs(ctx_, path, name)) {
+        // The error box has said why; the window stays open for another name or Cancel.
+        ctx_.statusText(QString());
+        return;
+    }
     ctx_.statusText(QStringLiteral("Finished saving current document"));
     Hide();
     ctx_.state.saveas_cancelled = 0;

@@ -1,11 +1,11 @@
 #include "core/documents.h"
 
+#include "core/scratchpage.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 
-#include <QFile>
 #include <utility>
 
 QString MainCaption(const QString &path)
@@ -230,24 +230,13 @@ void Documents::CloseCurrentDocument()
     RefreshUndoEnabled();
 }
 
-bool Documents::IsDocumentFile(const QString &path) const
-{
-    const DocumentTable &table = state_.DocumentTable;
-    for (int i = 1; i <= table.doc_count(); ++i)
-        if (table.doc(i).doc_path == path || table.doc(i).doc_save_path == path)
-            return true;
-    return false;
-}
-
 WriteResult Documents::WritePreviewPage()
 {
     const Document &doc = state_.DocumentTable.current();
-    return ReplaceFile(doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format));
+    return WriteScratchPage(state_.DocumentTable, doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format));
 }
 
 void Documents::DeletePreviewPage(const QString &path)
 {
-    // A preview page is scratch; a document that happens to carry its name is the user's file.
-    if (!path.isEmpty() && !IsDocumentFile(path))
-        QFile::remove(path);
+    DeleteScratchPage(state_.DocumentTable, path);
 }

@@ -56,11 +56,10 @@ public:
     void CloseCurrentDocument();
 
     // Writes what the editor holds now, saved or not, to the current document's preview page, in
-    // the document's own encoding.
+    // the document's own encoding; refused where an open document's file lies (see scratchpage.h).
     WriteResult WritePreviewPage();
     // Deletes a preview page unless it is an open document's own file.
     void DeletePreviewPage(const QString &path);
-    bool IsDocumentFile(const QString &path) const;
 
     bool UndoAvailable() const;
     // Enables the Undo item exactly when the current document has a level to restore.

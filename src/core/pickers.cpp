@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "core/windownames.h"
 #include "platform/windowregistry.h"
 
 #include <utility>
@@ -20,7 +21,7 @@ bool TakePickerResult(PickerResult &result)
 
 std::optional<QString> PickUrl(AppContext &ctx)
 {
-    ctx.windows.ShowModal(QStringLiteral("url_tag"));
+    ctx.windows.ShowModal(QString::fromLatin1(window_name::url_tag));
     PickerResult &result = ctx.state.picker_result;
     if (!TakePickerResult(result))
         return std::nullopt;
@@ -29,7 +30,7 @@ std::optional<QString> PickUrl(AppContext &ctx)
 
 std::optional<PickedColor> PickColor(AppContext &ctx)
 {
-    ctx.windows.ShowModal(QStringLiteral("color_picker"));
+    ctx.windows.ShowModal(QString::fromLatin1(window_name::color_picker));
     PickerResult &result = ctx.state.picker_result;
     if (!TakePickerResult(result))
         return std::nullopt;

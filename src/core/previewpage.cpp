@@ -3,33 +3,31 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
-#include "platform/browserview.h"
-#include "platform/filewrite.h"
 
 #include <QFile>
 
+DialogPreviewPage::DialogPreviewPage(AppContext &ctx) : ctx_(ctx), docs_(&ctx.docs) {}
+
 DialogPreviewPage::~DialogPreviewPage()
 {
-    // The shared context may already be gone at the end of the run; the page is this dialog's own.
-    if (!path_.isEmpty())
-        QFile::remove(path_);
+    Delete();
 }
 
 void DialogPreviewPage::Show(const QString &path, const QByteArray &content, BrowserView &browser)
 {
-    if (!path_.isEmpty() && path_ != path)
+    if (!page_.Path().isEmpty() && page_.Path() != path)
         Delete();
     ctx_.state.media_preview_path = path;
-    if (!ReplaceFile(path, content).ok)
-        return;
-    path_ = path;
-    browser.ShowFile(path);
+    const WriteResult written = WriteScratchPage(ctx_.docs.Table(), path, content);
+    if (written.ok)
+        page_ = WrittenPage(path);
+    ShowWrittenPage(browser, path, written);
 }
 
 void DialogPreviewPage::Delete()
 {
-    if (path_.isEmpty())
-        return;
-    ctx_.docs.DeletePreviewPage(path_);
-    path_.clear();
+    // Once the documents are gone (the end of the run), the file the dialog wrote is known by itself.
+    if (page_.IsStillThere() && (!docs_ || !IsOpenDocumentFile(docs_->Table(), page_.Path())))
+        QFile::remove(page_.Path());
+    page_ = WrittenPage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Java Applet": an APPLET element around the selection; a file chooser lists the class files. The
 // class file name is required. Unloads on OK and Cancel.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class FileChooser;
@@ -16,7 +17,7 @@ class applet_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "applet_tag";
+    static constexpr const char *kName = window_name::applet_tag;
     applet_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

@@ -1,5 +1,15 @@
 #include "elements/attributedialog.h"
 
+#include "elements/bordersize_tag.h"
+#include "elements/cellpadding_tag.h"
+#include "elements/cellspacing_tag.h"
+#include "elements/colspan_tag.h"
+#include "elements/hspace_tag.h"
+#include "elements/rowspan_tag.h"
+#include "elements/tablecols_tag.h"
+#include "elements/tablewidth_tag.h"
+#include "elements/vspace_tag.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -15,25 +25,20 @@ constexpr auto Bare(const char *name)
 }
 
 constexpr auto kRows = std::to_array<AttributeDialogRow>({
-    {"bordersize_tag", "Border Size", "Border Size", Bare("BORDER="), 3750, 1320},
-    {"cellpadding_tag", "Cell Padding", "Cell Padding", Bare("CELLPADDING="), 4260, 1515},
-    {"cellspacing_tag", "Cell Spacing", "Cell Spacing", Bare("CELLSPACING="), 4320, 1725},
-    {"colspan_tag", "Column Span", "Column Span", Bare("COLSPAN="), 4380, 1545},
-    {"rowspan_tag", "Row Span", "Row Span", Bare("ROWSPAN="), 4485, 1530},
-    {"hspace_tag", "HSPACE", "Horizontal Spacing From Surrounding Text", Bare(" HSPACE="), 5250, 1680},
-    {"vspace_tag", "VSPACE", "Vertical Spacing From Surrounding Text", Bare(" VSPACE="), 5055, 1680},
-    {"tablecols_tag", "Table Columns", "Number Of Columns", Bare(" COLS="), 2640, 1440},
-    {"tablewidth_tag", "Table Width", "Table Width", Bare(" WIDTH="), 3960, 1470},
+    {bordersize_tag::kName, "Border Size", "Border Size", Bare("BORDER="), 3750, 1320},
+    {cellpadding_tag::kName, "Cell Padding", "Cell Padding", Bare("CELLPADDING="), 4260, 1515},
+    {cellspacing_tag::kName, "Cell Spacing", "Cell Spacing", Bare("CELLSPACING="), 4320, 1725},
+    {colspan_tag::kName, "Column Span", "Column Span", Bare("COLSPAN="), 4380, 1545},
+    {rowspan_tag::kName, "Row Span", "Row Span", Bare("ROWSPAN="), 4485, 1530},
+    {hspace_tag::kName, "HSPACE", "Horizontal Spacing From Surrounding Text", Bare(" HSPACE="), 5250, 1680},
+    {vspace_tag::kName, "VSPACE", "Vertical Spacing From Surrounding Text", Bare(" VSPACE="), 5055, 1680},
+    {tablecols_tag::kName, "Table Columns", "Number Of Columns", Bare(" COLS="), 2640, 1440},
+    {tablewidth_tag::kName, "Table Width", "Table Width", Bare(" WIDTH="), 3960, 1470},
 });
 
 constexpr int kMargin = 120;
 constexpr int kButtonWidth = 1215;
 } // namespace
-
-std::span<const AttributeDialogRow> AttributeDialogTable()
-{
-    return kRows;
-}
 
 const AttributeDialogRow &AttributeDialogRowOf(const char *window)
 {

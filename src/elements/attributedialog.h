@@ -5,8 +5,6 @@
 // and puts the focus in it.
 #include "elements/elementdialog.h"
 
-#include <span>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +18,6 @@ struct AttributeDialogRow {
     int height;
 };
 
-std::span<const AttributeDialogRow> AttributeDialogTable();
 // The row of a window; the program knows only the windows of the table.
 const AttributeDialogRow &AttributeDialogRowOf(const char *window);
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Base URL": inserts BASE with the base URL and the target name, both required. Hides on OK and
 // Cancel, keeping its fields.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class baseurl_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "baseurl_tag";
+    static constexpr const char *kName = window_name::baseurl_tag;
     baseurl_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label3 = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // "Background Sound": inserts BGSOUND with the sound file, required, and the number of loops or
 // "infinite". Unloads on OK and Cancel; OK leaves the editor focused.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QCheckBox;
@@ -16,7 +17,7 @@ class bgsound_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "bgsound_tag";
+    static constexpr const char *kName = window_name::bgsound_tag;
     bgsound_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

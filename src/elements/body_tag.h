@@ -3,6 +3,7 @@
 // colours. The colour buttons open the colour picker; a picked colour fills the field, paints the
 // swatch beside it and shows in the sample panel. Hides on OK and Cancel, keeping fields, swatches
 // and samples for the next showing.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 #include <array>
@@ -20,7 +21,7 @@ class body_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "body_tag";
+    static constexpr const char *kName = window_name::body_tag;
     body_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label7 = nullptr;

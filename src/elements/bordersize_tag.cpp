@@ -1,6 +1,6 @@
 #include "elements/bordersize_tag.h"
 
 bordersize_tag::bordersize_tag(AppContext &ctx, QWidget *owner)
-    : AttributeDialog(ctx, owner, AttributeDialogRowOf("bordersize_tag"))
+    : AttributeDialog(ctx, owner, AttributeDialogRowOf(kName))
 {
 }

@@ -1,6 +1,6 @@
 #include "elements/cellpadding_tag.h"
 
 cellpadding_tag::cellpadding_tag(AppContext &ctx, QWidget *owner)
-    : AttributeDialog(ctx, owner, AttributeDialogRowOf("cellpadding_tag"))
+    : AttributeDialog(ctx, owner, AttributeDialogRowOf(kName))
 {
 }

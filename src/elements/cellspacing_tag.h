@@ -1,11 +1,12 @@
 #pragma once
 // "Cell Spacing": inserts "CELLSPACING=" and the typed value.
+#include "core/windownames.h"
 #include "elements/attributedialog.h"
 
 class cellspacing_tag final : public AttributeDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "cellspacing_tag";
+    static constexpr const char *kName = window_name::cellspacing_tag;
     cellspacing_tag(AppContext &ctx, QWidget *owner);
 };

@@ -1,5 +1,6 @@
 #pragma once
 // "Dynamic Image": an IMG element that plays an animation file. Unloads on OK and Cancel.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QLabel;
@@ -10,7 +11,7 @@ class dynamic_image final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "dynamic_image";
+    static constexpr const char *kName = window_name::dynamic_image;
     dynamic_image(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

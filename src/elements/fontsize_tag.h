@@ -2,6 +2,7 @@
 // "Font": a FONT element around the selection, wrapped in the checked style elements, or a BASEFONT
 // element in its place. Hides on OK and Cancel: the face and the style boxes survive to the next
 // showing, the size is emptied at each showing.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class fontsize_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "fontsize_tag";
+    static constexpr const char *kName = window_name::fontsize_tag;
     fontsize_tag(AppContext &ctx, QWidget *owner);
 
     // The style boxes in the order of the style elements.

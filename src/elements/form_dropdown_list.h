@@ -2,6 +2,7 @@
 // "Dropdown List": a SELECT element whose OPTION list is edited in the dialog. The list box holds
 // the descriptions; the dialog keeps each entry's value beside it and the entry chosen as default.
 // Unloads on OK and Cancel; each showing starts with an empty list.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 #include <QList>
@@ -27,7 +28,7 @@ class form_dropdown_list final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "form_dropdown_list";
+    static constexpr const char *kName = window_name::form_dropdown_list;
     static constexpr int kMaxItems = 101;
 
     form_dropdown_list(AppContext &ctx, QWidget *owner);

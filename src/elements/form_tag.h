@@ -2,6 +2,7 @@
 // "Form": wraps the selection in a FORM element whose action address comes from the field or the
 // URL constructor, with a blank line between the tags where the caret ends up. Unloads on OK and
 // Cancel, so each showing starts with GET and the urlencoded enctype.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QComboBox;
@@ -16,7 +17,7 @@ class form_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "form_tag";
+    static constexpr const char *kName = window_name::form_tag;
     form_tag(AppContext &ctx, QWidget *owner);
 
     QLineEdit *Text1 = nullptr;      // action address

@@ -1,12 +1,12 @@
 #include "elements/formfielddialog.h"
 
+#include "core/windownames.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <tuple>
 
 namespace
@@ -43,21 +43,21 @@ constexpr auto kButtonLabels = std::to_array<const char *>({"Button Label"});
 constexpr auto kTextAreaLabels = std::to_array<const char *>({"Name", "Rows", "Columns", "Default Text"});
 
 constexpr auto kRows = std::to_array<FormFieldRow>({
-    {"form_single_line", "Single Line Text Box", 4035, 3000, kSingleLineLabels, nullptr, nullptr, "<INPUT",
+    {window_name::form_single_line, "Single Line Text Box", 4035, 3000, kSingleLineLabels, nullptr, nullptr, "<INPUT",
      kTextBoxParts, " TYPE=\"text\"", nullptr, "", Insertion::Text},
-    {"form_password", "Password Box", 4575, 3075, kPasswordLabels, nullptr, nullptr, "<INPUT", kTextBoxParts,
+    {window_name::form_password, "Password Box", 4575, 3075, kPasswordLabels, nullptr, nullptr, "<INPUT", kTextBoxParts,
      " TYPE=\"password\"", nullptr, "", Insertion::Text},
-    {"form_checkbox", "Checkbox", 3825, 3015, kCheckLabels, "Checked", nullptr, "<INPUT", kCheckParts,
+    {window_name::form_checkbox, "Checkbox", 3825, 3015, kCheckLabels, "Checked", nullptr, "<INPUT", kCheckParts,
      " TYPE=\"checkbox\"", "Text3", "", Insertion::Text},
-    {"form_option_button", "Option Button", 4050, 3435, kCheckLabels, "Selected",
+    {window_name::form_option_button, "Option Button", 4050, 3435, kCheckLabels, "Selected",
      "Tip: Option Buttons having the same name belong to the same group.", "<INPUT", kCheckParts, " TYPE=\"radio\"",
      "Text3", "", Insertion::Text},
-    {"form_submit_button", "Submit Button", 4545, 1665, kButtonLabels, nullptr, nullptr, "<INPUT", kButtonParts,
-     " TYPE=\"submit\"", nullptr, "", Insertion::Text},
-    {"form_reset_button", "Reset Button", 4500, 1650, kButtonLabels, nullptr, nullptr, "<INPUT", kButtonParts,
-     " TYPE=\"reset\"", nullptr, "", Insertion::Text},
-    {"form_text_area", "Text Area", 5625, 2670, kTextAreaLabels, nullptr, nullptr, "<TEXTAREA", kTextAreaParts, "",
-     "Text4", "</TEXTAREA>", Insertion::Pair},
+    {window_name::form_submit_button, "Submit Button", 4545, 1665, kButtonLabels, nullptr, nullptr, "<INPUT",
+     kButtonParts, " TYPE=\"submit\"", nullptr, "", Insertion::Text},
+    {window_name::form_reset_button, "Reset Button", 4500, 1650, kButtonLabels, nullptr, nullptr, "<INPUT",
+     kButtonParts, " TYPE=\"reset\"", nullptr, "", Insertion::Text},
+    {window_name::form_text_area, "Text Area", 5625, 2670, kTextAreaLabels, nullptr, nullptr, "<TEXTAREA",
+     kTextAreaParts, "", "Text4", "</TEXTAREA>", Insertion::Pair},
 });
 
 constexpr int kMargin = 120;
@@ -70,14 +70,6 @@ constexpr int kButtonHeight = 375;
 std::span<const FormFieldRow> FormFieldTable()
 {
     return kRows;
-}
-
-const FormFieldRow &FormFieldRowOf(const char *window)
-{
-    const auto *row = std::find_if(kRows.begin(), kRows.end(),
-                                   [window](const FormFieldRow &r) { return std::strcmp(r.window, window) == 0; });
-    Q_ASSERT(row != kRows.end());
-    return *row;
 }
 
 TagRequest BuildFormField(const FormFieldRow &row, const FieldValues &values, bool checked)

@@ -28,7 +28,6 @@ struct FormFieldRow {
 };
 
 std::span<const FormFieldRow> FormFieldTable();
-const FormFieldRow &FormFieldRowOf(const char *window);
 
 // The element of a row from the fields' values; checked adds " CHECKED" where the row has a check box.
 TagRequest BuildFormField(const FormFieldRow &row, const FieldValues &values, bool checked);

@@ -1,5 +1,7 @@
 #include "elements/frame_constructor.h"
 
+#include "elements/frame_col2.h"
+#include "elements/frame_row1.h"
 #include "platform/twips.h"
 
 #include <QFrame>
@@ -41,5 +43,5 @@ frame_constructor::frame_constructor(AppContext &ctx, QWidget *owner, FrameGrid 
 
 bool frame_constructor::OnOk()
 {
-    return Advance(Option1->isChecked() ? QStringLiteral("frame_row1") : QStringLiteral("frame_col2"));
+    return Advance(QString::fromLatin1(Option1->isChecked() ? frame_row1::kName : frame_col2::kName));
 }

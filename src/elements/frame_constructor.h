@@ -1,6 +1,7 @@
 #pragma once
 // "Frame Constructor": the first window of the frame-set wizard, which asks whether the page is
 // divided into rows first or into columns first.
+#include "core/windownames.h"
 #include "elements/framesteps.h"
 
 class QRadioButton;
@@ -10,7 +11,7 @@ class frame_constructor final : public FrameStep
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "frame_constructor";
+    static constexpr const char *kName = window_name::frame_constructor;
     frame_constructor(AppContext &ctx, QWidget *owner, FrameGrid &grid);
 
     QRadioButton *Option1 = nullptr; // "Configure Row First"

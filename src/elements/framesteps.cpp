@@ -2,6 +2,10 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "elements/frame_col1.h"
+#include "elements/frame_row2.h"
+#include "elements/frame_source1.h"
+#include "elements/frame_source2.h"
 #include "platform/messageservice.h"
 #include "platform/windowregistry.h"
 
@@ -26,12 +30,12 @@ const SizesTexts kRowSizes = {
     "Configure Rows", "Row Sizes",
     "Please enter the relative row sizes (e.g. \"30%,70%\" creates two frames with the top frame and bottom frame "
     "having heights in a ratio of 3:7)  ",
-    "frame_col1"};
+    frame_col1::kName};
 const SizesTexts kColumnSizes = {
     "Configure Columns", "Column Sizes",
     "Please enter the relative column sizes (e.g. \"30%,70%\" creates two frames with the left frame and right frame "
     "having widths in a ratio of 3:7)  ",
-    "frame_row2"};
+    frame_row2::kName};
 
 const SizesTexts &SizesTextsOf(FrameOrder order)
 {
@@ -50,12 +54,12 @@ const PartsTexts kColumnsOfRows = {
     "Configure Columns", "Row ", "Column Sizes",
     "Please enter the relative column sizes for each row (e.g. under Row 1, a column size ratio of \"50%,50%\" will "
     "divide the first row from the top into two equal columns)",
-    "frame_source1"};
+    frame_source1::kName};
 const PartsTexts kRowsOfColumns = {
     "Configure Rows", "Column ", "Row Sizes",
     "Please enter the relative row sizes for each column (e.g. under Column 1, a row size ratio of \"50%,50%\" will "
     "divide the first frame from the left into two equal rows)",
-    "frame_source2"};
+    frame_source2::kName};
 
 const PartsTexts &PartsTextsOf(FrameOrder order)
 {

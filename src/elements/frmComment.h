@@ -1,6 +1,7 @@
 #pragma once
 // "Comment": an HTML comment holding the text of the box, line breaks included, before the
 // selection. Hides on OK and Cancel; the box is emptied at each showing.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QLabel;
@@ -11,7 +12,7 @@ class frmComment final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "frmComment";
+    static constexpr const char *kName = window_name::frmComment;
     frmComment(AppContext &ctx, QWidget *owner);
 
     QLabel *Label1 = nullptr;

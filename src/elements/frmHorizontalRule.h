@@ -1,5 +1,6 @@
 #pragma once
 // "Horizontal Rule": an HR element in place of the selection. Unloads on OK and Cancel.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class frmHorizontalRule final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "frmHorizontalRule";
+    static constexpr const char *kName = window_name::frmHorizontalRule;
     frmHorizontalRule(AppContext &ctx, QWidget *owner);
 
     QLineEdit *Text1 = nullptr; // thickness

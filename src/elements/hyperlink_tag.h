@@ -6,6 +6,7 @@
 // second "</A>", keeping the attributes it has no field for; the description is not used, as an
 // edit never changes the anchor's text. Hides on OK and Cancel, keeping its fields; every close
 // ends edit mode.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class FileChooser;
@@ -23,7 +24,7 @@ class hyperlink_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "hyperlink_tag";
+    static constexpr const char *kName = window_name::hyperlink_tag;
     hyperlink_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

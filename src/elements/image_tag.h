@@ -8,6 +8,7 @@
 // folder, filter and link box; a double click on a file is OK without the NAME attribute and keeps
 // the preview page.
 #include "core/previewpage.h"
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;
@@ -34,7 +35,7 @@ class image_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "image_tag";
+    static constexpr const char *kName = window_name::image_tag;
     image_tag(AppContext &ctx, QWidget *owner);
 
     FileChooser *Chooser() const { return chooser_; }

@@ -1,6 +1,7 @@
 #pragma once
 // "Link": inserts LINK with its URL, REL and REV, all three required, as one run with the caret
 // after it. Unloads on OK and Cancel.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class QComboBox;
@@ -15,7 +16,7 @@ class link_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "link_tag";
+    static constexpr const char *kName = window_name::link_tag;
     link_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label2 = nullptr;

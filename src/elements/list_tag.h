@@ -2,6 +2,7 @@
 // "List Constructor": collects list items and writes a whole ordered or unordered list, one LI line
 // per item, at the caret. Hides on OK and Cancel, so the items and settings survive to the next
 // showing.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 #include <QStringList>
@@ -28,7 +29,7 @@ class list_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "list_tag";
+    static constexpr const char *kName = window_name::list_tag;
     list_tag(AppContext &ctx, QWidget *owner);
 
     const ListSettings &Settings() const { return settings_; }

@@ -2,6 +2,7 @@
 // "Meta": inserts META in one of two forms, chosen by the option buttons: HTTP-EQUIV with its
 // content and URL, or NAME with its content. Only the chosen group is enabled and read; nothing is
 // required. Inserted as one run with the caret after it; unloads on OK and Cancel.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 #include <vector>
@@ -22,7 +23,7 @@ class meta_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "meta_tag";
+    static constexpr const char *kName = window_name::meta_tag;
     meta_tag(AppContext &ctx, QWidget *owner);
 
     QLabel *Label4 = nullptr;

@@ -1,6 +1,3 @@
 #include "elements/rowspan_tag.h"
 
-rowspan_tag::rowspan_tag(AppContext &ctx, QWidget *owner)
-    : AttributeDialog(ctx, owner, AttributeDialogRowOf("rowspan_tag"))
-{
-}
+rowspan_tag::rowspan_tag(AppContext &ctx, QWidget *owner) : AttributeDialog(ctx, owner, AttributeDialogRowOf(kName)) {}

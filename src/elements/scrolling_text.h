@@ -3,6 +3,7 @@
 // Cancel; the preview page lives from the first "Refresh Previewer" until the dialog goes, however
 // it goes.
 #include "core/previewpage.h"
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;
@@ -19,7 +20,7 @@ class scrolling_text final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "scrolling_text";
+    static constexpr const char *kName = window_name::scrolling_text;
     scrolling_text(AppContext &ctx, QWidget *owner);
 
     QFrame *Picture2 = nullptr;

@@ -3,6 +3,7 @@
 // attributes, and previews it between runs of filler text in an embedded browser. Hides on OK and
 // Cancel; each showing empties the fields except "Alignment In Cell" and the check boxes.
 #include "core/previewpage.h"
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
 
 class BrowserView;
@@ -34,7 +35,7 @@ class table_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "table_tag";
+    static constexpr const char *kName = window_name::table_tag;
     table_tag(AppContext &ctx, QWidget *owner);
 
     QString PreviewPage() const { return preview_.Path(); }

@@ -1,6 +1,6 @@
 #include "elements/tablewidth_tag.h"
 
 tablewidth_tag::tablewidth_tag(AppContext &ctx, QWidget *owner)
-    : AttributeDialog(ctx, owner, AttributeDialogRowOf("tablewidth_tag"))
+    : AttributeDialog(ctx, owner, AttributeDialogRowOf(kName))
 {
 }

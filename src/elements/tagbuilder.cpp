@@ -79,7 +79,8 @@ QString RewriteOpeningTag(QStringView tag, std::span<const AttributePart> parts,
         if (value == old)
             continue;
         if (!attribute) {
-            added += BuildAttributes({&part, 1}, values);
+            // Quoted as a changed value is, so a value holding a double quote cannot end early.
+            added += QString::fromLatin1(part.name) + Requoted(value, QChar(), part.quoting);
         } else if (value.isEmpty()) {
             qsizetype start = attribute->start;
             while (start > 0 && tag[start - 1].isSpace())

@@ -34,6 +34,7 @@ QString BuildOpeningTag(QStringView start, std::span<const AttributePart> parts,
 // - a changed value replaces the old one in place, keeping the attribute's name and its quotes
 //   (the other kind of quote, or double quotes for a value that was bare, when the value needs it);
 // - an emptied value removes the attribute with the blanks before it;
-// - a value the tag did not have is added after its last attribute, as BuildAttributes writes it.
+// - a value the tag did not have is added after its last attribute, its name as BuildAttributes
+//   writes it and its value quoted as a changed value is.
 // Attributes without a part keep their text and their places.
 QString RewriteOpeningTag(QStringView tag, std::span<const AttributePart> parts, const FieldValues &values);

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "elements/local_file.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +34,6 @@ constexpr int kSignLeft = 1350;
 constexpr int kFieldLeft = 1500;
 constexpr int kFieldRight = 6435;
 } // namespace
-
-std::span<const ProtocolOption> ProtocolOptions()
-{
-    return kOptions;
-}
 
 QString BuildUrl(const FieldValues &values)
 {
@@ -115,7 +111,7 @@ void url_tag::OnOptionChosen(const ProtocolOption &option)
 {
     Text1->setText(QString::fromLatin1(option.protocol));
     if (std::strcmp(option.name, kFileOption) == 0)
-        ShowSubWindow(QStringLiteral("local_file"));
+        ShowSubWindow(QString::fromLatin1(local_file::kName));
 }
 
 bool url_tag::OnOk()

@@ -3,9 +3,8 @@
 // and a target. OK leaves the URL in picked_url; OK and Cancel set the picker flags (picker.h).
 // Every way out unloads it, so each showing starts with "http://", "World Wide Web" and empty
 // fields. Its "File" protocol opens the local-file picker, whose path becomes the file name.
+#include "core/windownames.h"
 #include "elements/elementdialog.h"
-
-#include <span>
 
 class QLineEdit;
 class QPushButton;
@@ -16,7 +15,6 @@ struct ProtocolOption {
     const char *caption;
     const char *protocol; // what choosing it writes into the protocol field
 };
-std::span<const ProtocolOption> ProtocolOptions();
 
 // The URL of the fields Text1 (protocol), Text2 (domain), Text3 (port), Text4 (file name) and Text5
 // (target), nothing trimmed: the protocol, the domain, ":" and the port, "/" and the file name,
@@ -28,7 +26,7 @@ class url_tag final : public ElementDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "url_tag";
+    static constexpr const char *kName = window_name::url_tag;
     url_tag(AppContext &ctx, QWidget *owner);
 
     QRadioButton *OptionButton(int number) const; // 1 to 10

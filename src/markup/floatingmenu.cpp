@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "core/windownames.h"
 #include "markup/colorcode.h"
 #include "markup/insertion.h"
 #include "markup/tagatcaret.h"
@@ -32,7 +33,7 @@ void NewPage(AppContext &ctx)
         ctx.docs.RefreshUndoEnabled();
 }
 
-const QString kColorGenerator = QStringLiteral("color_tag");
+const QString kColorGenerator = QString::fromLatin1(window_name::color_tag);
 
 constexpr auto kRows = std::to_array<FloatMenuRow>({
     {"floatedittag", "Edit This Tag", Kind::Own, "", EditTagAtCaret},

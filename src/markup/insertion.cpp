@@ -4,6 +4,7 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "markup/tagcategory.h"
+#include "markup/tagscan.h"
 #include "platform/richtextbox.h"
 
 #include <QRegularExpression>
@@ -27,6 +28,22 @@ void MoveCaretBack(AppContext &ctx, qsizetype count)
         return;
     ctx.RichTextBox1.SetSelStart(ctx.RichTextBox1.SelStart() - int(count));
     ctx.docs.SaveCurrentDocumentState();
+}
+
+// While tags are hidden every tag shows as blanks, so a click "between words" often lands inside
+// one: the insertion goes to the tag's edge instead of splitting it.
+void KeepHiddenTagsWhole(AppContext &ctx)
+{
+    if (!ctx.state.tags_hidden)
+        return;
+    RichTextBox &editor = ctx.RichTextBox1;
+    const int start = editor.SelStart();
+    const int end = start + editor.SelLength();
+    const TextRange range = RangeOutsideTags(editor.Text(), start, end);
+    if (range.start == start && range.end == end)
+        return;
+    editor.SetSelStart(int(range.start));
+    editor.SetSelLength(int(range.end - range.start));
 }
 
 bool IsNameChar(QChar c)
@@ -143,6 +160,8 @@ private:
 
 QString LowercaseTagNames(const QString &text, RequestText kind)
 {
+    if (kind == RequestText::Script)
+        return text;
     if (text.contains(u'<'))
         return TagNameLowercaser(text).Run();
     if (kind == RequestText::Pasted)
@@ -158,6 +177,7 @@ QString LowercaseTagNames(const QString &text, RequestText kind)
 
 void InsertTagPair(AppContext &ctx, RequestText kind)
 {
+    KeepHiddenTagsWhole(ctx);
     SharedState &s = ctx.state;
     const OptionsRecord &options = s.options_record;
     if (options.lowercase_tags == 1) {
@@ -183,6 +203,7 @@ void InsertTagPair(AppContext &ctx, RequestText kind)
 
 void InsertTagText(AppContext &ctx)
 {
+    KeepHiddenTagsWhole(ctx);
     const SharedState &s = ctx.state;
     ctx.docs.PushUndoSnapshot(s.DocumentTable.current_doc);
     ReplaceSelection(ctx.RichTextBox1, s.tag_open_text + s.tag_close_text,

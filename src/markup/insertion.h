@@ -2,15 +2,18 @@
 // The insertion service every command ends in. Callers hand a request to InsertRequest, which sets
 // tag_open_text and tag_close_text in the shared state and runs one of the two routines; both work
 // on the main window's editor, take one undo snapshot first and colour what they insert by the
-// opening text's category.
+// opening text's category. While tags are hidden, a selection end inside a tag first moves to the
+// tag's nearer edge (RangeOutsideTags), so an insertion never splits a tag the user cannot see.
 #include <QString>
 
 struct AppContext;
 
 // What a request holds, as the lower-case option reads it: markup from a command, where a request
-// without tags may be a lone attribute ("ALIGN=left", "CHECKED") whose name is lowered; or text the
-// user pasted, where only names inside tags are lowered and a word without tags keeps its case.
-enum class RequestText { Markup, Pasted };
+// without tags may be a lone attribute ("ALIGN=left", "CHECKED") whose name is lowered; text the
+// user pasted, where only names inside tags are lowered and a word without tags keeps its case; or
+// a script, which the option never touches: in code a "<" is as likely a comparison as a tag, and
+// names are case-sensitive.
+enum class RequestText { Markup, Pasted, Script };
 
 // Wraps the editor's selection: the opening text, the former selection in the text colour, the
 // closing text. Applies the lower-case and line-break options to the request strings (which keep
@@ -24,7 +27,7 @@ struct TagRequest {
     QString open;
     QString close = QString();
     Insertion insertion = Insertion::Pair;
-    RequestText text = RequestText::Markup; // Pasted: the user's own text, such as a script
+    RequestText text = RequestText::Markup; // Pasted, Script: the user's own text
 };
 
 // The one call windows make: sets tag_open_text and tag_close_text and runs the request's routine.
@@ -38,4 +41,5 @@ void InsertTagText(AppContext &ctx);
 // attribute values (quoted or not), entity references, comments, script and style contents and
 // text between tags keep their case. A markup request without "<" that is a single attribute
 // ("ALIGN=left", "CHECKED") has its name lower-cased; any other text without tags is left as it is.
+// A script is left as it is whole.
 QString LowercaseTagNames(const QString &text, RequestText kind = RequestText::Markup);

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "core/windownames.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
@@ -164,9 +165,9 @@ void EditTagAtCaret(AppContext &ctx)
     EditTagRequest &request = ctx.state.edit_tag_request;
     request = tag ? ParseEditTag(QStringView(text).sliced(tag->start, tag->length)) : EditTagRequest{};
     if (request.edit_tag_kind == u"a") {
-        ctx.windows.ShowModal(QStringLiteral("hyperlink_tag"));
+        ctx.windows.ShowModal(QString::fromLatin1(window_name::hyperlink_tag));
     } else if (request.edit_tag_kind == u"img") {
-        ctx.windows.ShowModal(QStringLiteral("image_tag"));
+        ctx.windows.ShowModal(QString::fromLatin1(window_name::image_tag));
     } else {
         ctx.messages.Show(QStringLiteral("Sorry, only anchor and image tags may be edited in this way."),
                           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Cannot Edit Tag"));

@@ -1,5 +1,7 @@
 #include "markup/tagbarstable.h"
 
+#include "core/windownames.h"
+
 #include <array>
 
 namespace
@@ -17,7 +19,7 @@ constexpr TagBarButton GapOf(int twips)
 constexpr auto kStructure = std::to_array<TagBarButton>({
     {Paragraph, "New Paragraph", "P"},
     {MenuItem, "Line Break", "BR", "insert_newlinw"},
-    {ShowModal, "Horizontal Rule", "HR", "frmHorizontalRule"},
+    {ShowModal, "Horizontal Rule", "HR", window_name::frmHorizontalRule},
     {MenuItem, "Indent (Blockquote)", "BQ", "insert_bq"},
     kSep,
     {MenuItem, "Align Left", "AL", "insert_alignleft"},
@@ -28,7 +30,7 @@ constexpr auto kStructure = std::to_array<TagBarButton>({
     {CenterDivision, "General Text Division Aligned Center", "DVC"},
     {MenuItem, "General Text Division Aligned Right", "DVR", "insert_divright"},
     kSep,
-    {ShowModal, "Comment", "!--", "frmComment"},
+    {ShowModal, "Comment", "!--", window_name::frmComment},
     GapOf(300),
     {MenuItem, "Image", "IMG", "insert_image"},
     kSep,
@@ -115,7 +117,7 @@ constexpr auto kTable = std::to_array<TagBarButton>({
     {MenuItem, "Vertical alignment within cell is bottom", "VB", "insert_valignbottom"},
     kSep,
     {MenuItem, "Table caption", "CAP", "insert_tablecaption"},
-    {ShowModal, "Number of columns in the table", "COL", "tablecols_tag"},
+    {ShowModal, "Number of columns in the table", "COL", window_name::tablecols_tag},
     {MenuItem, "Border thickness of the table", "BRD", "insert_bordersize"},
     {MenuItem, "Table width", "WID", "insert_tablewidth"},
     {MenuItem, "Cell padding", "PAD", "insert_cellpadding"},
@@ -129,7 +131,7 @@ constexpr auto kTable = std::to_array<TagBarButton>({
 });
 
 constexpr auto kForm = std::to_array<TagBarButton>({
-    {ShowModal, "Form container", "FRM", "form_tag"},
+    {ShowModal, "Form container", "FRM", window_name::form_tag},
     kSep,
     {MenuItem, "Single line text box", "TXT", "insert_textbox"},
     {MenuItem, "Password box", "PWD", "insert_password"},
@@ -139,7 +141,7 @@ constexpr auto kForm = std::to_array<TagBarButton>({
     {MenuItem, "Reset button", "RST", "insert_reset"},
     kSep,
     {MenuItem, "Selection Menu", "SEL", "insert_formmenu"},
-    {ShowModal, "Text area", "TXA", "form_text_area"},
+    {ShowModal, "Text area", "TXA", window_name::form_text_area},
     GapOf(500),
     {MenuItem, "Multiple selection (used with selection menu)", "MUL", "insert_multiple"},
     {MenuItem, "Disabled", "DIS", "insert_disabled"},
@@ -179,15 +181,15 @@ constexpr auto kMiscellaneous = std::to_array<TagBarButton>({
     kSep,
     {MenuItem, "Character entities", "&", "insert_char"},
     kSep,
-    {ShowModal, "Background sound (MSIE)", "SND", "bgsound_tag"},
+    {ShowModal, "Background sound (MSIE)", "SND", window_name::bgsound_tag},
     kSep,
-    {ShowModal, "Dynamic image (MSIE)", "DYN", "dynamic_image"},
+    {ShowModal, "Dynamic image (MSIE)", "DYN", window_name::dynamic_image},
     kSep,
-    {ShowModal, "Scripts", "JS", "script_dialog"},
+    {ShowModal, "Scripts", "JS", window_name::script_dialog},
     kSep,
-    {ShowModal, "Java applet", "APL", "applet_tag"},
+    {ShowModal, "Java applet", "APL", window_name::applet_tag},
     kSep,
-    {ShowModal, "Scrolling text (MSIE)", "MRQ", "scrolling_text"},
+    {ShowModal, "Scrolling text (MSIE)", "MRQ", window_name::scrolling_text},
     GapOf(200),
     {Date, "Date", "DAT"},
     kSep,
@@ -195,7 +197,7 @@ constexpr auto kMiscellaneous = std::to_array<TagBarButton>({
     GapOf(200),
     {Credit, "Created with Quorvane Pro", "QV"},
     GapOf(800),
-    {ShowModeless, "Cascading Style Sheets", "CSS", "frmStyleSheets"},
+    {ShowModeless, "Cascading Style Sheets", "CSS", window_name::frmStyleSheets},
     GapOf(2400),
     {Idle, "", "QV"},
 });

@@ -9,7 +9,8 @@
 //
 // Both hold the same positions, so the view's caret and selection are the editor's: what the user
 // clicks or moves with the keys in the view is set in the editor at once, and an insertion (a tool
-// window still inserts) goes where the user put the caret. When the editor's text or caret changes
+// window still inserts) goes where the user put the caret, or to the nearer edge of the tag the
+// caret is in (insertion.h). When the editor's text or caret changes
 // from elsewhere, the view is rebuilt from it with the editor's caret, once the change is done.
 //
 // Showing the tags keeps the editor's caret and restores the enabled state every button had

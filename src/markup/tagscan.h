@@ -21,3 +21,18 @@ template <class Visit> void ForEachTag(QStringView text, Visit visit)
     for (auto tag = NextTag(text, 0); tag; tag = NextTag(text, tag->End()))
         visit(*tag);
 }
+
+// The tag that holds the position strictly inside it (after its "<", before the end of its ">"),
+// where a caret would split it; or nothing.
+std::optional<TagSpan> TagAround(QStringView text, qsizetype position);
+
+struct TextRange {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+// A selection [start, end) (start == end: a caret) moved so that no end splits a tag: an end
+// inside a tag goes to the tag's nearer edge, to its start on a tie. A selection that holds only
+// part of one tag is taken as a caret at its start first, so that no character of the tag is ever
+// taken into it.
+TextRange RangeOutsideTags(QStringView text, qsizetype start, qsizetype end);

@@ -12,25 +12,43 @@ BrowserView::BrowserView(bool realEngine, PageKind kind, QWidget *parent)
 void BrowserView::ShowFile(const QString &path)
 {
     url_ = QUrl::fromLocalFile(path);
+    notice_.clear();
     ++shows_;
     if (!realEngine_) {
         emit LoadFinished(true);
         return;
     }
-    if (!engine_) {
-        engine_ = new QWebEngineView(this);
-        engine_->setGeometry(rect());
-        QWebEngineSettings *settings = engine_->settings();
-        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, LoadsRemoteContent());
-        connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
-        engine_->show();
-    }
+    CreateEngine();
     // The same address again must show the page's new content.
     if (engine_->url() == url_)
         engine_->reload();
     else
         engine_->load(url_);
+}
+
+void BrowserView::ShowNotice(const QString &text)
+{
+    url_ = QUrl();
+    notice_ = text;
+    if (!realEngine_)
+        return;
+    CreateEngine();
+    // Small enough for the smallest preview, and a long path wraps rather than scrolls.
+    engine_->setHtml(QStringLiteral("<p style=\"font: 10pt sans-serif; overflow-wrap: anywhere\">") +
+                     text.toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+void BrowserView::CreateEngine()
+{
+    if (engine_)
+        return;
+    engine_ = new QWebEngineView(this);
+    engine_->setGeometry(rect());
+    QWebEngineSettings *settings = engine_->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, LoadsRemoteContent());
+    connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
+    engine_->show();
 }
 
 void BrowserView::resizeEvent(QResizeEvent *event)

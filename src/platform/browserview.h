@@ -25,7 +25,10 @@ public:
     bool LoadsRemoteContent() const { return kind_ == PageKind::Document; }
 
     void ShowFile(const QString &path);
+    // Shows a short text in place of a page (a page that could not be written); Url() is then empty.
+    void ShowNotice(const QString &text);
     QUrl Url() const { return url_; }
+    QString Notice() const { return notice_; } // "" while a page is shown
     int ShowCount() const { return shows_; }
     QWebEngineView *Engine() const { return engine_; }
 
@@ -36,9 +39,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void CreateEngine();
+
     bool realEngine_;
     PageKind kind_;
     QWebEngineView *engine_ = nullptr;
     QUrl url_;
+    QString notice_;
     int shows_ = 0;
 };

@@ -145,6 +145,12 @@ void FileChooser::ListProgramsOnly()
     ReadFiles();
 }
 
+void FileChooser::ListHiddenFiles()
+{
+    hiddenFiles_ = true;
+    ReadFiles();
+}
+
 void FileChooser::Refresh()
 {
     if (drives_)
@@ -259,9 +265,13 @@ void FileChooser::ReadFolders()
         current->setIcon(0, open);
     }
     const QIcon closed = folders_->style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QStringList subfolders =
-        QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : subfolders) {
+    // The folder filter also passes links to devices and pipes, which are no folders to open.
+    const QFileInfoList subfolders =
+        QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &subfolder : subfolders) {
+        if (!subfolder.isDir())
+            continue;
+        const QString name = subfolder.fileName();
         auto *item = new QTreeWidgetItem(current);
         item->setText(0, name);
         item->setData(0, Qt::UserRole, JoinPath(folder_, name));
@@ -283,7 +293,9 @@ void FileChooser::ReadFiles()
 {
     const QScopedValueRollback guard(updating_, true);
     files_->clear();
-    const QDir::Filters filters = programsOnly_ ? QDir::Files | QDir::Executable : QDir::Files;
+    QDir::Filters filters = programsOnly_ ? QDir::Files | QDir::Executable : QDir::Files;
+    if (hiddenFiles_)
+        filters |= QDir::Hidden;
     const QStringList names = QDir(folder_).entryList(filters, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
         if (MatchesPattern(name, pattern_))

@@ -11,7 +11,8 @@
 // - choosing an entry of a type list sets the pattern the entry stands for.
 // A folder that has vanished or cannot be read is never entered: the chooser keeps its folder.
 // The folder has no trailing "/" except the root "/". Dot files and dot folders count as hidden
-// and are not listed. Names are sorted without regard to case. Every re-reading of the file list
+// and are not listed (unless an owner asks for dot files). Only real folders, and links to them,
+// are listed as folders. Names are sorted without regard to case. Every re-reading of the file list
 // (new folder, new pattern, Refresh) leaves no file selected.
 #include <QList>
 #include <QObject>
@@ -62,6 +63,8 @@ public:
     // Lists executable files only (programs here carry no ".exe" to match a pattern on), from now
     // on at every re-reading.
     void ListProgramsOnly();
+    // Lists files whose names start with "." too, from now on at every re-reading.
+    void ListHiddenFiles();
     // Reads the drives, folders and files again.
     void Refresh();
 
@@ -102,6 +105,7 @@ private:
     QString folder_;
     QString pattern_;
     bool programsOnly_ = false;
+    bool hiddenFiles_ = false;
     // Set while the chooser itself changes the lists, so their change signals are not the user's.
     bool updating_ = false;
 };

@@ -1,32 +1,31 @@
 #include "platform/filecopy.h"
 
+#include "platform/filewrite.h"
 #include "platform/messageservice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
 
-bool CopyThroughTemporary(const QString &sourcePath, const QString &targetPath)
+WriteResult CopyThroughTemporary(const QString &sourcePath, const QString &targetPath)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 kChunk = 1 << 20;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return false;
+        return {false, source.errorString()};
+    return ReplaceFileWith(targetPath, [&source](QFileDevice &target) {
+        constexpr qint64 kChunk = 1 << 20;
+        while (!source.atEnd()) {
+            const QByteArray chunk = source.read(kChunk);
+            if (chunk.isEmpty())
+                return source.errorString();
+            if (const QString why = WriteAll(target, chunk); !why.isEmpty())
+                return why;
         }
-    }
-    return target.commit();
+        return QString();
+    });
 }
 
 } // namespace
@@ -43,19 +42,14 @@ CopyOutcome CopyIntoFolder(const QString &sourcePath, const QString &folder, Mes
     if (sourcePath.isEmpty() || !source.isFile())
         return CopyOutcome::Failed;
     const QFileInfo target(QDir(folder).filePath(source.fileName()));
-    // A link to nothing is an entry of that name all the same: writing through it would create a
-    // file wherever it points, unasked.
-    const bool dangling = target.isSymLink() && !target.exists();
-    if (target.exists() || dangling) {
-        // Canonical paths see through links and "..": copying a file onto itself would empty it.
-        if (!dangling && target.canonicalFilePath() == source.canonicalFilePath())
+    // A link to nothing is an entry of that name all the same; the copy takes the link's place.
+    if (NameIsTaken(target.absoluteFilePath())) {
+        // Canonical paths see through links and "..": the file already lies there.
+        if (target.exists() && target.canonicalFilePath() == source.canonicalFilePath())
             return CopyOutcome::SameFile;
         if (!messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
             return CopyOutcome::NotReplaced;
-        // The copy takes the link's place in the folder.
-        if (dangling && !QFile::remove(target.absoluteFilePath()))
-            return CopyOutcome::Failed;
     }
-    return CopyThroughTemporary(source.absoluteFilePath(), target.absoluteFilePath()) ? CopyOutcome::Copied
-                                                                                      : CopyOutcome::Failed;
+    return CopyThroughTemporary(source.absoluteFilePath(), target.absoluteFilePath()).ok ? CopyOutcome::Copied
+                                                                                         : CopyOutcome::Failed;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Copying a file (an image, a logo, a media file) into a document's folder under its own name.
 // A copy onto the file itself is skipped and leaves it untouched; a different file of that name
-// is replaced only after the user answers Yes to "Overwrite" (a symbolic link to nothing too, which
-// the copy then replaces rather than writing where it points); the copy goes through a temporary
-// file in the target folder that is renamed over the target, so a failed copy leaves the old file.
+// is replaced only after the user answers Yes to "Overwrite" (a symbolic link too, even one to
+// nothing, which the copy then replaces rather than writing where it points); the copy goes through
+// a new file in the target folder that is renamed over the target, so a failed copy leaves the old
+// file.
 #include <QString>
 
 class MessageService;

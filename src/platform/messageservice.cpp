@@ -2,6 +2,32 @@
 
 #include <QMessageBox>
 
+namespace
+{
+
+// A box wraps its text at blanks only, and cuts off on the right a word wider than the box (a long
+// path). Such runs get invisible places to break: after each "/" and every kLongRun characters.
+QString Wrappable(const QString &text)
+{
+    constexpr int kLongRun = 40;
+    const QChar breakHere(0x200B); // zero width space
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (const QChar c : text) {
+        out += c;
+        if (c.isSpace()) {
+            run = 0;
+        } else if (!c.isHighSurrogate() && (c == QLatin1Char('/') || ++run >= kLongRun)) {
+            out += breakHere;
+            run = 0;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 MsgAnswer QtMessageService::Show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
@@ -42,7 +68,7 @@ MsgAnswer QtMessageService::Show(const QString &text, MsgButtons buttons, MsgIco
         escape = QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(qicon, title.isEmpty() ? kAppTitle : title, text, qbuttons, parent_);
+    QMessageBox box(qicon, title.isEmpty() ? kAppTitle : title, Wrappable(text), qbuttons, parent_);
     box.setEscapeButton(escape);
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -1,5 +1,6 @@
 #include "platform/richtextbox.h"
 
+#include "platform/clipboardtext.h"
 #include "platform/editorlayout.h"
 #include "platform/keycodes.h"
 
@@ -640,19 +641,13 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    // Text from other programs may end its lines in CR LF or CR; here a line break is "\n".
-    QString text = source->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    InsertAtSelection(text);
+    InsertAtSelection(TextFromMimeData(source));
     ensureCursorVisible();
 }
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const
 {
-    auto *data = new QMimeData;
-    data->setText(SelText());
-    return data;
+    return EditorMimeData(SelText());
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent *event)

@@ -41,7 +41,8 @@
 // Every insertion passes its format explicitly, so inserted text never picks up its neighbour's
 // colour by accident. Qt's own undo, rich paste, drag and drop and middle-button paste are off:
 // every change goes through the program's own paths, which take undo snapshots. Pasted and copied
-// data is plain text only; pasted line breaks (CR LF, CR) become "\n".
+// data is plain text only (clipboardtext.h): what the editor copied pastes back as it was, a stray
+// CR included, while other programs' line breaks (CR LF, CR) become "\n".
 //
 // Key and mouse events are reported with the platform's key codes (keycodes.h) and shift states
 // before the control applies the key: KeyDown, then KeyPress when the key yields a character, then

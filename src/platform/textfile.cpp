@@ -14,19 +14,21 @@ void FindLineBreaks(const QByteArray &bytes, TextFileFormat &format)
 {
     qsizetype crlf = 0;
     qsizetype lf = 0;
-    bool anyCr = false;
+    qsizetype cr = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes.at(i) == '\r')
-            anyCr = true;
-        if (bytes.at(i) != '\n')
-            continue;
-        if (i > 0 && bytes.at(i - 1) == '\r')
-            ++crlf;
-        else
+        if (bytes.at(i) == '\n') {
             ++lf;
+        } else if (bytes.at(i) == '\r') {
+            if (i + 1 < bytes.size() && bytes.at(i + 1) == '\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        }
     }
-    format.crlf = crlf > lf;
-    format.cr = crlf == 0 && lf == 0 && anyCr;
+    format.cr = cr > crlf && cr > lf;
+    format.crlf = !format.cr && crlf > lf;
 }
 
 } // namespace
@@ -45,10 +47,9 @@ QString DecodeTextFile(const QByteArray &bytes, TextFileFormat *format)
         found.encoding = TextFileFormat::Encoding::Windows1252;
         text = DecodeWindows1252(bytes);
     }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (found.cr)
         text.replace(u'\r', u'\n');
-    else
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (format)
         *format = found;
     return text;

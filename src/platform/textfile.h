@@ -5,11 +5,12 @@
 // with the noted format gives back the same bytes for a document opened and saved unchanged. New
 // documents are UTF-8 with LF.
 //
-// Line breaks: a file without a line feed whose lines end in CR has the CR style, each CR a line
-// break. Otherwise CR LF and lone LF both become "\n", and the style is CR LF when more line breaks
-// are CR LF than lone LF: a file of mixed CR LF and LF breaks is saved with its majority style
-// throughout (the one case where a file opened and saved unchanged is not byte-identical). A CR
-// that is not followed by LF is then no line break and stays in the text as a CR.
+// Line breaks: the style is the one most of the file's line breaks have, counting CR LF pairs, lone
+// LFs and lone CRs; a tie goes to LF, then to CR LF. A file of mixed breaks is saved with its
+// majority style throughout (the one case where a file opened and saved unchanged is not
+// byte-identical). In the CR style every CR, LF and CR LF becomes "\n". In the others CR LF and
+// lone LF become "\n", and a CR that is not followed by LF is no line break: it stays in the text
+// as a CR.
 #include "platform/fileread.h"
 
 #include <QByteArray>

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "core/windownames.h"
 #include "markup/insertion.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
@@ -52,7 +53,7 @@ void HTML_float_list::DoubleClick(int index)
         const QuickTagRow &row = rows[index];
         if (row.kind == QuickTagKind::Link) {
             // The link dialog builds and inserts its own element.
-            ctx_.windows.ShowModal(QStringLiteral("link_tag"));
+            ctx_.windows.ShowModal(QString::fromLatin1(window_name::link_tag));
         } else if (row.kind != QuickTagKind::Blank) {
             InsertRequest(ctx_, {QuickTagOpen(row, ctx_.state.crlf), QuickTagClose(row, ctx_.state.crlf)});
         }

@@ -77,6 +77,7 @@ JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
     WebBrowser1 = AddScriptPreview(this, ctx.realBrowser, Picture1, 180, 4200, 6375, 2055);
 
     chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    chooser_->ListHiddenFiles(); // the builder saves ".hidden" as ".hidden.js"
     File1 = chooser_->Files();
     File1->hide();
 
@@ -126,7 +127,7 @@ void JS_Importer::InsertNode(QTreeWidgetItem *node)
                 QStringLiteral("Could not find the script file. The file may not be in program directory."));
         } else {
             // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
-            InsertRequest(ctx_, TagRequest{*script, {}, Insertion::Pair, RequestText::Pasted});
+            InsertRequest(ctx_, TagRequest{*script, {}, Insertion::Pair, RequestText::Script});
             ctx_.statusText(QStringLiteral("Finished opening script"));
         }
     }

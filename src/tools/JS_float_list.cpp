@@ -57,10 +57,11 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
         *lists[list - 1] = widget;
     }
 
-    // The frame shows only in the tall window; the button stands inside it, below the lists.
+    // The frame shows only in the tall window; the button stands inside it, below the frame's caption
+    // and line, and the short window still holds it.
     Frame1 = AddFrame("Frame1", QStringLiteral("Syntax"), 60, 1560, 8475, 1395);
     Frame1->hide();
-    Command1 = AddButton("Command1", kHideSyntax, 3900, 1740, 1695);
+    Command1 = AddButton("Command1", kHideSyntax, 3900, 1860, 1695);
     connect(Command1, &QPushButton::clicked, this, &JS_float_list::Command1Click);
 }
 
@@ -75,9 +76,10 @@ void JS_float_list::DoubleClick(int list, int index)
     if (index < 0 || index >= qsizetype(entries.size()))
         return;
     const JsEntry &entry = entries[index];
-    // Properties replace the selection; everything else wraps it.
+    // Properties replace the selection; everything else wraps it. Script names are case-sensitive,
+    // so the lower-case option leaves every snippet alone.
     InsertRequest(ctx_, {JsOpenText(entry, ctx_.state.crlf), JsCloseText(entry, ctx_.state.crlf),
-                         list == 1 ? Insertion::Text : Insertion::Pair});
+                         list == 1 ? Insertion::Text : Insertion::Pair, RequestText::Script});
     // The editor lives in the main window, so that window becomes the active one again.
     ctx_.RichTextBox1.window()->activateWindow();
     ctx_.RichTextBox1.SetFocus();

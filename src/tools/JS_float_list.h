@@ -50,7 +50,7 @@ public:
     static constexpr int kLists = 4;
     // The window's client heights (twips): short, with the lists and the button below them; tall,
     // with the "Syntax" frame around the button.
-    static constexpr int kShortHeight = 2175;
+    static constexpr int kShortHeight = 2295;
     static constexpr int kTallHeight = 3010;
 
     QLabel *Label1 = nullptr;

@@ -13,7 +13,6 @@
 #include "tools/scriptfiles.h"
 #include "tools/scriptpreview.h"
 
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +48,7 @@ ScriptBuilder::ScriptBuilder(AppContext &ctx, QWidget *owner)
     Command1 = AddButton("Command1", QStringLiteral("Insert JavaScript In Editor"), 6600, 5280, 2295, 375);
 
     chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    chooser_->ListHiddenFiles(); // a script's name may start with "."
     File1 = chooser_->Files();
     File1->hide();
 
@@ -75,8 +75,8 @@ bool ScriptBuilder::ScriptExists(const QString &name)
     for (int i = 0; i < chooser_->FileCount(); ++i)
         if (chooser_->FileAt(i).trimmed().toLower() == wanted)
             return true;
-    // The list leaves out hidden files; the file that would be replaced is asked about all the same.
-    return QFileInfo::exists(DataFilePath(name));
+    // The list leaves out links to nothing; what would be replaced is asked about all the same.
+    return NameIsTaken(DataFilePath(name));
 }
 
 void ScriptBuilder::SaveScript()
@@ -89,15 +89,16 @@ void ScriptBuilder::SaveScript()
                            kNameTitle);
         return;
     }
-    name = ScriptFileName(name);
-    Text2->setText(name);
-    // A typed name is one file in the current directory, never a path elsewhere.
+    // A typed name is one file in the current directory, never a path elsewhere; checked before the
+    // extension is added, which would make "." and ".." names of files.
     if (!IsPlainFileName(name)) {
         ctx_.messages.Show(QStringLiteral("Please enter a script name without \"/\": scripts are saved in the "
                                           "current directory."),
                            MsgButtons::Ok, MsgIcon::Exclamation, kNameTitle);
         return;
     }
+    name = ScriptFileName(name);
+    Text2->setText(name);
     if (ScriptExists(name) && !ctx_.messages.AskYesNo(QStringLiteral("File already exists. Overwrite?"),
                                                       QStringLiteral("File Exists"), MsgIcon::None))
         return;
@@ -113,7 +114,7 @@ void ScriptBuilder::SaveScript()
 void ScriptBuilder::InsertScript()
 {
     // Scripts are case-sensitive: the lower-case option leaves the user's text alone.
-    InsertRequest(ctx_, TagRequest{Text1->toPlainText(), {}, Insertion::Pair, RequestText::Pasted});
+    InsertRequest(ctx_, TagRequest{Text1->toPlainText(), {}, Insertion::Pair, RequestText::Script});
     HideAfterUse();
 }
 

@@ -3,6 +3,7 @@
 // inserts its entity at the caret (the selection stays after it) and gives the focus back to the
 // editor, except the buttons of the first three lower-case letters, which keep it. The window keeps
 // nothing but the tab in front, so every opening starts on the first tab.
+#include "core/windownames.h"
 #include "platform/formwindow.h"
 
 #include <QList>
@@ -34,7 +35,7 @@ class char_tag : public FormWindow
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "char_tag";
+    static constexpr const char *kName = window_name::char_tag;
     char_tag(AppContext &ctx, QWidget *owner);
     void Load() override;
 

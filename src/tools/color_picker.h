@@ -4,6 +4,7 @@
 // flag, Cancel only the flags; both hide the window, so the next showing starts from the colour
 // last shown. The close box unloads it without touching the flags or results, which the caller
 // takes as a cancel; Esc is Cancel.
+#include "core/windownames.h"
 #include "tools/colorwindow.h"
 
 struct AppContext;
@@ -12,7 +13,7 @@ class color_picker : public ColorWindow
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "color_picker";
+    static constexpr const char *kName = window_name::color_picker;
     color_picker(AppContext &ctx, QWidget *owner);
     void Load() override;
 

@@ -5,6 +5,7 @@
 // showing takes up the editor's selection: a colour code is loaded as the background colour to be
 // edited in place ("None"); other text becomes the sample text ("Font"). OK and Cancel hide the
 // window, keeping its colours, mode and sample text; the close box unloads it; Esc is Cancel.
+#include "core/windownames.h"
 #include "tools/colorwindow.h"
 
 struct AppContext;
@@ -14,7 +15,7 @@ class color_tag : public ColorWindow
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "color_tag";
+    static constexpr const char *kName = window_name::color_tag;
     color_tag(AppContext &ctx, QWidget *owner);
     void Load() override;
     void Activate() override;

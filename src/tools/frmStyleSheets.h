@@ -6,6 +6,7 @@
 // and lists their names after the tags. "Save" (not seen, reached with Tab) names the current
 // settings in "Style Name" and keeps them in the table's current slot for the rest of the run.
 // "Done", the close box and the program's exit unload it: the next opening starts empty.
+#include "core/windownames.h"
 #include "platform/colors.h"
 #include "platform/formwindow.h"
 #include "tools/styles.h"
@@ -21,7 +22,7 @@ class frmStyleSheets final : public FormWindow
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "frmStyleSheets";
+    static constexpr const char *kName = window_name::frmStyleSheets;
     frmStyleSheets(AppContext &ctx, StyleTable &styles, QWidget *owner);
     void Load() override;
 

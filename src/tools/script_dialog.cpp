@@ -45,6 +45,8 @@ void script_dialog::Ok()
     // The language is taken as it stands: an empty box gives an empty language.
     const QString &crlf = ctx_.state.crlf;
     const QString open = QStringLiteral("<SCRIPT LANGUAGE=\"") + Combo1->currentText() + QStringLiteral("\">");
+    // The request holds the element's own two tags only: the lower-case option lowers their names as
+    // any tag's; the script it wraps is the selection, which the option never touches.
     InsertRequest(ctx_, TagRequest{open + crlf + crlf, QStringLiteral("</SCRIPT>") + crlf});
     Unload();
     ctx_.RichTextBox1.SetFocus();

@@ -1,6 +1,7 @@
 #pragma once
 // "Scripts": wraps the selection in a SCRIPT element of the language typed or chosen. Unloads on OK
 // and on Cancel, so every showing starts with "VBScript".
+#include "core/windownames.h"
 #include "platform/formwindow.h"
 
 struct AppContext;
@@ -12,7 +13,7 @@ class script_dialog final : public FormWindow
 {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "script_dialog";
+    static constexpr const char *kName = window_name::script_dialog;
     script_dialog(AppContext &ctx, QWidget *owner);
     void Load() override { CenterOnScreen(); }
     void Activate() override;

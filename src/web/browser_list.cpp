@@ -5,6 +5,7 @@
 #include "core/sharedstate.h"
 #include "platform/messageservice.h"
 #include "platform/windowregistry.h"
+#include "web/browser_dialog.h"
 #include "web/browserpreview.h"
 
 #include <QLabel>
@@ -69,7 +70,7 @@ void browser_list::SelectAsDefault()
 
 void browser_list::Add()
 {
-    ctx_.windows.ShowModal(QStringLiteral("browser_dialog"));
+    ctx_.windows.ShowModal(QString::fromLatin1(browser_dialog::kName));
     Activate();
 }
 

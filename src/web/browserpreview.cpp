@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/scratchpage.h"
 #include "core/sharedstate.h"
 #include "platform/fileread.h"
 #include "platform/launcher.h"
@@ -60,15 +61,19 @@ void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeSta
             return;
         path = RecordedDefaultPath();
     }
-    // A page that cannot be written is not reported: the browser then shows what the page held.
-    ctx_.docs.WritePreviewPage();
+    // A browser started on a page that could not be written would show what the page held before.
+    const QString page = ctx_.state.DocumentTable.current().doc_temp_path;
+    if (const WriteResult written = ctx_.docs.WritePreviewPage(); !written.ok) {
+        ctx_.messages.Error(PageNotWrittenText(page, written));
+        return;
+    }
     if (beforeStart)
         beforeStart();
     // The program is the path without its padding and the page is its one argument, so blanks or
     // other characters in either can never be read as further arguments or commands.
     const QString program = WithoutPadding(path);
     if (!program.trimmed().isEmpty())
-        ctx_.launcher.Start(program, {ctx_.state.DocumentTable.current().doc_temp_path});
+        ctx_.launcher.Start(program, {page});
 }
 
 QString BrowserPreview::RecordedDefaultPath() const

@@ -24,8 +24,9 @@ public:
     void ShowBrowserList();
     // Writes the editor's text to the current document's preview page and starts the default
     // browser (as recorded in the default-browser file) with that page; asks for a browser first
-    // when none is recorded. Every failure ends the command silently. beforeStart runs after the
-    // page is written, just before the program starts.
+    // when none is recorded. A page that cannot be written is reported in an "Error" box and no
+    // browser starts; other failures end the command silently. beforeStart runs after the page is
+    // written, just before the program starts.
     void LaunchDefaultBrowser(const std::function<void()> &beforeStart = {});
 
 private:

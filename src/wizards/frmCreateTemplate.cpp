@@ -9,7 +9,6 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,9 +85,8 @@ void frmCreateTemplate::SaveTemplate()
     }
     // The question is about the file that would really be replaced, typed with or without extension.
     const QString path = JoinPath(chooser_->Folder(), WithExtension(name));
-    if (QFileInfo::exists(path) &&
-        !ctx_.messages.AskYesNo(QStringLiteral("A file with the same name exists. Overwrite?"),
-                                QStringLiteral("Overwrite"), MsgIcon::None))
+    if (NameIsTaken(path) && !ctx_.messages.AskYesNo(QStringLiteral("A file with the same name exists. Overwrite?"),
+                                                     QStringLiteral("Overwrite"), MsgIcon::None))
         return;
     const WriteResult written = ReplaceFile(path, EncodeTextFile(ctx_.RichTextBox1.Text(), TextFileFormat{}));
     if (!written.ok) {

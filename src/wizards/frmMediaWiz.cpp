@@ -14,7 +14,6 @@
 #include "wizards/mediatags.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,9 +149,9 @@ void frmMediaWiz::ClearPreview()
 
 void frmMediaWiz::ShowPreview(const QString &page)
 {
+    // The browser shows the page, or why it could not be written.
     preview_.Show(page, media_tag.toUtf8(), *WebBrowser1);
-    if (preview_.Path() == page)
-        WebBrowser1->show();
+    WebBrowser1->show();
 }
 
 void frmMediaWiz::PreviewFile(const QString &name)
@@ -167,12 +166,17 @@ void frmMediaWiz::PreviewSize()
         return;
     const QString name = chooser_->SelectedFile();
     const QString folder = chooser_->Folder();
-    // The page goes beside the file, which it names by its bare name; a folder the user may not
-    // write to gets no page, which then lies in the working folder and names the file by its URL.
-    const bool beside = QFileInfo(folder).isWritable();
-    const QString source = beside || name.isEmpty() ? RelativeUrlOf(name) : FileUrlOf(JoinPath(folder, name));
-    media_tag = SizedMediaTag(media_kind(), source, Text1->text(), Text2->text());
-    ShowPreview(beside ? JoinPath(folder, kMediaPreviewName) : DataFilePath(kMediaPreviewName));
+    // The page goes beside the file, which it names by its bare name. Where it cannot be written
+    // there (a folder the user may not write to, a folder of the page's name), it lies in the
+    // working folder and names the file by its URL.
+    const QString beside = JoinPath(folder, kMediaPreviewName);
+    media_tag = SizedMediaTag(media_kind(), RelativeUrlOf(name), Text1->text(), Text2->text());
+    ShowPreview(beside);
+    if (preview_.Path() == beside)
+        return;
+    if (!name.isEmpty())
+        media_tag = SizedMediaTag(media_kind(), FileUrlOf(JoinPath(folder, name)), Text1->text(), Text2->text());
+    ShowPreview(DataFilePath(kMediaPreviewName));
 }
 
 void frmMediaWiz::Insert()

@@ -6,8 +6,9 @@
 #include "core/sharedstate.h"
 #include "platform/dialogfont.h"
 #include "platform/filechooser.h"
+#include "platform/fileread.h"
 #include "platform/filetree.h"
-#include "platform/filewrite.h"
+#include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -90,13 +91,21 @@ void frmTemplateWiz::OpenTemplate(const QString &name)
     {
         BusyPointer busy(ctx.mainWindow);
         ctx.statusText(QStringLiteral("Opening template..."));
+        // A template that vanished since the tree was built opens as an empty document; one that is
+        // there but cannot be read (a device, a pipe, too large, not allowed) is reported, and the
+        // window stays for another choice.
+        const ReadResult read = ReadRegularFile(path, kDocumentSizeCap);
+        if (!read.ok() && read.status != ReadStatus::Missing) {
+            ctx.statusText(QString());
+            ctx.messages.Error(QStringLiteral("The template %1 could not be opened: %2").arg(path, read.error));
+            return;
+        }
         if (!ctx.docs.AppendNewDocument(true)) { // the table is full; the user has been told
             ctx.statusText(QString());
             Unload();
             return;
         }
-        // A template that vanished since the tree was built opens as an empty document.
-        const QString text = ReadTextFile(path).value_or(QString());
+        const QString text = DecodeTextFile(read.bytes);
         ctx.RichTextBox1.SetText(text);
         ctx.state.DocumentTable.current().doc_text = RichText::FromPlain(text);
     }

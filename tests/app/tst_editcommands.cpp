@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("pop-up Paste is the menu's") << "floatpaste" << "<B>" << 1 << 0 << "ab<b>cd";
         QTest::newRow("button Paste takes no option") << "Toolbar1_14" << "<B>HI" << 1 << 1 << "ab<B>HIcd";
         QTest::newRow("CR LF from other programs is one line break") << "Toolbar1_14" << "a\r\nb" << 0 << 0 << "aba\nbcd";
+        QTest::newRow("a lone CR from other programs is a line break") << "paste" << "a\rb" << 0 << 0 << "aba\nbcd";
         // clang-format on
     }
     void paste()
@@ -134,6 +135,45 @@ private slots:
         Item(*f, item)->trigger();
         QCOMPARE(f->Editor().Text(), text);
         QCOMPARE(f->UndoDepth(), before + 1);
+    }
+
+    // A CR that is no line break is copied as a CR and comes back as one, whichever way the text
+    // leaves and enters the editor.
+    void strayCrSurvivesCopyAndPaste_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("paste");
+        QTest::newRow("Ctrl+C, Ctrl+V") << "keys"
+                                        << "keys";
+        QTest::newRow("menu Copy, menu Paste") << "copy"
+                                               << "paste";
+        QTest::newRow("Ctrl+C, button Paste") << "keys"
+                                              << "Toolbar1_14";
+        QTest::newRow("menu Cut, Ctrl+V") << "cut"
+                                          << "keys";
+        QTest::newRow("Copy Special, pop-up Paste") << "append"
+                                                    << "floatpaste";
+    }
+    void strayCrSurvivesCopyAndPaste()
+    {
+        QFETCH(QString, copy);
+        QFETCH(QString, paste);
+        const QString page = QStringLiteral("a\rb\nc\r");
+        Clipboard().clear();
+        f->Editor().SetText(page);
+        f->Editor().SetSelStart(0);
+        f->Editor().SetSelLength(int(page.size()));
+        if (copy == u"keys")
+            QTest::keyClick(&f->Editor(), Qt::Key_C, Qt::ControlModifier);
+        else
+            Item(*f, copy)->trigger();
+        QCOMPARE(Clipboard().text(), page);
+        f->Editor().SetSelStart(f->Editor().Length());
+        if (paste == u"keys")
+            QTest::keyClick(&f->Editor(), Qt::Key_V, Qt::ControlModifier);
+        else
+            Item(*f, paste)->trigger();
+        QCOMPARE(f->Editor().Text(), copy == u"cut" ? page : page + page);
     }
 
     void buttonPasteIsOneRun()

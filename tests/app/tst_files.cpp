@@ -263,10 +263,10 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("written"); // by the save windows, from the name "named"
         // clang-format off
-        QTest::newRow("Open") << "open_dialog" << "open" << "";
-        QTest::newRow("Save As") << "saveas_dialog" << "saveas" << "named.htm";
-        QTest::newRow("Open Project") << "project_open_dialog" << "openproject" << "";
-        QTest::newRow("Save Project As") << "project_saveas_dialog" << "saveprojectas" << "named";
+        QTest::newRow("Open") << WindowName<open_dialog>() << "open" << "";
+        QTest::newRow("Save As") << WindowName<saveas_dialog>() << "saveas" << "named.htm";
+        QTest::newRow("Open Project") << WindowName<project_open_dialog>() << "openproject" << "";
+        QTest::newRow("Save Project As") << WindowName<project_saveas_dialog>() << "saveprojectas" << "named";
         // clang-format on
     }
     void enterInTheFolderListOpensTheFolder()
@@ -299,8 +299,8 @@ private slots:
             if (saving)
                 d.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("named"));
             else
-                QVERIFY(d.Chooser().SelectFile(window == QLatin1String("open_dialog") ? QStringLiteral("here.htm")
-                                                                                      : QStringLiteral("here.qvj")));
+                QVERIFY(d.Chooser().SelectFile(window == WindowName<open_dialog>() ? QStringLiteral("here.htm")
+                                                                                   : QStringLiteral("here.qvj")));
             QTreeWidgetItem *subItem = nullptr;
             for (QTreeWidgetItemIterator it(d.Dir1); *it; ++it)
                 if ((*it)->text(0) == QLatin1String("sub"))
@@ -319,8 +319,8 @@ private slots:
                 name->setFocus();
                 QTest::keyClick(name, Qt::Key_Return);
             } else {
-                QVERIFY(d.Chooser().SelectFile(window == QLatin1String("open_dialog") ? QStringLiteral("page.htm")
-                                                                                      : QStringLiteral("site.qvj")));
+                QVERIFY(d.Chooser().SelectFile(window == WindowName<open_dialog>() ? QStringLiteral("page.htm")
+                                                                                   : QStringLiteral("site.qvj")));
                 d.File1->setFocus();
                 QTest::keyClick(d.File1, Qt::Key_Return);
             }

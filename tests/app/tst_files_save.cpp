@@ -120,19 +120,32 @@ private slots:
     void overwriteQuestion_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry"); // what the name is: "file", "link" (to a file) or "dangling"
         QTest::addColumn<bool>("yes");
         // clang-format off
-        QTest::newRow("a listed file, Yes replaces it") << "page.htm" << true;
-        QTest::newRow("a listed file, No keeps it and the window") << "page.htm" << false;
-        QTest::newRow("a file the pattern does not list is asked about too") << "notes.txt" << false;
+        QTest::newRow("a listed file, Yes replaces it") << "page.htm" << "file" << true;
+        QTest::newRow("a listed file, No keeps it and the window") << "page.htm" << "file" << false;
+        QTest::newRow("a file the pattern does not list is asked about too") << "notes.txt" << "file" << false;
+        QTest::newRow("a link to nothing, No keeps the link") << "dl.htm" << "dangling" << false;
+        QTest::newRow("a link to nothing, Yes replaces the link") << "dl.htm" << "dangling" << true;
+        QTest::newRow("a link to a file, Yes replaces the link") << "page.htm" << "link" << true;
         // clang-format on
     }
     void overwriteQuestion()
     {
         QFETCH(QString, name);
+        QFETCH(QString, entry);
         QFETCH(bool, yes);
         const QString path = DataFilePath(name);
-        WriteBytes(path, "old");
+        // Where a link points: never written, never created.
+        const QString target = DataFilePath(QStringLiteral("outside/") + name);
+        QDir().mkpath(DataFilePath(QStringLiteral("outside")));
+        if (entry == u"file")
+            WriteBytes(path, "old");
+        else
+            QVERIFY(QFile::link(target, path));
+        if (entry == u"link")
+            WriteBytes(target, "old");
         f->Editor().SetText(QStringLiteral("new"));
         bool stayedOpen = false;
         QString nameShown;
@@ -148,7 +161,13 @@ private slots:
         QCOMPARE(f->messages.boxes.value(0),
                  (RecordedBox{QStringLiteral("This file already exists. Overwrite?"), MsgButtons::YesNo,
                               MsgIcon::Exclamation, QStringLiteral("Overwrite")}));
-        QCOMPARE(ReadBytes(path), yes ? QByteArray("new") : QByteArray("old"));
+        if (entry == u"file")
+            QCOMPARE(ReadBytes(path), yes ? QByteArray("new") : QByteArray("old"));
+        else
+            QCOMPARE(QFileInfo(path).isSymLink(), !yes);
+        if (yes)
+            QCOMPARE(ReadBytes(path), QByteArray("new"));
+        QCOMPARE(ReadBytes(target), entry == u"link" ? QByteArray("old") : QByteArray("(missing)"));
         QCOMPARE(stayedOpen, !yes);
         QCOMPARE(nameShown, name);
         QCOMPARE(Current(*f).doc_save_path, yes ? path : QString());
@@ -221,7 +240,7 @@ private slots:
         QCOMPARE(ReadBytes(DataFilePath(QStringLiteral("page.htm"))), QByteArray("two"));
         QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("before"));
         QVERIFY(f->messages.boxes.isEmpty());
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("saveas_dialog")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<saveas_dialog>()});
     }
 
     void autosaveWritesTheCurrentDocument()
@@ -243,7 +262,7 @@ private slots:
             d.Command2->click();
         });
         emit f->window->Timer2().Elapsed();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("saveas_dialog")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<saveas_dialog>()});
         QCOMPARE(f->window->State().saveas_cancelled, 1);
     }
 
@@ -290,7 +309,7 @@ private slots:
         // clang-format off
         QTest::newRow("Save onto a path that is now a folder") << "save" << "folder";
         QTest::newRow("autosave into a folder that is now a file") << "autosave" << "file for folder";
-        QTest::newRow("Save As over a file whose name leaves no room for the temporary copy") << "saveas" << "long name";
+        QTest::newRow("Save As over a folder of that name") << "saveas" << "folder";
         // clang-format on
     }
     void aFailedWriteIsReportedAndKeepsWhatWasThere()
@@ -303,12 +322,9 @@ private slots:
         if (obstacle == QLatin1String("folder")) {
             path = Folder(QStringLiteral("page.htm"));
             survivor = path + QStringLiteral("/inside.htm");
-        } else if (obstacle == QLatin1String("file for folder")) {
+        } else {
             survivor = DataFilePath(QStringLiteral("site"));
             path = survivor + QStringLiteral("/page.htm");
-        } else {
-            // Room for the name, none for the name plus the temporary copy's suffix.
-            path = survivor = DataFilePath(QString(248, QLatin1Char('n')) + QStringLiteral(".htm"));
         }
         WriteBytes(survivor, "old text");
         f->window->StatusPanel(1)->setText(QString());
@@ -340,6 +356,8 @@ private slots:
         QVERIFY2(!status.startsWith(QStringLiteral("Finished")) && status != QStringLiteral("Autosaving Done"),
                  qPrintable(status));
         if (command == QLatin1String("saveas")) {
+            // The box has said what happened: no progress message stays behind it.
+            QCOMPARE(status, QString());
             QVERIFY(saveAsStayedOpen);
             QVERIFY(Current(*f).doc_save_path.isEmpty());
             QCOMPARE(Current(*f).doc_title, QStringLiteral("Untitled1"));

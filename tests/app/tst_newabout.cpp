@@ -8,6 +8,7 @@
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
+#include "wizards/homepage_wizard.h"
 
 #include <QAction>
 #include <QDir>
@@ -133,9 +134,9 @@ private slots:
     {
         auto *dlg = &f->Get<dlgNew>();
         QVERIFY(dlg->Option3->isEnabled()); // the wizards' table registers it at start-up
-        f->runner.On(QStringLiteral("homepage_wizard"), [](FormWindow &) { return 0; });
+        f->runner.On(WindowName<homepage_wizard>(), [](FormWindow &) { return 0; });
         ShowNew(*f, 3);
-        QCOMPARE(f->runner.shown, QStringList({QStringLiteral("dlgNew"), QStringLiteral("homepage_wizard")}));
+        QCOMPARE(f->runner.shown, QStringList({WindowName<dlgNew>(), WindowName<homepage_wizard>()}));
         QCOMPARE(f->window->Docs().Table().doc_count(), 1);
     }
 

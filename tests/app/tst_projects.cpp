@@ -7,14 +7,19 @@
 #include "app/saveas_dialog.h"
 #include "core/projectfile.h"
 #include "platform/datafiles.h"
+#include "platform/messageservice.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 namespace
 {
@@ -26,6 +31,26 @@ QByteArray Padded(const QByteArray &text, int width)
 QByteArray Record(const QByteArray &title, const QByteArray &path)
 {
     return Padded(title, kProjectTitleWidth) + Padded(path, kProjectPathWidth);
+}
+
+// Shows the box as the program does and tells whether all of its text can be seen: the box lies on
+// the screen and no run of its text is wider than the place the box gives it.
+bool RealBoxShowsAllOf(const RecordedBox &recorded)
+{
+    bool whole = false;
+    QTimer::singleShot(0, [&whole] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            whole = label && label->minimumSizeHint().width() <= label->width() &&
+                    box->screen()->availableGeometry().contains(box->frameGeometry());
+            box->accept();
+        }
+    });
+    QtMessageService().Show(recorded.text, recorded.buttons, recorded.icon, recorded.title);
+    return whole;
 }
 
 void OpenProject(WindowFixture &f, const QString &folder, const QString &name)
@@ -206,7 +231,7 @@ private slots:
         f->On<saveas_dialog>([](saveas_dialog &d) { d.Command2->click(); });
         Menu(*f, "saveprojectas");
 
-        QCOMPARE(f->runner.shown, QStringList({QStringLiteral("saveas_dialog"), QStringLiteral("saveas_dialog")}));
+        QCOMPARE(f->runner.shown, QStringList({WindowName<saveas_dialog>(), WindowName<saveas_dialog>()}));
         QCOMPARE(f->window->Docs().Table().current_doc, 2);
         QCOMPARE(f->Editor().Text(), QStringLiteral("<p>2</p>"));
         QCOMPARE(f->window->Docs().Table().doc(1).doc_save_path, site + QStringLiteral("/Untitled1.htm"));
@@ -264,6 +289,8 @@ private slots:
         const RecordedBox box = f->messages.boxes.value(1);
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.contains(QStringLiteral("its %1 is longer than").arg(field)), qPrintable(box.text));
+        // The long path wraps inside the box instead of running off its right edge.
+        QVERIFY(RealBoxShowsAllOf(box));
         QVERIFY(QDir().entryList({QStringLiteral("*.qvj")}, QDir::Files).isEmpty());
         QVERIFY(!f->Loaded<project_saveas_dialog>());
         QCOMPARE(f->window->StatusPanel(1)->text(), QStringLiteral("Finished saving current document"));

@@ -8,6 +8,7 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "platform/datafiles.h"
+#include "platform/fileread.h"
 #include "platform/richtextbox.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
@@ -16,11 +17,14 @@
 #include "support/windowtest.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TstStartup : public WindowTest
 {
@@ -34,7 +38,7 @@ private slots:
             QVERIFY2(QFile::exists(DataFilePath(name)), qPrintable(name));
         QVERIFY(!f->window->Timer2().IsOn());
         QVERIFY(f->runner.shown.isEmpty());
-        QVERIFY(!f->window->Windows().Loaded(QStringLiteral("frmTipWizard")));
+        QVERIFY(!f->window->Windows().Loaded(WindowName<frmTipWizard>()));
         const Document &doc = f->window->State().DocumentTable.doc(1);
         QCOMPARE(doc.doc_temp_path, DataFilePath(QStringLiteral("qv~htmtemp.htm")));
         QVERIFY(doc.doc_save_path.isEmpty());
@@ -93,7 +97,7 @@ private slots:
                 QTest::mouseClick(w.Label2, Qt::LeftButton);
             });
         StartWith(*f, options);
-        QCOMPARE(f->runner.shown.contains(QStringLiteral("start_up")), splashShown);
+        QCOMPARE(f->runner.shown.contains(WindowName<start_up>()), splashShown);
         QVERIFY(!tipsBeforeSplashClosed);
         QVERIFY(!f->Loaded<start_up>()); // a click unloads it
         auto *tip = f->Loaded<frmTipWizard>();
@@ -125,6 +129,7 @@ private slots:
         QTest::newRow("a missing file still names document 1") << "pages/gone.htm" << false << "gone.htm";
         QTest::newRow("a name without a folder is its own title") << "plain.txt" << true << "plain.txt";
         QTest::newRow("a folder that does not exist") << "/nonexistent/dir/x.htm" << false << "x.htm";
+        QTest::newRow("a missing file is created empty") << "new.htm" << false << "new.htm";
     }
     void startupDocument()
     {
@@ -142,6 +147,71 @@ private slots:
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (") + stored + QLatin1Char(')'));
         QVERIFY(doc.doc_save_path.isEmpty());
         QCOMPARE(f->Editor().Text(), exists ? QStringLiteral("<HTML>\n<BODY>caf\u00e9</BODY>\n</HTML>\n") : QString());
+        // A missing file is created where its folder exists.
+        QCOMPARE(QFileInfo(stored).isFile(), exists || QFileInfo(stored).dir().exists());
+        if (!exists && QFileInfo(stored).isFile())
+            QCOMPARE(QFileInfo(stored).size(), 0);
+    }
+
+    // A start-up document that is there but cannot be read is reported once, and document 1 stays
+    // untitled: Save then offers a new name and never writes over the file.
+    void unreadableStartupDocumentIsNeverSavedOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("over the size cap") << "large"
+                                           << "The file is too large (268435457 bytes; at most 268435456).";
+        QTest::newRow("a folder") << "folder"
+                                  << "It is not a regular file.";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "It is not a regular file.";
+        QTest::newRow("a device") << "device"
+                                  << "It is not a regular file.";
+        QTest::newRow("a link to nothing") << "dangling"
+                                           << "It is not a regular file.";
+    }
+    void unreadableStartupDocumentIsNeverSavedOver()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("index.htm"));
+        if (kind == u"large") {
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(kDocumentSizeCap + 1));
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(kind == u"device" ? QStringLiteral("/dev/zero") : QStringLiteral("gone.htm"), path));
+        }
+        const QFileInfo before(path);
+        OptionsRecord options;
+        options.startup_document = path;
+        f->messages.Answer(MsgAnswer::Ok);
+        StartWith(*f, options);
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->messages.boxes.value(0),
+                 (RecordedBox{QStringLiteral("The start-up document %1 could not be opened: %2").arg(path, reason),
+                              MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")}));
+        const Document &doc = f->window->State().DocumentTable.doc(1);
+        QCOMPARE(doc.doc_title, QStringLiteral("Untitled1"));
+        QCOMPARE(doc.doc_path, QStringLiteral("Untitled1"));
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvane Pro - (Untitled1)"));
+        QCOMPARE(f->Editor().Text(), QString());
+
+        // Ctrl+S, then OK on the name offered.
+        OnSaveAs(*f, QDir::currentPath());
+        f->window->Cmds().Run(QStringLiteral("save"));
+        QCOMPARE(ReadBytes(QStringLiteral("Untitled1.htm")), QByteArray());
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("gone.htm")));
+        QCOMPARE(f->messages.boxes.size(), 1);
     }
 
     void corruptDataFilesNeverStopTheProgram()

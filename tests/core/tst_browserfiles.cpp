@@ -1,5 +1,6 @@
 #include "core/browserfiles.h"
 #include "platform/datafiles.h"
+#include "support/bytes.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
 
@@ -19,12 +20,6 @@ QByteArray Padded(const QByteArray &bytes, int width)
 QString Blanks(int n)
 {
     return QString(n, QLatin1Char(' '));
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 BrowserTable TwoBrowsers()
@@ -132,8 +127,8 @@ void TestBrowserFiles::listCountIsWholeRecordsUpToTwenty()
 void TestBrowserFiles::loadKeepsTrailingBlanks()
 {
     TempCwd cwd;
-    QVERIFY(WriteBytes(cwd.File(kBrowserListFileName), EncodeBrowserList(TwoBrowsers())));
-    QVERIFY(WriteBytes(cwd.File(kDefaultBrowserFileName), EncodeDefaultBrowser("chromium", "/usr/bin/chromium")));
+    WriteBytes(cwd.File(kBrowserListFileName), EncodeBrowserList(TwoBrowsers()));
+    WriteBytes(cwd.File(kDefaultBrowserFileName), EncodeDefaultBrowser("chromium", "/usr/bin/chromium"));
     BrowserTable t;
     LoadBrowserTable(t);
     QCOMPARE(t.browser_list_file, DataFilePath(kBrowserListFileName));
@@ -169,7 +164,7 @@ void TestBrowserFiles::defaultIsWrittenAtTheStartWithoutShortening()
 {
     TempCwd cwd;
     const QByteArray old = QByteArray(150, 'x');
-    QVERIFY(WriteBytes(cwd.File(kDefaultBrowserFileName), old));
+    WriteBytes(cwd.File(kDefaultBrowserFileName), old);
     BrowserTable t;
     LoadBrowserTable(t);
     t.default_browser_name = QStringLiteral("firefox");
@@ -182,7 +177,7 @@ void TestBrowserFiles::defaultIsWrittenAtTheStartWithoutShortening()
 void TestBrowserFiles::saveReplacesTheListWhole()
 {
     TempCwd cwd;
-    QVERIFY(WriteBytes(cwd.File(kBrowserListFileName), QByteArray(3 * 130, 'x')));
+    WriteBytes(cwd.File(kBrowserListFileName), QByteArray(3 * 130, 'x'));
     BrowserTable t;
     LoadBrowserTable(t);
     QCOMPARE(t.browser_count(), 3);

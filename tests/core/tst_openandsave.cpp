@@ -1,7 +1,7 @@
 // Any file opened through the program's open path and saved unchanged comes back byte for byte:
 // random bytes, every line-break style, stray carriage returns, separators and the characters the
-// editor shows through a stand-in. Files that mix CR LF and LF line breaks are the one exception:
-// they are saved in their majority style.
+// editor shows through a stand-in. Files that mix line-break styles are the one exception: they are
+// saved in their majority style.
 #include "app/documentio.h"
 #include "core/documents.h"
 #include "platform/richtextbox.h"
@@ -18,19 +18,28 @@
 namespace
 {
 
-// What saving gives: the same bytes, or for mixed CR LF and LF breaks the majority style.
+// What saving gives: the same bytes, or for mixed line breaks the majority style throughout. Lone
+// CRs count as line breaks of their own style; in the others they stay as they are.
 QByteArray Saved(const QByteArray &bytes)
 {
     qsizetype crlf = 0;
     qsizetype lf = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n')
-            ++(i > 0 && bytes[i - 1] == '\r' ? crlf : lf);
-    if (crlf == 0 || lf == 0)
-        return bytes;
+    qsizetype cr = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++lf;
+        } else if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++crlf;
+            ++i;
+        } else if (bytes[i] == '\r') {
+            ++cr;
+        }
+    }
     QByteArray saved = bytes;
     saved.replace("\r\n", "\n");
-    if (crlf > lf)
+    if (cr > crlf && cr > lf)
+        saved.replace('\n', '\r');
+    else if (crlf > lf)
         saved.replace("\n", "\r\n");
     return saved;
 }
@@ -119,6 +128,7 @@ private slots:
             all += char(b);
         QTest::newRow("every byte value, single-byte text") << all;
         QTest::newRow("mixed breaks: the majority style") << QByteArray("a\r\nb\r\nc\nd");
+        QTest::newRow("CR lines with a stray LF: CR lines") << QByteArray("a\rb\rc\nd\r");
     }
     void lineBreaksAndCharactersSurvive()
     {

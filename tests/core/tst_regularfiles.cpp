@@ -12,6 +12,7 @@
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
+#include "support/windowname.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -108,6 +109,8 @@ private slots:
             WriteOptions(where == u"start-up document" ? special : QString());
         }
         MainFixture f;
+        if (where == u"start-up document")
+            f.messages.Answer(MsgAnswer::Ok);
         f.Start();
         const DocumentTable &table = f.window->State().DocumentTable;
 
@@ -116,12 +119,14 @@ private slots:
             QVERIFY(f.window->State().options_record == OptionsRecord{});
             QCOMPARE(QFileInfo(cwd.File(QStringLiteral("options.qv"))).isFile(), false);
         } else if (where == u"start-up document") {
-            QCOMPARE(table.doc(1).doc_title, QStringLiteral("special.htm"));
+            // Reported, and document 1 does not take the name of a file it could not read.
+            QCOMPARE(f.messages.boxes.value(0).title, QStringLiteral("Error"));
+            QCOMPARE(table.doc(1).doc_title, QStringLiteral("Untitled1"));
             QCOMPARE(f.Editor().Text(), QString());
         } else {
             f.Editor().SetText(QStringLiteral("<p>kept</p>"));
             WriteBytes(cwd.File(QStringLiteral("p.qvj")), *EncodeProject({{QStringLiteral("special.htm"), special}}));
-            f.runner.On(QStringLiteral("project_open_dialog"), [&](FormWindow &w) {
+            f.runner.On(WindowName<project_open_dialog>(), [&](FormWindow &w) {
                 auto &d = static_cast<project_open_dialog &>(w);
                 if (!d.Chooser().SetFolder(cwd.Path()) || !d.Chooser().SelectFile(QStringLiteral("p.qvj")))
                     return 1;

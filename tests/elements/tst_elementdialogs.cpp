@@ -2,12 +2,21 @@
 // editor, showing, hiding and unloading, "Edit This Tag" on anchors and images, the image preview
 // and validation.
 #include "elements/attributedialog.h"
+#include "elements/bordersize_tag.h"
+#include "elements/cellpadding_tag.h"
+#include "elements/cellspacing_tag.h"
+#include "elements/colspan_tag.h"
 #include "elements/hspace_tag.h"
 #include "elements/hyperlink_tag.h"
 #include "elements/image_tag.h"
+#include "elements/local_file.h"
+#include "elements/rowspan_tag.h"
 #include "elements/scrolling_text.h"
 #include "elements/table_tag.h"
+#include "elements/tablecols_tag.h"
+#include "elements/tablewidth_tag.h"
 #include "elements/url_tag.h"
+#include "elements/vspace_tag.h"
 #include "markup/tagatcaret.h"
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
@@ -131,17 +140,20 @@ void TestElementDialogs::attributeDialogsThroughTheTagsMenu_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("hspace, no selection") << u"insert_hspace"_s << u"hspace_tag"_s << u"3"_s << u"<IMG HSPACE=3>"_s;
-    QTest::newRow("border size") << u"insert_bordersize"_s << u"bordersize_tag"_s << u"3"_s << u"<IMGBORDER=3>"_s;
-    QTest::newRow("cell padding, empty") << u"insert_cellpadding"_s << u"cellpadding_tag"_s << u""_s
+    QTest::newRow("hspace, no selection")
+        << u"insert_hspace"_s << WindowName<hspace_tag>() << u"3"_s << u"<IMG HSPACE=3>"_s;
+    QTest::newRow("border size") << u"insert_bordersize"_s << WindowName<bordersize_tag>() << u"3"_s
+                                 << u"<IMGBORDER=3>"_s;
+    QTest::newRow("cell padding, empty") << u"insert_cellpadding"_s << WindowName<cellpadding_tag>() << u""_s
                                          << u"<IMGCELLPADDING=>"_s;
-    QTest::newRow("cell spacing") << u"insert_cellspacing"_s << u"cellspacing_tag"_s << u"1"_s
+    QTest::newRow("cell spacing") << u"insert_cellspacing"_s << WindowName<cellspacing_tag>() << u"1"_s
                                   << u"<IMGCELLSPACING=1>"_s;
-    QTest::newRow("column span") << u"insert_colspan"_s << u"colspan_tag"_s << u"2"_s << u"<IMGCOLSPAN=2>"_s;
-    QTest::newRow("row span") << u"insert_rowspan"_s << u"rowspan_tag"_s << u"2"_s << u"<IMGROWSPAN=2>"_s;
-    QTest::newRow("vspace") << u"insert_vspace"_s << u"vspace_tag"_s << u"4"_s << u"<IMG VSPACE=4>"_s;
-    QTest::newRow("table width") << u"insert_tablewidth"_s << u"tablewidth_tag"_s << u"50%"_s << u"<IMG WIDTH=50%>"_s;
-    QTest::newRow("table columns, no menu item") << u""_s << u"tablecols_tag"_s << u"3"_s << u"<IMG COLS=3>"_s;
+    QTest::newRow("column span") << u"insert_colspan"_s << WindowName<colspan_tag>() << u"2"_s << u"<IMGCOLSPAN=2>"_s;
+    QTest::newRow("row span") << u"insert_rowspan"_s << WindowName<rowspan_tag>() << u"2"_s << u"<IMGROWSPAN=2>"_s;
+    QTest::newRow("vspace") << u"insert_vspace"_s << WindowName<vspace_tag>() << u"4"_s << u"<IMG VSPACE=4>"_s;
+    QTest::newRow("table width") << u"insert_tablewidth"_s << WindowName<tablewidth_tag>() << u"50%"_s
+                                 << u"<IMG WIDTH=50%>"_s;
+    QTest::newRow("table columns, no menu item") << u""_s << WindowName<tablecols_tag>() << u"3"_s << u"<IMG COLS=3>"_s;
 }
 
 void TestElementDialogs::attributeDialogsThroughTheTagsMenu()
@@ -199,10 +211,14 @@ void TestElementDialogs::attributeDialogShowsEmptyAtItsPlace()
 void TestElementDialogs::closeBoxUnloadsAndInsertsNothing_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name :
-         {"bordersize_tag", "cellpadding_tag", "cellspacing_tag", "colspan_tag", "rowspan_tag", "hspace_tag",
-          "vspace_tag", "tablecols_tag", "tablewidth_tag", "url_tag", "local_file", "hyperlink_tag", "image_tag"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    const QStringList windows = {
+        WindowName<bordersize_tag>(), WindowName<cellpadding_tag>(), WindowName<cellspacing_tag>(),
+        WindowName<colspan_tag>(),    WindowName<rowspan_tag>(),     WindowName<hspace_tag>(),
+        WindowName<vspace_tag>(),     WindowName<tablecols_tag>(),   WindowName<tablewidth_tag>(),
+        WindowName<url_tag>(),        WindowName<local_file>(),      WindowName<hyperlink_tag>(),
+        WindowName<image_tag>()};
+    for (const QString &name : windows)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestElementDialogs::closeBoxUnloadsAndInsertsNothing()
@@ -389,11 +405,13 @@ void TestElementDialogs::editThisTagOnAnAnchor()
         const EditTagRequest &request = f->Ctx().state.edit_tag_request;
         QVERIFY(request.edit_tag_href.isEmpty() && request.edit_tag_name.isEmpty() && request.edit_tag_text.isEmpty());
         w.Text2->setText(QStringLiteral("new.htm"));
-        w.Text4->setText(QStringLiteral("T"));
+        w.Text4->setText(QStringLiteral("A \"quoted\" title"));
         w.Command2->click();
     });
     EditTagAt(*f, 0);
-    QCOMPARE(f->Editor().Text(), QStringLiteral("<A HREF=\"new.htm\" NAME=\"n\" class=c TITLE=\"T\">text</A>"));
+    // A new value holding a double quote stands in single quotes, as a changed one would.
+    QCOMPARE(f->Editor().Text(),
+             QStringLiteral("<A HREF=\"new.htm\" NAME=\"n\" class=c TITLE='A \"quoted\" title'>text</A>"));
     QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
 
     // The next new link gets its closing tag and its description again.
@@ -521,9 +539,9 @@ void TestElementDialogs::doubleClickedImage()
 void TestElementDialogs::previewsOfSelectedFilesRunNoScript_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("image") << u"image_tag"_s;
-    QTest::newRow("scrolling text") << u"scrolling_text"_s;
-    QTest::newRow("table") << u"table_tag"_s;
+    QTest::newRow("image") << WindowName<image_tag>();
+    QTest::newRow("scrolling text") << WindowName<scrolling_text>();
+    QTest::newRow("table") << WindowName<table_tag>();
 }
 
 void TestElementDialogs::previewsOfSelectedFilesRunNoScript()

@@ -1,5 +1,6 @@
 // The form dialogs in the running program: the INPUT and TEXTAREA fields, the FORM container and
 // the SELECT list with its item editing.
+#include "core/windownames.h"
 #include "elements/form_dropdown_list.h"
 #include "elements/form_tag.h"
 #include "elements/formfielddialog.h"
@@ -56,15 +57,15 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         // clang-format off
-        QTest::newRow("single line, name and size") << u"form_single_line"_s << QStringList{"user", "20", "", ""} << false << uR"(<INPUT NAME="user" SIZE=20 TYPE="text">)"_s;
-        QTest::newRow("single line, empty") << u"form_single_line"_s << QStringList{"", "", "", ""} << false << uR"(<INPUT TYPE="text">)"_s;
-        QTest::newRow("password, all") << u"form_password"_s << QStringList{"pw", "8", "12", "a b"} << false << uR"(<INPUT NAME="pw" SIZE=8 MAXLENGTH=12 VALUE="a b" TYPE="password">)"_s;
-        QTest::newRow("checkbox, checked") << u"form_checkbox"_s << QStringList{"news", "yes", "Subscribe"} << true << uR"(<INPUT NAME="news" VALUE="yes" TYPE="checkbox" CHECKED>Subscribe)"_s;
-        QTest::newRow("checkbox, unchecked") << u"form_checkbox"_s << QStringList{"", "", "Me"} << false << uR"(<INPUT TYPE="checkbox">Me)"_s;
-        QTest::newRow("option, selected") << u"form_option_button"_s << QStringList{"g", "1", "One"} << true << uR"(<INPUT NAME="g" VALUE="1" TYPE="radio" CHECKED>One)"_s;
-        QTest::newRow("submit, empty label") << u"form_submit_button"_s << QStringList{""} << false << uR"(<INPUT TYPE="submit">)"_s;
-        QTest::newRow("reset, label") << u"form_reset_button"_s << QStringList{"Clear"} << false << uR"(<INPUT VALUE="Clear" TYPE="reset">)"_s;
-        QTest::newRow("text area wraps the selection") << u"form_text_area"_s << QStringList{"c", "4", "", "Hi "} << false << uR"(<TEXTAREA NAME="c" ROWS=4>Hi [sel]</TEXTAREA>)"_s;
+        QTest::newRow("single line, name and size") << QString::fromLatin1(window_name::form_single_line) << QStringList{"user", "20", "", ""} << false << uR"(<INPUT NAME="user" SIZE=20 TYPE="text">)"_s;
+        QTest::newRow("single line, empty") << QString::fromLatin1(window_name::form_single_line) << QStringList{"", "", "", ""} << false << uR"(<INPUT TYPE="text">)"_s;
+        QTest::newRow("password, all") << QString::fromLatin1(window_name::form_password) << QStringList{"pw", "8", "12", "a b"} << false << uR"(<INPUT NAME="pw" SIZE=8 MAXLENGTH=12 VALUE="a b" TYPE="password">)"_s;
+        QTest::newRow("checkbox, checked") << QString::fromLatin1(window_name::form_checkbox) << QStringList{"news", "yes", "Subscribe"} << true << uR"(<INPUT NAME="news" VALUE="yes" TYPE="checkbox" CHECKED>Subscribe)"_s;
+        QTest::newRow("checkbox, unchecked") << QString::fromLatin1(window_name::form_checkbox) << QStringList{"", "", "Me"} << false << uR"(<INPUT TYPE="checkbox">Me)"_s;
+        QTest::newRow("option, selected") << QString::fromLatin1(window_name::form_option_button) << QStringList{"g", "1", "One"} << true << uR"(<INPUT NAME="g" VALUE="1" TYPE="radio" CHECKED>One)"_s;
+        QTest::newRow("submit, empty label") << QString::fromLatin1(window_name::form_submit_button) << QStringList{""} << false << uR"(<INPUT TYPE="submit">)"_s;
+        QTest::newRow("reset, label") << QString::fromLatin1(window_name::form_reset_button) << QStringList{"Clear"} << false << uR"(<INPUT VALUE="Clear" TYPE="reset">)"_s;
+        QTest::newRow("text area wraps the selection") << QString::fromLatin1(window_name::form_text_area) << QStringList{"c", "4", "", "Hi "} << false << uR"(<TEXTAREA NAME="c" ROWS=4>Hi [sel]</TEXTAREA>)"_s;
         // clang-format on
     }
     void fieldDialogs()

@@ -133,7 +133,9 @@ void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
     QVERIFY(item && item->isEnabled());
     item->trigger();
 
-    QCOMPARE(f->runner.shown, (QStringList{"frame_constructor", "frame_row1", "frame_col1", "frame_source1"}));
+    const QStringList steps = {WindowName<frame_constructor>(), WindowName<frame_row1>(), WindowName<frame_col1>(),
+                               WindowName<frame_source1>()};
+    QCOMPARE(f->runner.shown, steps);
     QCOMPARE(captions, (QStringList{"Row 1", "Row 2", "Row 1, Column 1", "Row 1, Column 2", "Row 2, Column 1"}));
     QCOMPARE(f->Editor().Text(), QStringLiteral("x<FRAMESET ROWS = 30%,70% >\n"
                                                 "<FRAMESET COLS=50%,50%>\n"
@@ -144,8 +146,8 @@ void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
                                                 "</FRAMESET>y"));
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const char *name : {"frame_constructor", "frame_row1", "frame_col1", "frame_source1"})
-        QVERIFY2(!f->window->Windows().Loaded(QString::fromLatin1(name)), name);
+    for (const QString &name : steps)
+        QVERIFY2(!f->window->Windows().Loaded(name), qPrintable(name));
 }
 
 void TestFrames::columnFirstRunWalksRowsOfEachColumn()
@@ -172,7 +174,7 @@ void TestFrames::columnFirstRunWalksRowsOfEachColumn()
             Frame(w, name, name + QStringLiteral(".htm"));
         }
     });
-    f->Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    f->Ctx().windows.ShowModal(WindowName<frame_constructor>());
 
     QCOMPARE(captions, (QStringList{"Column 1", "Column 2", "Row 1, Column 1", "Row 2, Column 1", "Row 1, Column 2"}));
     QCOMPARE(f->Editor().Text(), QStringLiteral("<FRAMESET COLS = 40%,60% >\n"
@@ -204,17 +206,17 @@ void TestFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
         w.Text2->setText(QStringLiteral("c"));
         w.Command2->click();
     });
-    f->Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    f->Ctx().windows.ShowModal(WindowName<frame_constructor>());
     QCOMPARE(f->Editor().Text(), QStringLiteral("keep"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!f->window->Windows().Loaded(QStringLiteral("frame_source1")));
+    QVERIFY(!f->window->Windows().Loaded(WindowName<frame_source1>()));
 
     f->On<frame_constructor>([](frame_constructor &w) {
         QVERIFY(w.Option1->isChecked());
         w.Option2->setChecked(true);
         w.Command2->click();
     });
-    f->Ctx().windows.ShowModal(QStringLiteral("frame_constructor"));
+    f->Ctx().windows.ShowModal(WindowName<frame_constructor>());
     QCOMPARE(f->Editor().Text(), QStringLiteral("keep"));
     QVERIFY(f->runner.AllRun());
 }
@@ -233,7 +235,7 @@ void TestFrames::refusesMoreSizesThanTheGridHolds()
     QCOMPARE(f->messages.boxes,
              (QList<RecordedBox>{{QStringLiteral("Please enter no more than 100 sizes."), MsgButtons::Ok,
                                   MsgIcon::Exclamation, QStringLiteral("Invalid Entry")}}));
-    QCOMPARE(f->runner.shown, QStringList{"frame_row1"});
+    QCOMPARE(f->runner.shown, QStringList{WindowName<frame_row1>()});
 }
 
 QV_REGISTER_TEST(TestFrames)

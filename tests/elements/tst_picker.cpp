@@ -112,13 +112,13 @@ void TestPicker::pickerButtonsFillTheirFields_data()
     QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("expected");
     // clang-format off
-    QTest::newRow("hyperlink URL, OK") << u"hyperlink_tag"_s << u"Command1"_s << u"Text2"_s << u"OK"_s << u"http://new.org"_s;
-    QTest::newRow("hyperlink URL, Cancel") << u"hyperlink_tag"_s << u"Command1"_s << u"Text2"_s << u"Cancel"_s << u"old"_s;
-    QTest::newRow("hyperlink URL, close box") << u"hyperlink_tag"_s << u"Command1"_s << u"Text2"_s << u"close box"_s << u"old"_s;
-    QTest::newRow("image source") << u"image_tag"_s << u"Command3"_s << u"Text1"_s << u"OK"_s << u"http://new.org"_s;
-    QTest::newRow("image low source") << u"image_tag"_s << u"Command4"_s << u"Text2"_s << u"OK"_s << u"http://new.org"_s;
-    QTest::newRow("image link target") << u"image_tag"_s << u"Command5"_s << u"Text9"_s << u"OK"_s << u"http://new.org"_s;
-    QTest::newRow("image source, close box") << u"image_tag"_s << u"Command3"_s << u"Text1"_s << u"close box"_s << u"old"_s;
+    QTest::newRow("hyperlink URL, OK") << WindowName<hyperlink_tag>() << u"Command1"_s << u"Text2"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("hyperlink URL, Cancel") << WindowName<hyperlink_tag>() << u"Command1"_s << u"Text2"_s << u"Cancel"_s << u"old"_s;
+    QTest::newRow("hyperlink URL, close box") << WindowName<hyperlink_tag>() << u"Command1"_s << u"Text2"_s << u"close box"_s << u"old"_s;
+    QTest::newRow("image source") << WindowName<image_tag>() << u"Command3"_s << u"Text1"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("image low source") << WindowName<image_tag>() << u"Command4"_s << u"Text2"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("image link target") << WindowName<image_tag>() << u"Command5"_s << u"Text9"_s << u"OK"_s << u"http://new.org"_s;
+    QTest::newRow("image source, close box") << WindowName<image_tag>() << u"Command3"_s << u"Text1"_s << u"close box"_s << u"old"_s;
     // clang-format on
 }
 

@@ -1,10 +1,20 @@
 // The pure builders: attribute texts, URLs, anchors, images, local paths and preview pages.
 #include "elements/attributedialog.h"
+#include "elements/bordersize_tag.h"
+#include "elements/cellpadding_tag.h"
+#include "elements/cellspacing_tag.h"
+#include "elements/colspan_tag.h"
+#include "elements/hspace_tag.h"
 #include "elements/hyperlink_tag.h"
 #include "elements/image_tag.h"
 #include "elements/local_file.h"
+#include "elements/rowspan_tag.h"
+#include "elements/tablecols_tag.h"
+#include "elements/tablewidth_tag.h"
 #include "elements/url_tag.h"
+#include "elements/vspace_tag.h"
 #include "support/testregistry.h"
+#include "support/windowname.h"
 
 #include <QTest>
 
@@ -39,17 +49,17 @@ void TestTagBuilder::attributeTexts_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("border size, no blank") << u"bordersize_tag"_s << u"3"_s << u"BORDER=3"_s;
-    QTest::newRow("cell padding") << u"cellpadding_tag"_s << u"4"_s << u"CELLPADDING=4"_s;
-    QTest::newRow("cell spacing") << u"cellspacing_tag"_s << u"2"_s << u"CELLSPACING=2"_s;
-    QTest::newRow("column span") << u"colspan_tag"_s << u"2"_s << u"COLSPAN=2"_s;
-    QTest::newRow("row span") << u"rowspan_tag"_s << u"5"_s << u"ROWSPAN=5"_s;
-    QTest::newRow("hspace, leading blank") << u"hspace_tag"_s << u"3"_s << u" HSPACE=3"_s;
-    QTest::newRow("vspace, leading blank") << u"vspace_tag"_s << u"10"_s << u" VSPACE=10"_s;
-    QTest::newRow("table columns, leading blank") << u"tablecols_tag"_s << u"3"_s << u" COLS=3"_s;
-    QTest::newRow("table width as typed, no quotes") << u"tablewidth_tag"_s << u"50%"_s << u" WIDTH=50%"_s;
-    QTest::newRow("empty field writes the name alone") << u"cellpadding_tag"_s << u""_s << u"CELLPADDING="_s;
-    QTest::newRow("blanks are kept") << u"bordersize_tag"_s << u" 1 "_s << u"BORDER= 1 "_s;
+    QTest::newRow("border size, no blank") << WindowName<bordersize_tag>() << u"3"_s << u"BORDER=3"_s;
+    QTest::newRow("cell padding") << WindowName<cellpadding_tag>() << u"4"_s << u"CELLPADDING=4"_s;
+    QTest::newRow("cell spacing") << WindowName<cellspacing_tag>() << u"2"_s << u"CELLSPACING=2"_s;
+    QTest::newRow("column span") << WindowName<colspan_tag>() << u"2"_s << u"COLSPAN=2"_s;
+    QTest::newRow("row span") << WindowName<rowspan_tag>() << u"5"_s << u"ROWSPAN=5"_s;
+    QTest::newRow("hspace, leading blank") << WindowName<hspace_tag>() << u"3"_s << u" HSPACE=3"_s;
+    QTest::newRow("vspace, leading blank") << WindowName<vspace_tag>() << u"10"_s << u" VSPACE=10"_s;
+    QTest::newRow("table columns, leading blank") << WindowName<tablecols_tag>() << u"3"_s << u" COLS=3"_s;
+    QTest::newRow("table width as typed, no quotes") << WindowName<tablewidth_tag>() << u"50%"_s << u" WIDTH=50%"_s;
+    QTest::newRow("empty field writes the name alone") << WindowName<cellpadding_tag>() << u""_s << u"CELLPADDING="_s;
+    QTest::newRow("blanks are kept") << WindowName<bordersize_tag>() << u" 1 "_s << u"BORDER= 1 "_s;
 }
 
 void TestTagBuilder::attributeTexts()
@@ -142,6 +152,9 @@ void TestTagBuilder::rewrites_data()
     QTest::newRow("name without a value gets one") << u"<a href>"_s << v("h", "n", "") << u"<a href=\"h\" NAME=\"n\">"_s;
     QTest::newRow("only the first of two is edited") << u"<a href=\"1\" href=\"2\">"_s << v("3", "", "") << u"<a href=\"3\" href=\"2\">"_s;
     QTest::newRow("names inside values are no attributes") << u"<a title=\"href=x\">"_s << v("h", "", "") << u"<a title=\"href=x\" HREF=\"h\">"_s;
+    QTest::newRow("new value with a double quote takes single quotes") << u"<a href=\"x\">"_s << v("x", "A \"quoted\" title", "") << u"<a href=\"x\" NAME='A \"quoted\" title'>"_s;
+    QTest::newRow("new value with a single quote keeps double quotes") << u"<a href=\"x\">"_s << v("x", "it's", "") << u"<a href=\"x\" NAME=\"it's\">"_s;
+    QTest::newRow("new bare value takes quotes when it needs them") << u"<a>"_s << v("", "", "5 \"") << u"<a WIDTH='5 \"'>"_s;
     QTest::newRow("self-closing tag keeps its slash") << u"<img src=a.gif />"_s << v("h", "", "") << u"<img src=a.gif HREF=\"h\" />"_s;
     // clang-format on
 }

@@ -15,6 +15,7 @@
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
+#include "tools/color_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,7 +164,7 @@ private slots:
 
     void scrollingTextWithoutPreviewAndColourPicker()
     {
-        f->runner.On(QStringLiteral("color_picker"), [this](FormWindow &) {
+        f->runner.On(WindowName<color_picker>(), [this](FormWindow &) {
             PickerResult &r = f->Ctx().state.picker_result;
             r.subdialog_done = 1;
             r.picked_color_hex = QStringLiteral("00FF80");

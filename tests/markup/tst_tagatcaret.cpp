@@ -1,5 +1,6 @@
 #include "core/commands.h"
 #include "core/documents.h"
+#include "core/windownames.h"
 #include "fixture.h"
 #include "markup/tagatcaret.h"
 #include "support/mainfixture.h"
@@ -145,10 +146,9 @@ void TestTagAtCaret::editOpensTheElementDialog_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("values");
-    QTest::newRow("anchor") << "x <A HREF=\"Http://X.org\">link</A>" << 5 << "hyperlink_tag"
+    QTest::newRow("anchor") << "x <A HREF=\"Http://X.org\">link</A>" << 5 << window_name::hyperlink_tag
                             << "href=Http://X.org";
-    QTest::newRow("image") << "<P><img src=\"a.gif\" width=3>" << 29 << "image_tag"
-                           << "src=a.gif\nwidth=3";
+    QTest::newRow("image") << "<P><img src=\"a.gif\" width=3>" << 29 << window_name::image_tag << "src=a.gif\nwidth=3";
 }
 
 void TestTagAtCaret::editOpensTheElementDialog()
@@ -172,7 +172,7 @@ void TestTagAtCaret::editOpensTheElementDialog()
 
     QCOMPARE(fx->runner.shown, QStringList{window});
     QCOMPARE(seen, text.mid(tag->start, tag->length));
-    QCOMPARE(fx->state.edit_tag_request.edit_tag_kind, window == u"image_tag" ? u"img" : u"a");
+    QCOMPARE(fx->state.edit_tag_request.edit_tag_kind, window == QLatin1String(window_name::image_tag) ? u"img" : u"a");
     QCOMPARE(Values(fx->state.edit_tag_request), values);
 }
 
@@ -233,8 +233,8 @@ void TestTagAtCaret::editFillsTheElementDialogs()
             return 0;
         };
     };
-    f.runner.On(QStringLiteral("hyperlink_tag"), look("Text2", "Text3"));
-    f.runner.On(QStringLiteral("image_tag"), look("Text1", "Text2"));
+    f.runner.On(QString::fromLatin1(window_name::hyperlink_tag), look("Text2", "Text3"));
+    f.runner.On(QString::fromLatin1(window_name::image_tag), look("Text1", "Text2"));
 
     editor.SetText(QStringLiteral(
         "x <A HREF=\"Http://X.org/A.html\" NAME=\"Top\">y</A> <IMG LOWSRC=\"Low.GIF\" SRC=\"Pic.GIF\">"));
@@ -243,7 +243,7 @@ void TestTagAtCaret::editFillsTheElementDialogs()
     editor.SetSelStart(editor.Length());
     EditTagAtCaret(f.Ctx());
 
-    QCOMPARE(f.runner.shown, (QStringList{"hyperlink_tag", "image_tag"}));
+    QCOMPARE(f.runner.shown, (QStringList{window_name::hyperlink_tag, window_name::image_tag}));
     QCOMPARE(seen, (QStringList{"Http://X.org/A.html", "Top", "Pic.GIF", "Low.GIF"}));
     QVERIFY(f.runner.AllRun());
 }
@@ -278,7 +278,7 @@ void TestTagAtCaret::rightClickPopsUp()
     const QPoint at(10, 10);
 
     // The item lights up only on a selected colour code (the colour generator is registered).
-    QVERIFY(f.window->Windows().IsRegistered(QStringLiteral("color_tag")));
+    QVERIFY(f.window->Windows().IsRegistered(QString::fromLatin1(window_name::color_tag)));
     struct Case {
         int start;
         int length;

@@ -6,6 +6,7 @@
 #include "markup/tagsmenutable.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "support/bytes.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -23,19 +24,6 @@ namespace
 QAction *Action(MainFixture &f, const QString &name)
 {
     return f.window->findChild<QAction *>(name);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Runs a button or menu item on an empty document and gives what it inserted.
@@ -303,7 +291,7 @@ private slots:
         QFETCH(bool, copied);
         TempCwd cwd;
         const QByteArray logo("GIF89a logo bytes");
-        WriteAll(QStringLiteral("anivex.gif"), logo);
+        WriteBytes(QStringLiteral("anivex.gif"), logo);
         QVERIFY(QDir().mkpath(QStringLiteral("site")));
         MainFixture f;
         f.Start();
@@ -324,8 +312,8 @@ private slots:
         QCOMPARE(box.icon, MsgIcon::None);
         QCOMPARE(QFile::exists(QStringLiteral("site/anivex.gif")), copied);
         if (copied)
-            QCOMPARE(ReadAll(QStringLiteral("site/anivex.gif")), logo);
-        QCOMPARE(ReadAll(QStringLiteral("anivex.gif")), logo);
+            QCOMPARE(ReadBytes(QStringLiteral("site/anivex.gif")), logo);
+        QCOMPARE(ReadBytes(QStringLiteral("anivex.gif")), logo);
         QCOMPARE(credit, LogoCredit(QStringLiteral("\n")));
         QVERIFY(credit.startsWith(QStringLiteral("<CENTER><FONT COLOR=\"#008000\"><B>This page was created using")));
         QVERIFY(credit.endsWith(QStringLiteral("\"><IMG SRC=\"anivex.gif\"></A></CENTER>")));
@@ -348,7 +336,7 @@ private slots:
 
     void shippedLogoIsAnAnimatedGif()
     {
-        const QByteArray gif = ReadAll(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/anivex.gif"));
+        const QByteArray gif = ReadBytes(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/anivex.gif"));
         QVERIFY(gif.startsWith("GIF89a"));
         QVERIFY(gif.contains("NETSCAPE2.0")); // the looping extension of an animation
     }

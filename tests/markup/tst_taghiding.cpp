@@ -64,6 +64,8 @@ private slots:
     void autosaveWritesTheRealText();
     void insertionGoesWhereTheViewCaretIs_data();
     void insertionGoesWhereTheViewCaretIs();
+    void insertionNeverSplitsAHiddenTag_data();
+    void insertionNeverSplitsAHiddenTag();
     void manyTags();
 
 private:
@@ -207,6 +209,54 @@ void TestTagHiding::insertionGoesWhereTheViewCaretIs()
     Toggle();
     QCOMPARE(f->Editor().SelStart(), caretAfter);
     QCOMPARE(f->window->State().DocumentTable.current().doc_caret, caretAfter);
+}
+
+void TestTagHiding::insertionNeverSplitsAHiddenTag_data()
+{
+    QTest::addColumn<int>("anchor"); // the view's selection, from anchor to caret
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("replace"); // InsertTagText, which replaces the selection
+    QTest::addColumn<QString>("text");
+    // "<p>alpha <b>bold</b>": "<b>" is [9, 12), "</b>" is [16, 20). A caret goes to the tag's
+    // nearer edge, to its start on a tie.
+    // clang-format off
+    QTest::newRow("caret at the start edge stays") << 9 << 9 << false << "<p>alpha <I></I><b>bold</b>";
+    QTest::newRow("caret after <: to the start") << 10 << 10 << false << "<p>alpha <I></I><b>bold</b>";
+    QTest::newRow("caret before >: to the end") << 11 << 11 << false << "<p>alpha <b><I></I>bold</b>";
+    QTest::newRow("caret at the end edge stays") << 12 << 12 << false << "<p>alpha <b><I></I>bold</b>";
+    QTest::newRow("caret after </: to the start") << 17 << 17 << false << "<p>alpha <b>bold<I></I></b>";
+    QTest::newRow("caret in the middle: a tie goes to the start") << 18 << 18 << false << "<p>alpha <b>bold<I></I></b>";
+    QTest::newRow("caret before the last >: to the end") << 19 << 19 << false << "<p>alpha <b>bold</b><I></I>";
+    QTest::newRow("selection ending after <") << 3 << 10 << false << "<p><I>alpha </I><b>bold</b>";
+    QTest::newRow("selection ending before >") << 3 << 11 << false << "<p><I>alpha <b></I>bold</b>";
+    QTest::newRow("selection starting after <") << 14 << 10 << false << "<p>alpha <I><b>bo</I>ld</b>";
+    QTest::newRow("selection starting before >") << 11 << 14 << false << "<p>alpha <b><I>bo</I>ld</b>";
+    QTest::newRow("both ends inside two tags") << 11 << 18 << false << "<p>alpha <b><I>bold</I></b>";
+    QTest::newRow("part of one tag: a caret at its start") << 10 << 12 << false << "<p>alpha <I></I><b>bold</b>";
+    QTest::newRow("part of one tag, replaced: the tag stays") << 17 << 19 << true << "<p>alpha <b>bold<I></I></b>";
+    QTest::newRow("a whole tag stays selected") << 9 << 12 << false << "<p>alpha <I><b></I>bold</b>";
+    // clang-format on
+}
+
+// "<BR>" put in the second blank of a hidden "<b>" gave "<<BR>b>": every insertion while tags are
+// hidden moves a selection end that is inside a tag to the tag's edge first.
+void TestTagHiding::insertionNeverSplitsAHiddenTag()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(bool, replace);
+    QFETCH(QString, text);
+    f->Editor().SetText(QStringLiteral("<p>alpha <b>bold</b>"));
+    Toggle();
+    QTextCursor place(View().document());
+    place.setPosition(anchor);
+    place.setPosition(caret, QTextCursor::KeepAnchor);
+    View().setTextCursor(place);
+    QCOMPARE(f->Editor().SelStart(), std::min(anchor, caret));
+    InsertRequest(f->Ctx(),
+                  {QStringLiteral("<I>"), QStringLiteral("</I>"), replace ? Insertion::Text : Insertion::Pair});
+    Toggle();
+    QCOMPARE(f->Editor().Text(), text);
 }
 
 void TestTagHiding::manyTags()

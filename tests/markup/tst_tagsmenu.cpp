@@ -1,3 +1,4 @@
+#include "core/windownames.h"
 #include "fixture.h"
 #include "markup/tagsmenu.h"
 #include "markup/tagsmenutable.h"
@@ -14,34 +15,34 @@ using F = MarkupFixture;
 
 // Every item that opens a window, with the window it names.
 const QList<std::pair<QString, QString>> kWindowItems = {
-    {"insert_image", "image_tag"},
-    {"insert_hlinks", "hyperlink_tag"},
-    {"insert_base", "baseurl_tag"},
-    {"insert_meta", "meta_tag"},
-    {"insert_docbody", "body_tag"},
-    {"insert_fontsize", "fontsize_tag"},
-    {"insert_colorgenerator", "color_tag"},
-    {"insert_tableconstructor", "table_tag"},
-    {"insert_colspan", "colspan_tag"},
-    {"insert_rowspan", "rowspan_tag"},
-    {"insert_bordersize", "bordersize_tag"},
-    {"insert_tablewidth", "tablewidth_tag"},
-    {"insert_cellpadding", "cellpadding_tag"},
-    {"insert_cellspacing", "cellspacing_tag"},
-    {"insert_hspace", "hspace_tag"},
-    {"insert_vspace", "vspace_tag"},
-    {"insert_textbox", "form_single_line"},
-    {"insert_password", "form_password"},
-    {"insert_checkbox", "form_checkbox"},
-    {"insert_option", "form_option_button"},
-    {"insert_submit", "form_submit_button"},
-    {"insert_reset", "form_reset_button"},
-    {"insert_formmenu", "form_dropdown_list"},
-    {"insert_listconstructor", "list_tag"},
-    {"insert_frames", "frame_constructor"},
-    {"insert_char", "char_tag"},
+    {"insert_image", window_name::image_tag},
+    {"insert_hlinks", window_name::hyperlink_tag},
+    {"insert_base", window_name::baseurl_tag},
+    {"insert_meta", window_name::meta_tag},
+    {"insert_docbody", window_name::body_tag},
+    {"insert_fontsize", window_name::fontsize_tag},
+    {"insert_colorgenerator", window_name::color_tag},
+    {"insert_tableconstructor", window_name::table_tag},
+    {"insert_colspan", window_name::colspan_tag},
+    {"insert_rowspan", window_name::rowspan_tag},
+    {"insert_bordersize", window_name::bordersize_tag},
+    {"insert_tablewidth", window_name::tablewidth_tag},
+    {"insert_cellpadding", window_name::cellpadding_tag},
+    {"insert_cellspacing", window_name::cellspacing_tag},
+    {"insert_hspace", window_name::hspace_tag},
+    {"insert_vspace", window_name::vspace_tag},
+    {"insert_textbox", window_name::form_single_line},
+    {"insert_password", window_name::form_password},
+    {"insert_checkbox", window_name::form_checkbox},
+    {"insert_option", window_name::form_option_button},
+    {"insert_submit", window_name::form_submit_button},
+    {"insert_reset", window_name::form_reset_button},
+    {"insert_formmenu", window_name::form_dropdown_list},
+    {"insert_listconstructor", window_name::list_tag},
+    {"insert_frames", window_name::frame_constructor},
+    {"insert_char", window_name::char_tag},
 };
-const QString kModelessWindow = QStringLiteral("char_tag");
+const QString kModelessWindow = QString::fromLatin1(window_name::char_tag);
 
 struct MenuCounts {
     int items = 0, separators = 0, submenus = 0;

@@ -184,6 +184,18 @@ private slots:
         QCOMPARE(chooser.Folders()->currentItem()->data(0, Qt::UserRole).toString(), root_);
     }
 
+    // A link is listed as a folder only when it leads to one: never a link to a device or to nothing.
+    void linksAreFoldersOnlyWhenTheyLeadToOne()
+    {
+        QVERIFY(QFile::link(root_ + QStringLiteral("/sub1"), root_ + QStringLiteral("/linked")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), root_ + QStringLiteral("/device")));
+        QVERIFY(QFile::link(root_ + QStringLiteral("/gone"), root_ + QStringLiteral("/dangling")));
+        FileChooser chooser(window_.get());
+        QVERIFY(chooser.SetFolder(root_));
+        QCOMPARE(FoldersOf(chooser),
+                 PathDownTo(root_) + QStringList({root_ + "/linked", root_ + "/sub1", root_ + "/Sub2"}));
+    }
+
     void setFolderNormalisesPath_data()
     {
         QTest::addColumn<QString>("path");

@@ -1,6 +1,7 @@
-// Rewriting a data file from its first byte: the tail past the new content stays, and a write that
+// Writing files: a rewrite from the first byte keeps the tail past the new content; a write that
 // fails (a full device, a file size limit, something that is no regular file) reports the system's
-// reason and leaves the old bytes readable. Copies never write through a link to nothing unasked.
+// reason, leaves the old bytes readable and no file beside them. A symbolic link under the name is
+// replaced, never written through; copies ask before replacing one.
 #include "platform/filecopy.h"
 #include "platform/filewrite.h"
 #include "support/bytes.h"
@@ -79,6 +80,13 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+mode_t ModeOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
 QStringList FolderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -121,8 +129,8 @@ private slots:
         QTest::addColumn<qint64>("newSize");
         QTest::addColumn<QString>("reason");
         const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
-        QTest::newRow("full device: no room for the copy") << "full:0" << 2 * kPage << full;
-        QTest::newRow("full device: no room to grow after the copy") << "full:2" << 3 * kPage << full;
+        QTest::newRow("full device: no room to grow") << "full:0" << 2 * kPage << full;
+        QTest::newRow("full device: room for part of the growth") << "full:1" << 3 * kPage << full;
         QTest::newRow("file size limit while growing")
             << "limit" << 3 * kPage << QString::fromLocal8Bit(std::strerror(EFBIG));
     }
@@ -156,41 +164,139 @@ private slots:
         QCOMPARE(FolderEntries(folder), expected);
     }
 
+    void failedReplacementKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full device") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QTest::newRow("file size limit") << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    }
+    void failedReplacementKeepsTheOldFile()
+    {
+        QFETCH(QString, failure);
+        TempCwd cwd;
+        const QString folder = cwd.File(QStringLiteral("device"));
+        SmallDevice device(folder);
+        if (failure == u"full" && !device.Mounted())
+            QSKIP("mounting a small device needs the right to mount");
+        const QString path = folder + QStringLiteral("/page.htm");
+        WriteBytes(path, "old page");
+        std::optional<FileSizeLimit> limit;
+        if (failure == u"full")
+            device.LeaveFree(1);
+        else
+            limit.emplace(rlim_t(kPage));
+
+        const WriteResult result = ReplaceFile(path, QByteArray(3 * kPage, 'n'));
+        limit.reset();
+        QVERIFY(!result.ok);
+        QTEST(result.error, "reason");
+        QCOMPARE(ReadBytes(path), QByteArray("old page"));
+        QStringList expected{QStringLiteral("page.htm")};
+        if (failure == u"full")
+            expected.prepend(QStringLiteral("filler"));
+        QCOMPARE(FolderEntries(folder), expected);
+    }
+
+    void replacementKeepsPermissions()
+    {
+        TempCwd cwd;
+        const QString kept = cwd.File(QStringLiteral("kept.htm"));
+        WriteBytes(kept, "old");
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+        QVERIFY(ReplaceFile(kept, "new").ok);
+        QCOMPARE(ModeOf(kept), mode_t(0640));
+
+        // A new file gets what any new file gets: read and write as the umask allows.
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        const QString made = cwd.File(QStringLiteral("made.htm"));
+        QVERIFY(ReplaceFile(made, "new").ok);
+        QCOMPARE(ModeOf(made), mode_t(0666 & ~mask));
+        QCOMPARE(FolderEntries(cwd.Path()), (QStringList{QStringLiteral("kept.htm"), QStringLiteral("made.htm")}));
+    }
+
+    // The file written before it takes its name needs no longer name than the target's own.
+    void theLongestNameIsReplacedToo()
+    {
+        TempCwd cwd;
+        const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".htm"); // 255 bytes
+        WriteBytes(cwd.File(name), "old");
+        const WriteResult result = ReplaceFile(cwd.File(name), "new");
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(ReadBytes(cwd.File(name)), QByteArray("new"));
+        QCOMPARE(FolderEntries(cwd.Path()), QStringList{name});
+    }
+
     void onlyRegularFilesAreRewritten_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a link to a device") << "device";
         QTest::newRow("a named pipe") << "pipe";
         QTest::newRow("a folder") << "folder";
-        QTest::newRow("a link to nothing") << "dangling";
     }
     void onlyRegularFilesAreRewritten()
     {
         QFETCH(QString, kind);
         TempCwd cwd;
         const QString path = cwd.File(QStringLiteral("qv~browser.qv"));
-        if (kind == u"device")
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
-        else if (kind == u"pipe")
+        if (kind == u"pipe")
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == u"folder")
-            QVERIFY(QDir().mkdir(path));
         else
-            QVERIFY(QFile::link(cwd.File(QStringLiteral("elsewhere/x")), path));
-        const WriteResult result = WriteFromStart(path, QByteArray("record"));
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error, QStringLiteral("It is not a regular file."));
-        QVERIFY(!QFile::exists(cwd.File(QStringLiteral("elsewhere/x"))));
+            QVERIFY(QDir().mkdir(path));
+        for (const WriteResult &result : {WriteFromStart(path, QByteArray("record")), ReplaceFile(path, "page")}) {
+            QVERIFY(!result.ok);
+            QCOMPARE(result.error, QStringLiteral("It is not a regular file."));
+        }
+        QCOMPARE(QFileInfo(path).isDir(), kind == u"folder");
     }
 
-    void copyOverALinkToNothingAsksFirst_data()
+    // What is written under a name that is a symbolic link takes the link's place; the file the
+    // link names (or the place it points to) is never written.
+    void aLinkIsReplacedNeverWrittenThrough_data()
     {
-        QTest::addColumn<bool>("overwrite");
-        QTest::newRow("No keeps the link") << false;
-        QTest::newRow("Yes puts the copy in its place") << true;
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QByteArray>("after");
+        for (const char *writer : {"replace", "rewrite from the start"}) {
+            const bool rewrite = QByteArray(writer).startsWith("rewrite");
+            // A rewrite keeps what the file the link named held past the new bytes.
+            QTest::addRow("%s: a link to a file", writer)
+                << writer << "file" << QByteArray(rewrite ? "ab23456789" : "ab");
+            QTest::addRow("%s: a link to nothing", writer) << writer << "dangling" << QByteArray("ab");
+            QTest::addRow("%s: a link to a device", writer) << writer << "device" << QByteArray("ab");
+        }
     }
-    void copyOverALinkToNothingAsksFirst()
+    void aLinkIsReplacedNeverWrittenThrough()
     {
+        QFETCH(QString, writer);
+        QFETCH(QString, link);
+        TempCwd cwd;
+        const QString path = cwd.File(QStringLiteral("data.qv"));
+        const QString target = cwd.File(QStringLiteral("elsewhere/x"));
+        QDir().mkpath(cwd.File(QStringLiteral("elsewhere")));
+        if (link == u"file")
+            WriteBytes(target, "0123456789");
+        QVERIFY(QFile::link(link == u"device" ? QStringLiteral("/dev/full") : target, path));
+
+        const WriteResult result = writer == u"replace" ? ReplaceFile(path, "ab") : WriteFromStart(path, "ab");
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QTEST(ReadBytes(path), "after");
+        QCOMPARE(ReadBytes(target), link == u"file" ? QByteArray("0123456789") : QByteArray("(missing)"));
+    }
+
+    void copyOverALinkAsksFirst_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("a link to nothing: No keeps the link") << true << false;
+        QTest::newRow("a link to nothing: Yes puts the copy in its place") << true << true;
+        QTest::newRow("a link to another file: No keeps the link") << false << false;
+        QTest::newRow("a link to another file: Yes puts the copy in its place") << false << true;
+    }
+    void copyOverALinkAsksFirst()
+    {
+        QFETCH(bool, dangling);
         QFETCH(bool, overwrite);
         TempCwd cwd;
         WriteBytes(cwd.File(QStringLiteral("pictures/logo.gif")), "GIF89a");
@@ -198,6 +304,8 @@ private slots:
         const QString link = cwd.File(QStringLiteral("site/logo.gif"));
         const QString pointedAt = cwd.File(QStringLiteral("outside/logo.gif"));
         QDir().mkpath(cwd.File(QStringLiteral("outside")));
+        if (!dangling)
+            WriteBytes(pointedAt, "the user's own logo");
         QVERIFY(QFile::link(pointedAt, link));
         ScriptedMessageService messages;
         messages.Answer(overwrite ? MsgAnswer::Yes : MsgAnswer::No);
@@ -207,7 +315,8 @@ private slots:
         QCOMPARE(messages.boxes.value(0),
                  (RecordedBox{QStringLiteral("This file already exists. Overwrite?"), MsgButtons::YesNo,
                               MsgIcon::Exclamation, QStringLiteral("Overwrite")}));
-        QVERIFY(!QFile::exists(pointedAt)); // nothing is ever written where the link points
+        // Nothing is ever written where the link points.
+        QCOMPARE(ReadBytes(pointedAt), dangling ? QByteArray("(missing)") : QByteArray("the user's own logo"));
         if (overwrite) {
             QCOMPARE(outcome, CopyOutcome::Copied);
             QVERIFY(!QFileInfo(link).isSymLink());

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMimeData>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +63,19 @@ QList<std::pair<VbColor, bool>> Formats(const RichTextBox &editor)
     for (int i = 0; i < editor.Length(); ++i)
         formats.append({editor.ColorAt(i), editor.BoldAt(i)});
     return formats;
+}
+
+// The family the font system matches for a name (fontconfig's own answer); an empty name stands
+// for the interface font.
+QString DesktopFace(const QString &name)
+{
+    if (name.isEmpty())
+        return QFontInfo(QApplication::font()).family();
+    QProcess match;
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"), name});
+    if (!match.waitForFinished() || match.exitCode() != 0)
+        return QStringLiteral("(fc-match failed)");
+    return QString::fromUtf8(match.readAllStandardOutput());
 }
 
 QList<std::pair<VbColor, bool>> Uniform(int length, VbColor color, bool bold)
@@ -413,11 +428,12 @@ void TstRichTextBox::fontResolvesAsTheDesktopDoes()
     QCOMPARE(editor.SelFontName(), name);
     QCOMPARE(editor.TextRTF().fontName, name);
     QCOMPARE(editor.font().pointSizeF(), 9.75);
-    const QFontInfo resolved(editor.font());
-    QCOMPARE(resolved.fixedPitch(), monospaced);
-    // A name the font system does not know gives its default face, as the interface font does.
-    if (!monospaced)
-        QCOMPARE(resolved.family(), QFontInfo(QApplication::font()).family());
+    // The face shown is the one the font system matches for the name, as every program on the
+    // desktop gets it; a name it does not know gives its default face.
+    QCOMPARE(QFontInfo(editor.font()).family(), DesktopFace(name));
+    // What the user sees: in a monospaced face a narrow letter takes as much room as a wide one.
+    const QFontMetricsF metrics(editor.font());
+    QCOMPARE(metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'M'), monospaced);
 }
 
 void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
@@ -846,7 +862,7 @@ void TstRichTextBox::copyPutsPlainTextOnly()
     QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied);
-    QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    QVERIFY(!copied->hasHtml());
     QCOMPARE(copied->text(), QStringLiteral("b>%1\nx").arg(kNbsp));
 }
 

@@ -108,6 +108,18 @@ void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
     QTest::newRow("mostly LF") << QByteArray("a\nb\nc\r\nd") << QStringLiteral("a\nb\nc\nd")
                                << QByteArray("a\nb\nc\nd");
     QTest::newRow("a tie goes to LF") << QByteArray("a\r\nb\nc") << QStringLiteral("a\nb\nc") << QByteArray("a\nb\nc");
+    QTest::newRow("CR lines with one LF are CR lines")
+        << QByteArray("a\rb\rc\nd\r") << QStringLiteral("a\nb\nc\nd\n") << QByteArray("a\rb\rc\rd\r");
+    QTest::newRow("mostly CR, a CR LF among them")
+        << QByteArray("a\rb\r\nc\rd") << QStringLiteral("a\nb\nc\nd") << QByteArray("a\rb\rc\rd");
+    QTest::newRow("mostly LF, stray CRs stay")
+        << QByteArray("a\rb\nc\rd\ne\n") << QStringLiteral("a\rb\nc\rd\ne\n") << QByteArray("a\rb\nc\rd\ne\n");
+    QTest::newRow("mostly CR LF, a stray CR stays")
+        << QByteArray("a\rb\r\nc\r\n") << QStringLiteral("a\rb\nc\n") << QByteArray("a\rb\r\nc\r\n");
+    QTest::newRow("a tie of CR and LF goes to LF")
+        << QByteArray("a\rb\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\nc");
+    QTest::newRow("a tie of CR and CR LF goes to CR LF")
+        << QByteArray("a\rb\r\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\r\nc");
 }
 
 void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle()

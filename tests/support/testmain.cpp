@@ -4,14 +4,17 @@
 //   tst_<folder> Class                one class
 //   tst_<folder> Class::function      one function of one class (Qt Test's other options follow)
 //   tst_<folder> -classes             the names of the classes, one a line
+//   tst_<folder> [Class] -functions   the test functions of every class (or of one), as Class::function()
 //
 // "-o file,format" writes one result file per class: the class name goes in place of "%c", or in
-// front of the file's extension when the name has no "%c".
+// front of the file's extension when the name has no "%c". A relative name is taken from the
+// folder the command was started in, not from the class's temporary folder.
 #include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -28,7 +31,7 @@ std::vector<std::pair<const char *, TestFactory>> &Registry()
 
 namespace
 {
-QString OutputFor(const QString &option, const QString &className)
+QString OutputFor(const QString &option, const QString &className, const QDir &start)
 {
     const qsizetype comma = option.lastIndexOf(QLatin1Char(','));
     QString file = comma < 0 ? option : option.left(comma);
@@ -42,7 +45,25 @@ QString OutputFor(const QString &option, const QString &className)
         const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
         file = file.left(file.size() - suffix.size()) + QLatin1Char('-') + className + suffix;
     }
-    return file + format;
+    return start.absoluteFilePath(file) + format;
+}
+
+// What Qt Test runs as a test function: a private slot without arguments that is not a data
+// function or one of the set-up and clean-up slots.
+bool IsTestFunction(const QMetaMethod &method)
+{
+    static const QByteArrayList kFrame = {"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    const QByteArray name = method.name();
+    return method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private &&
+           method.parameterCount() == 0 && !name.endsWith("_data") && !kFrame.contains(name);
+}
+
+void PrintFunctions(const QObject &test, const char *className)
+{
+    const QMetaObject *meta = test.metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i)
+        if (IsTestFunction(meta->method(i)))
+            std::printf("%s::%s()\n", className, meta->method(i).name().constData());
 }
 } // namespace
 
@@ -68,9 +89,10 @@ int main(int argc, char **argv)
         onlyClass = sep < 0 ? selector : selector.left(sep);
         onlyFunction = sep < 0 ? QString() : selector.mid(sep + 2);
     }
-    const qsizetype outputAt = args.indexOf(QLatin1String("-o"));
+    // Qt Test lists the functions of the first class it runs and ends the program there.
+    const bool listFunctions = args.contains(QLatin1String("-functions"));
 
-    const QString start = QDir::currentPath();
+    const QDir start(QDir::currentPath());
     int failures = 0;
     bool found = false;
     for (auto &[name, factory] : testing_support::Registry()) {
@@ -78,16 +100,22 @@ int main(int argc, char **argv)
         if (!onlyClass.isEmpty() && className != onlyClass)
             continue;
         found = true;
+        if (listFunctions) {
+            const std::unique_ptr<QObject> test(factory());
+            PrintFunctions(*test, name);
+            continue;
+        }
         QStringList classArgs = args;
-        if (outputAt >= 0 && outputAt + 1 < classArgs.size())
-            classArgs[outputAt + 1] = OutputFor(args[outputAt + 1], className);
+        for (qsizetype i = 1; i + 1 < classArgs.size(); ++i)
+            if (args[i] == QLatin1String("-o"))
+                classArgs[i + 1] = OutputFor(args[i + 1], className, start);
         if (!onlyFunction.isEmpty())
             classArgs.insert(1, onlyFunction);
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         std::unique_ptr<QObject> test(factory());
         failures += QTest::qExec(test.get(), classArgs);
-        QDir::setCurrent(start);
+        QDir::setCurrent(start.path());
     }
     if (!found) {
         std::fprintf(stderr, "no test class named %s\n", qPrintable(onlyClass));

@@ -111,6 +111,19 @@ QStringList WindowFaults(QWidget &window)
         if (TextWidth(frame, frame->title()) + 16 > frame->width())
             faults << where + Name(frame) + QLatin1String(" caption clipped: ") + frame->title();
     }
+    // A control beside a frame lies inside the frame's inner area or clear of the frame: across its
+    // edge it covers the frame's line or caption.
+    for (QGroupBox *frame : window.findChildren<QGroupBox *>()) {
+        if (!Shown(frame, &window))
+            continue;
+        const QRect inner = frame->contentsRect().translated(frame->pos());
+        for (QWidget *sibling : frame->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == frame || sibling->isWindow() || !Shown(sibling, &window))
+                continue;
+            if (sibling->geometry().intersects(frame->geometry()) && !inner.contains(sibling->geometry()))
+                faults << where + Name(sibling) + QLatin1String(" lies across the edge of ") + Name(frame);
+        }
+    }
     for (QComboBox *combo : window.findChildren<QComboBox *>()) {
         if (combo->isEditable() || !Shown(combo, &window) || combo->property("dynamicEntries").toBool())
             continue;

@@ -1,3 +1,4 @@
+#include "elements/link_tag.h"
 #include "platform/twips.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -185,7 +186,7 @@ void TestQuickLists::quickTagLinkOpensLinkDialog()
     HTML_float_list &w = OpenQuickTags();
     SelectX();
     int shown = 0;
-    f->runner.On(QStringLiteral("link_tag"), [&](FormWindow &) {
+    f->runner.On(WindowName<link_tag>(), [&](FormWindow &) {
         ++shown;
         return 0;
     });

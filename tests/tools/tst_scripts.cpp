@@ -4,6 +4,7 @@
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/JS_Importer.h"
+#include "tools/JS_float_list.h"
 #include "tools/ScriptBuilder.h"
 #include "tools/script_dialog.h"
 #include "tools/scriptfiles.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,11 +39,10 @@ QStringList NewFiles(const QStringList &before = {})
     return names;
 }
 
-// A script whose tag names the lower-case option lowers while its body keeps its case.
-const QString kMixedCaseScript = QStringLiteral(
-    "<SCRIPT LANGUAGE=\"JavaScript\">\nvar Count = 1;\nif (Count<Max) document.write(\"<B>Hi</B>\");\n</SCRIPT>");
-const QString kMixedCaseLowered = QStringLiteral(
-    "<script language=\"JavaScript\">\nvar Count = 1;\nif (Count<Max) document.write(\"<B>Hi</B>\");\n</script>");
+// A script with "<" comparisons and names in mixed case, tags around it and inside a string.
+const QString kMixedCaseScript =
+    QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\nvar Count = 1;\nif (1<Max) alert(Msg);\nif (Count<Max) "
+                   "document.write(\"<B>Hi</B>\");\nRun(A, B);\n</SCRIPT>");
 } // namespace
 
 class TstScriptNames : public QObject
@@ -114,6 +115,12 @@ private slots:
                                << "Please enter the script name.";
         QTest::newRow("parent folder") << "../x.js"
                                        << "" << noSlash;
+        QTest::newRow("parent folder, no extension") << "../x"
+                                                     << "" << noSlash;
+        QTest::newRow("this folder") << "."
+                                     << "" << noSlash;
+        QTest::newRow("the parent itself") << ".."
+                                           << "" << noSlash;
         QTest::newRow("sub folder") << "sub/x"
                                     << "" << noSlash;
         QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "" << noSlash;
@@ -145,6 +152,7 @@ private slots:
             QCOMPARE(NewFiles(before), QStringList());
             QVERIFY(QDir(QStringLiteral("sub")).isEmpty());
             QVERIFY(!QFile::exists(QStringLiteral("../x.js")));
+            QVERIFY(!QFileInfo::exists(QStringLiteral("../..js")));
         }
     }
 
@@ -201,17 +209,45 @@ private slots:
         QCOMPARE(NewFiles(before), QStringList());
     }
 
-    // A hidden script is asked about although the list leaves it out.
-    void hiddenScriptIsAskedAbout()
+    // Any entry of the name is asked about: a hidden script, a link (to nothing too). Yes replaces
+    // the link itself; nothing is ever written where it points.
+    void takenNameIsAskedAbout_data()
     {
-        WriteBytes(QStringLiteral(".x.js"), "old");
-        f->messages.Answer(MsgAnswer::No);
-        f->Show<ScriptBuilder>([](ScriptBuilder &w) {
-            w.Text2->setText(QStringLiteral(".x"));
+        QTest::addColumn<QString>("entry"); // "hidden", "link" (to a file), "dangling"
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("hidden script: No") << "hidden" << MsgAnswer::No;
+        QTest::newRow("hidden script: Yes") << "hidden" << MsgAnswer::Yes;
+        QTest::newRow("link to nothing: No") << "dangling" << MsgAnswer::No;
+        QTest::newRow("link to nothing: Yes") << "dangling" << MsgAnswer::Yes;
+        QTest::newRow("link to a file: Yes") << "link" << MsgAnswer::Yes;
+    }
+    void takenNameIsAskedAbout()
+    {
+        QFETCH(QString, entry);
+        QFETCH(MsgAnswer, answer);
+        const QString name = entry == u"hidden" ? QStringLiteral(".x.js") : QStringLiteral("dl.js");
+        const QString outside = QDir::current().absoluteFilePath(QStringLiteral("outside/created.js"));
+        QDir().mkdir(QStringLiteral("outside"));
+        if (entry == u"hidden")
+            WriteBytes(name, "old");
+        else
+            QVERIFY(QFile::link(QStringLiteral("outside/created.js"), name));
+        if (entry == u"link")
+            WriteBytes(outside, "old");
+        f->messages.Answer(answer);
+        f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
+            w.Text2->setText(name.chopped(3));
+            w.Text1->setPlainText(QStringLiteral("new"));
             w.Command2->click();
+            w.Unload();
         });
         QCOMPARE(f->messages.boxes.value(0), kOverwriteBox);
-        QCOMPARE(ReadBytes(QStringLiteral(".x.js")), QByteArray("old"));
+        QCOMPARE(QFileInfo(name).isSymLink(), entry != u"hidden" && answer == MsgAnswer::No);
+        if (answer == MsgAnswer::Yes)
+            QCOMPARE(ReadBytes(name), QByteArray("new"));
+        else if (entry == u"hidden")
+            QCOMPARE(ReadBytes(name), QByteArray("old"));
+        QCOMPARE(ReadBytes(outside), entry == u"link" ? QByteArray("old") : QByteArray("(missing)"));
     }
 
     // A failed write says so, names the file and keeps the window and its fields open.
@@ -255,32 +291,17 @@ private slots:
         QVERIFY(!f->Loaded<ScriptBuilder>());
     }
 
-    // Insert puts the script in front of the selection in one step and hides the window; the
-    // lower-case option lowers the tag names but never the script.
-    void insert_data()
-    {
-        QTest::addColumn<int>("lowercase");
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("inserted");
-        QTest::newRow("as written") << 0 << kMixedCaseScript << kMixedCaseScript;
-        QTest::newRow("lower-case option keeps the body") << 1 << kMixedCaseScript << kMixedCaseLowered;
-        QTest::newRow("script without tags keeps its case") << 1 << "Count=5"
-                                                            << "Count=5";
-    }
+    // Insert puts the script in front of the selection in one step and hides the window.
     void insert()
     {
-        QFETCH(int, lowercase);
-        QFETCH(QString, script);
-        QFETCH(QString, inserted);
-        f->window->State().options_record.lowercase_tags = std::int16_t(lowercase);
         f->SetDocument(QStringLiteral("a sel b"), 2, 3);
         const int depth = f->UndoDepth();
         f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
-            w.Text1->setPlainText(script);
+            w.Text1->setPlainText(kMixedCaseScript);
             w.Command1->click();
             QVERIFY(!w.isVisible());
         });
-        QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted + QStringLiteral("sel b"));
+        QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + kMixedCaseScript + QStringLiteral("sel b"));
         QCOMPARE(f->UndoDepth(), depth + 1);
         QVERIFY(f->Loaded<ScriptBuilder>());
     }
@@ -289,7 +310,7 @@ private slots:
     {
         f->On<ScriptBuilder>([](ScriptBuilder &w) { w.Hide(); });
         f->window->MenuItem(QStringLiteral("JSBuilder"))->trigger();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("ScriptBuilder")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<ScriptBuilder>()});
     }
 };
 
@@ -335,11 +356,12 @@ private slots:
         WriteBytes(QStringLiteral("b.js"), "<B>b</B>");
         WriteBytes(QStringLiteral("A.JS"), "<I>a</I>");
         WriteBytes(QStringLiteral(" c.js"), "c");
+        WriteBytes(QStringLiteral(".hidden.js"), "h"); // the builder saves ".hidden" so
         WriteBytes(QStringLiteral("other.txt"), "");
         f->Show<JS_Importer>([](JS_Importer &w) {
-            QCOMPARE(Tree(w), QStringList({"JavaScripts", " c.js", "A.JS", "b.js"}));
+            QCOMPARE(Tree(w), QStringList({"JavaScripts", " c.js", ".hidden.js", "A.JS", "b.js"}));
             QVERIFY(Root(w)->isExpanded());
-            w.TreeView1->setCurrentItem(Root(w)->child(2));
+            w.TreeView1->setCurrentItem(Root(w)->child(3));
             w.Command1->click();
             QCOMPARE(ReadBytes(kPreview), QByteArray("<B>b</B>"));
             QCOMPARE(w.WebBrowser1->Kind(), PageKind::Script);
@@ -354,19 +376,14 @@ private slots:
     void insertsTheWholeScript_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("lowercase");
-        QTest::addColumn<QString>("inserted");
-        QTest::newRow("multi-line, CR LF read as line breaks") << "s.js" << 0 << "line 1\nline 2\n";
-        QTest::newRow("name with a leading blank") << " demo.js" << 0 << "line 1\nline 2\n";
-        QTest::newRow("lower-case option keeps the body") << "case.js" << 1 << kMixedCaseLowered;
+        QTest::newRow("multi-line, CR LF read as line breaks") << "s.js";
+        QTest::newRow("name with a leading blank") << " demo.js";
     }
     void insertsTheWholeScript()
     {
         QFETCH(QString, file);
-        QFETCH(int, lowercase);
-        QFETCH(QString, inserted);
-        WriteBytes(file, lowercase ? kMixedCaseScript.toUtf8() : QByteArray("line 1\r\nline 2\r\n"));
-        f->window->State().options_record.lowercase_tags = std::int16_t(lowercase);
+        const QString inserted = QStringLiteral("line 1\nline 2\n");
+        WriteBytes(file, "line 1\r\nline 2\r\n");
         f->SetDocument(QStringLiteral("a sel b"), 2, 3);
         const int depth = f->UndoDepth();
         f->Show<JS_Importer>([](JS_Importer &w) {
@@ -410,7 +427,7 @@ private slots:
     {
         f->On<JS_Importer>([](JS_Importer &w) { w.Unload(); });
         f->window->MenuItem(QStringLiteral("JS_Builder"))->trigger();
-        QCOMPARE(f->runner.shown, QStringList{QStringLiteral("JS_Importer")});
+        QCOMPARE(f->runner.shown, QStringList{WindowName<JS_Importer>()});
     }
 };
 
@@ -425,7 +442,7 @@ private slots:
         MainFixture real;
         real.realBrowser = true;
         real.Start();
-        auto *w = real.window->Windows().Get<ScriptBuilder>(QStringLiteral("ScriptBuilder"));
+        auto *w = real.window->Windows().Get<ScriptBuilder>(WindowName<ScriptBuilder>());
         w->show();
         QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
         w->Text1->setPlainText(QStringLiteral(
@@ -498,9 +515,71 @@ private slots:
     }
 };
 
+// With the lower-case option on, every script goes in as written, whatever it holds: "<"
+// comparisons, names in mixed case, tags around the script or inside its strings. The selection
+// a request wraps stays as it was too; the script block's own two tags are lowered as any tag is.
+class TstScriptCase : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void scriptRequestsKeepTheirCase_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("script");   // the script, the block's language or the list's entry
+        QTest::addColumn<int>("list");         // the JavaScript list's list
+        QTest::addColumn<QString>("inserted"); // in place of the selection ("%1" stands for it)
+        // clang-format off
+        QTest::newRow("builder, tags and comparisons") << "builder" << kMixedCaseScript << 0 << kMixedCaseScript + "%1";
+        QTest::newRow("builder, comparisons without tags") << "builder" << "if (a<Max) Run(A, B);" << 0 << "if (a<Max) Run(A, B);%1";
+        QTest::newRow("importer, tags and comparisons") << "importer" << kMixedCaseScript << 0 << kMixedCaseScript + "%1";
+        QTest::newRow("importer, comparisons without tags") << "importer" << "if (1<Max) alert(Msg);" << 0 << "if (1<Max) alert(Msg);%1";
+        QTest::newRow("script block: its own tags lowered, the script kept") << "block" << "JavaScript" << 0 << "<script language=\"JavaScript\">\n\n%1</script>\n";
+        QTest::newRow("JavaScript list, event handler") << "list" << "onMouseOver" << 3 << "onMouseOver=\"%1\"";
+        QTest::newRow("JavaScript list, method") << "list" << "random" << 2 << "Math.Random()%1";
+        QTest::newRow("JavaScript list, property") << "list" << "bgColor" << 1 << ".bgColor";
+        // clang-format on
+    }
+    void scriptRequestsKeepTheirCase()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, script);
+        QFETCH(int, list);
+        QFETCH(QString, inserted);
+        const QString selected = QStringLiteral("if (i<Len) Go(X);");
+        f->window->State().options_record.lowercase_tags = 1;
+        f->SetDocument(QStringLiteral("a ") + selected + QStringLiteral(" b"), 2, int(selected.size()));
+        if (path == u"builder") {
+            f->Show<ScriptBuilder>([&](ScriptBuilder &w) {
+                w.Text1->setPlainText(script);
+                w.Command1->click();
+            });
+        } else if (path == u"importer") {
+            WriteBytes(QStringLiteral("s.js"), script.toUtf8());
+            f->Show<JS_Importer>([](JS_Importer &w) {
+                QTreeWidgetItem *node = w.TreeView1->topLevelItem(0)->child(0);
+                w.TreeView1->setCurrentItem(node);
+                emit w.TreeView1->itemActivated(node, 0);
+            });
+        } else if (path == u"block") {
+            f->Show<script_dialog>([&](script_dialog &w) {
+                w.Combo1->setEditText(script);
+                w.Command1->click();
+            });
+        } else {
+            f->window->MenuItem(QStringLiteral("javascript"))->trigger();
+            QListWidget *widget = f->Loaded<JS_float_list>()->Lists()[list - 1];
+            const QList<QListWidgetItem *> found = widget->findItems(script, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            emit widget->itemDoubleClicked(found.first());
+        }
+        QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted.arg(selected) + QStringLiteral(" b"));
+    }
+};
+
 QV_REGISTER_TEST(TstScriptNames)
 QV_REGISTER_TEST(TstScriptBuilder)
 QV_REGISTER_TEST(TstJsImporter)
 QV_REGISTER_TEST(TstScriptDialog)
+QV_REGISTER_TEST(TstScriptCase)
 QV_REGISTER_TEST(TstScriptPreviewSmoke)
 #include "tst_scripts.moc"

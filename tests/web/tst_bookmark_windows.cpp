@@ -41,6 +41,8 @@ private slots:
     void doubleClickOpensWithoutStatusMessages();
     void pasteInsertsChosenLink();
     void listResizesInWidthOnly();
+    void aLinkInTheFilesPlaceIsReplaced_data();
+    void aLinkInTheFilesPlaceIsReplaced();
 
 private:
     // Files the user keeps in "saved" below the test's directory.
@@ -274,6 +276,31 @@ void TestBookmarkWindows::listResizesInWidthOnly()
     QCOMPARE(list.height(), height);
     QCOMPARE(list.width(), list.minimumWidth());
     QCOMPARE(list.List1->width(), list.width());
+}
+
+void TestBookmarkWindows::aLinkInTheFilesPlaceIsReplaced_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to nothing") << true;
+    QTest::newRow("a link to an empty file") << false;
+}
+
+// The path of the file opened goes into a file in the link's place; nothing is written where the
+// link points.
+void TestBookmarkWindows::aLinkInTheFilesPlaceIsReplaced()
+{
+    QFETCH(bool, dangling);
+    WriteSavedFiles();
+    const QString target = f->File(QStringLiteral("elsewhere/bookmark.qv"));
+    QDir().mkpath(f->File(QStringLiteral("elsewhere")));
+    if (!dangling)
+        WriteBytes(target, "");
+    QVERIFY(QFile::link(target, f->File(QStringLiteral("bookmark.qv"))));
+    ChooseSaved(QStringLiteral("bookmarks.html"));
+    Import();
+    QVERIFY(!QFileInfo(f->File(QStringLiteral("bookmark.qv"))).isSymLink());
+    QCOMPARE(ReadBytes(f->File(QStringLiteral("bookmark.qv"))), Saved(QStringLiteral("bookmarks.html")).toUtf8());
+    QCOMPARE(ReadBytes(target), dangling ? QByteArray("(missing)") : QByteArray());
 }
 
 QV_REGISTER_TEST(TestBookmarkWindows)

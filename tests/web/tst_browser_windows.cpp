@@ -8,6 +8,7 @@
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
+#include "support/windowname.h"
 #include "web/browser_dialog.h"
 #include "web/browser_list.h"
 #include "web/browserpreview.h"
@@ -24,8 +25,8 @@
 
 namespace
 {
-const QString kDialog = QStringLiteral("browser_dialog");
-const QString kList = QStringLiteral("browser_list");
+const QString kDialog = WindowName<browser_dialog>();
+const QString kList = WindowName<browser_list>();
 
 QByteArray Padded(const QByteArray &bytes, int width)
 {

@@ -28,6 +28,8 @@ private slots:
     void rememberedPathIsUsedAsRead();
     void chosenProgramNotFound();
     void okWithoutFileAsksAndCancelRemembersNothing();
+    void aLinkInTheFilesPlaceIsReplaced_data();
+    void aLinkInTheFilesPlaceIsReplaced();
 
 private:
     QString Bin(const QString &name = QString()) const { return f->File(QStringLiteral("bin/") + name); }
@@ -159,6 +161,30 @@ void TestUpload::okWithoutFileAsksAndCancelRemembersNothing()
     QCOMPARE(Remembered(), QByteArray());
     // Hidden, it keeps its folder for the next showing.
     QCOMPARE(f->Loaded<open_wpwiz>()->Chooser().Folder(), Bin().chopped(1));
+}
+
+void TestUpload::aLinkInTheFilesPlaceIsReplaced_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to nothing") << true;
+    QTest::newRow("a link to an empty file") << false;
+}
+
+// The remembered path goes into a file in the link's place; nothing is written where it points.
+void TestUpload::aLinkInTheFilesPlaceIsReplaced()
+{
+    QFETCH(bool, dangling);
+    WritePrograms();
+    const QString target = f->File(QStringLiteral("elsewhere/wpwiz.qv"));
+    QDir().mkpath(f->File(QStringLiteral("elsewhere")));
+    if (!dangling)
+        WriteBytes(target, "");
+    QVERIFY(QFile::link(target, f->File(QStringLiteral("wpwiz.qv"))));
+    Choose(QStringLiteral("up"));
+    Upload();
+    QVERIFY(!QFileInfo(f->File(QStringLiteral("wpwiz.qv"))).isSymLink());
+    QCOMPARE(Remembered(), Bin(QStringLiteral("up")).toUtf8());
+    QCOMPARE(ReadBytes(target), dangling ? QByteArray("(missing)") : QByteArray());
 }
 
 QV_REGISTER_TEST(TestUpload)

@@ -18,7 +18,7 @@
 
 namespace
 {
-const QString kFind = QStringLiteral("find_dialog");
+const QString kFind = WindowName<find_dialog>();
 const QString kFinished = QStringLiteral("Finished searching the current page.");
 
 constexpr VbColor kWordColor = RGB(10, 20, 30);

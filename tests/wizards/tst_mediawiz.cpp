@@ -100,12 +100,12 @@ void TestMediaWizard::filePreview()
 void TestMediaWizard::sizePreview_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("writable"); // the media folder
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("writable");    // whether the page can be written beside the file
+    QTest::addColumn<QString>("expected"); // the page, with {media} for the media folder
     QTest::newRow("beside the file, by its name") << "pic.gif" << true << "<IMG SRC=\"pic.gif\" WIDTH=100 HEIGHT=5%>";
     QTest::newRow("an odd name encoded") << kOddName << true << "<IMG SRC=\"" + kOddEncoded + "\" WIDTH=100 HEIGHT=5%>";
-    QTest::newRow("read-only folder: in the working folder, by URL")
-        << "pic.gif" << false << "<IMG SRC=\"file://" + MediaFolder() + "/pic.gif\" WIDTH=100 HEIGHT=5%>";
+    QTest::newRow("no page beside the file: in the working folder, by URL")
+        << "pic.gif" << false << "<IMG SRC=\"file://{media}/pic.gif\" WIDTH=100 HEIGHT=5%>";
 }
 
 void TestMediaWizard::sizePreview()
@@ -116,11 +116,9 @@ void TestMediaWizard::sizePreview()
     WriteBytes(MediaFolder() + u'/' + file, kMedia);
     const QString besideFile = MediaFolder() + u'/' + kPage;
     const QString inCwd = Cwd() + u'/' + kPage;
-    if (!writable) {
-        QFile::setPermissions(MediaFolder(), QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(MediaFolder()).isWritable())
-            QSKIP("the folder stays writable for this user");
-    }
+    // A folder of the page's name refuses the write for every user, root too.
+    if (!writable)
+        QVERIFY(QDir().mkpath(besideFile));
     auto &w = f->Get<frmMediaWiz>();
     w.show();
     QVERIFY(w.Chooser()->SetFolder(MediaFolder()));
@@ -130,11 +128,11 @@ void TestMediaWizard::sizePreview()
     w.Text1->setText(QStringLiteral("100"));
     QCOMPARE(w.WebBrowser1->ShowCount(), shown);
     QVERIFY(QFile::exists(inCwd));
-    QVERIFY(!QFile::exists(besideFile));
+    QCOMPARE(QFileInfo(besideFile).isDir(), !writable);
 
     w.Text2->setText(QStringLiteral("5%"));
     const QString page = writable ? besideFile : inCwd;
-    QCOMPARE(ReadBytes(page), expected.toUtf8());
+    QCOMPARE(ReadBytes(page), expected.replace(QLatin1String("{media}"), MediaFolder()).toUtf8());
     QCOMPARE(w.WebBrowser1->Url(), QUrl::fromLocalFile(page));
     QCOMPARE(f->window->State().media_preview_path, page);
     // The page the click wrote is scratch and goes when the preview moves.
@@ -142,7 +140,6 @@ void TestMediaWizard::sizePreview()
         QVERIFY(!QFile::exists(inCwd));
     w.close();
     QVERIFY(!QFile::exists(page));
-    QFile::setPermissions(MediaFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestMediaWizard::insert_data()

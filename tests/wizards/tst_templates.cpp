@@ -1,3 +1,4 @@
+#include "platform/fileread.h"
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -178,6 +179,64 @@ private slots:
         });
         f->window->MenuItem(QStringLiteral("templatewizard"))->trigger();
         QCOMPARE(f->Editor().Text(), QStringLiteral("T"));
+    }
+
+    // A listed template that cannot be read is reported and opens nothing; the window stays for
+    // another choice. One that vanished since it was listed opens as an empty page.
+    void unreadableTemplateIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // "" for none
+        QTest::newRow("a link to a device") << "device"
+                                            << "It is not a regular file.";
+        QTest::newRow("larger than a document may be") << "large"
+                                                       << "The file is too large";
+        QTest::newRow("vanished since it was listed") << "vanished"
+                                                      << "";
+    }
+    void unreadableTemplateIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("t.qtp"));
+        if (kind == u"device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kDocumentSizeCap + 1)); // sparse: no disk space taken
+        }
+        f->Editor().SetText(QStringLiteral("kept"));
+        const int before = f->window->State().DocumentTable.doc_count();
+        if (!reason.isEmpty())
+            f->messages.Answer(MsgAnswer::Ok);
+        bool stayed = false;
+        f->On<frmTemplateWiz>([&](frmTemplateWiz &w) {
+            QTreeWidgetItem *node = w.TreeView1->topLevelItem(0)->child(0);
+            if (kind == u"vanished")
+                QVERIFY(QFile::remove(path));
+            w.TreeView1->setCurrentItem(node);
+            emit w.TreeView1->itemActivated(node, 0);
+            stayed = f->Loaded<frmTemplateWiz>() && w.isVisible();
+            if (stayed)
+                w.Unload();
+        });
+        f->window->MenuItem(QStringLiteral("templatewizard"))->trigger();
+        const DocumentTable &table = f->window->State().DocumentTable;
+        if (reason.isEmpty()) {
+            QVERIFY(f->messages.boxes.isEmpty());
+            QCOMPARE(table.doc_count(), before + 1);
+            QCOMPARE(f->Editor().Text(), QString());
+            return;
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        const RecordedBox box = f->messages.boxes.value(0);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The template %1 could not be opened: %2").arg(path, reason)),
+                 qPrintable(box.text));
+        QVERIFY(stayed);
+        QCOMPARE(table.doc_count(), before);
+        QCOMPARE(f->Editor().Text(), QStringLiteral("kept"));
     }
 };
 

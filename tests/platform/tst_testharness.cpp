@@ -1,0 +1,79 @@
+// The test programs' own main, run as a user runs it: result files land where the command was
+// started (each class runs in a temporary folder of its own), and the function list covers every
+// class.
+#include "support/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+// This program run in the folder with the arguments; its standard output, or "(failed)" when it did
+// not end with status 0.
+QString RunSelf(const QString &folder, const QStringList &arguments)
+{
+    QProcess run;
+    run.setWorkingDirectory(folder);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return QStringLiteral("(failed)");
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+} // namespace
+
+class TstTestHarness : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resultFileLandsWhereTheCommandStarted_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("written"); // under the folder the command started in
+        QTest::newRow("relative name: the class goes before the extension") << "results.txt,txt"
+                                                                            << "results-TstTwips.txt";
+        QTest::newRow("relative name in a subfolder, the class in place of %c") << "out/%c.xml,xml"
+                                                                                << "out/TstTwips.xml";
+        QTest::newRow("absolute name") << "{start}/abs.txt,txt"
+                                       << "abs-TstTwips.txt";
+    }
+    void resultFileLandsWhereTheCommandStarted()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, written);
+        QTemporaryDir start;
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("out")));
+        option.replace(QLatin1String("{start}"), start.path());
+        QVERIFY(RunSelf(start.path(), {QStringLiteral("TstTwips"), QStringLiteral("-o"), option}) !=
+                QLatin1String("(failed)"));
+        QFile result(start.filePath(written));
+        QVERIFY2(result.open(QIODevice::ReadOnly), qPrintable(result.fileName()));
+        QVERIFY(result.readAll().contains("TstTwips"));
+    }
+
+    void functionsListEveryClass()
+    {
+        QTemporaryDir start;
+        const QStringList classes =
+            RunSelf(start.path(), {QStringLiteral("-classes")}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(classes.size() > 1);
+        const QStringList functions =
+            RunSelf(start.path(), {QStringLiteral("-functions")}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QSet<QString> listed;
+        for (const QString &function : functions)
+            listed.insert(function.section(QLatin1String("::"), 0, 0));
+        QCOMPARE(listed, QSet<QString>(classes.begin(), classes.end()));
+        QVERIFY(functions.contains(QLatin1String("TstTestHarness::functionsListEveryClass()")));
+        // Data functions and the set-up slots are not tests.
+        QVERIFY(!functions.contains(QLatin1String("TstTestHarness::resultFileLandsWhereTheCommandStarted_data()")));
+        QCOMPARE(RunSelf(start.path(), {QStringLiteral("TstTwips"), QStringLiteral("-functions")}),
+                 QStringLiteral("TstTwips::centringKeepsTheWindowOnTheScreen()\n"));
+    }
+};
+
+QV_REGISTER_TEST(TstTestHarness)
+#include "tst_testharness.moc"
