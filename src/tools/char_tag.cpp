@@ -199,9 +199,6 @@ void char_tag::BringToFront(QWidget *panel)
 void char_tag::Insert(const CharButtonRow &row)
 {
     InsertRequest(ctx_, {QString::fromUtf16(EntityOf(row).entity)});
-    if (row.keepsFocus)
-        return;
-    // The editor lives in the main window, so that window becomes the active one again.
-    ctx_.RichTextBox1.window()->activateWindow();
-    ctx_.RichTextBox1.SetFocus();
+    if (!row.keepsFocus)
+        ctx_.RichTextBox1.SetFocus();
 }

@@ -113,6 +113,5 @@ void HTML_validation::LocateTag()
         editor.SetSelStart(finding.start);
         editor.SetSelLength(finding.length);
     }
-    editor.window()->activateWindow();
     editor.SetFocus();
 }

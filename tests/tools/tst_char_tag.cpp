@@ -237,9 +237,10 @@ void TestCharTag::menuAndToolbarShowOneModelessWindow()
     QCOMPARE(f->Loaded<char_tag>(), first);
     QVERIFY(f->runner.shown.isEmpty());
 
-    // Esc leaves the palette open.
+    // Esc closes it, as the close box does.
     QTest::keyClick(first, Qt::Key_Escape);
-    QVERIFY(first->isVisible());
+    QVERIFY(!first->isVisible());
+    QTRY_VERIFY(!f->Loaded<char_tag>());
 }
 
 QV_REGISTER_TEST(TestCharTag)
