@@ -147,19 +147,13 @@ void ColorWindow::AddOkCancel(int okLeft, int cancelLeft, int top, int width)
     connect(Command2, &QPushButton::clicked, this, &ColorWindow::Cancel);
 }
 
-void ColorWindow::SetTabChain(std::initializer_list<QWidget *> controls)
+void ColorWindow::SetColorTabChain(std::initializer_list<QWidget *> controls)
 {
-    QWidget *previous = nullptr;
-    const auto chain = [&previous](QWidget *next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (QWidget *control : controls)
-        chain(control);
+    QList<QWidget *> chain(controls);
     for (int row = 1; row <= SwatchPalette::kRows; ++row)
         for (int column = 1; column <= SwatchPalette::kColumns; ++column)
-            chain(Swatches->Swatch(row, column));
+            chain.append(Swatches->Swatch(row, column));
+    SetTabChain(chain);
 }
 
 void ColorWindow::ShowOnSliders(VbColor color)
