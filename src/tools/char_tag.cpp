@@ -27,7 +27,7 @@ constexpr Row kSpecial1[] = {
     {7, u'\u00AA', nullptr, kLarge},
     {8, u'\u00AB', nullptr, kLarge},
     {9, u'\u00AC', nullptr, kLarge},
-    {10, u'\u00AD', u"", kLarge}, // a caption ending in a soft hyphen draws a hyphen here
+    {10, u'\u00AD', u"\u2010", kLarge}, // the soft hyphen itself shows nothing: a hyphen stands in
     {11, u'\u00AE'},
     {12, u'\u00AF', nullptr, kLarge},
     {13, u'\u00B0', nullptr, kLarge},

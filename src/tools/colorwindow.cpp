@@ -93,8 +93,9 @@ VbColor ColorWindow::SliderColor() const
 void ColorWindow::AddPreview(int left, int top, int width, int height)
 {
     auto *panel = new QFrame(this);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
+    // An outline on all four sides: a sunken edge draws its right and lower sides in the light
+    // colour, which a white preview swallows, so the box seemed cut open towards the palette.
+    panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     Picture1 = Place(panel, "Picture1", left, top, width, height);
 }
