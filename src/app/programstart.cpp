@@ -1,6 +1,7 @@
 #include "app/programstart.h"
 
 #include "app/Main_Window.h"
+#include "platform/windowregistry.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,4 +30,6 @@ void StartMainWindow(Main_Window &window)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // The tip window went up during the start-up, before the main window.
+    window.Windows().OwnerShown(window);
 }

@@ -87,6 +87,9 @@ void hyperlink_tag::OnLoad()
 
 void hyperlink_tag::OnActivate(bool showing)
 {
+    // The folder may have changed while the dialog was hidden (a page saved since, for one).
+    if (showing)
+        chooser_->Refresh();
     EditTagRequest &request = ctx_.state.edit_tag_request;
     // The request is taken once, at the showing; the URL constructor closing later takes nothing.
     if (showing && request.edit_tag_kind == QLatin1String("a")) {

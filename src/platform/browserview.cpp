@@ -1,5 +1,7 @@
 #include "platform/browserview.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QResizeEvent>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -7,6 +9,13 @@
 BrowserView::BrowserView(bool realEngine, PageKind kind, QWidget *parent)
     : QWidget(parent), realEngine_(realEngine), kind_(kind)
 {
+    // The engine draws through OpenGL, and a window that takes it up once shown is destroyed and
+    // made anew by the toolkit: a new native window that loses its place and its maximised state.
+    // A never-shown OpenGL child makes the window draw that way from its creation on. Without
+    // OpenGL (the offscreen platform) the engine draws in software and nothing changes.
+    const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+    if (realEngine_ && shared && shared->isValid())
+        (new QOpenGLWidget(this))->hide();
 }
 
 void BrowserView::ShowFile(const QString &path)

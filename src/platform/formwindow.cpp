@@ -139,6 +139,12 @@ void FormWindow::reject()
     OnEscape();
 }
 
+void FormWindow::SetTabChain(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
+}
+
 QLabel *FormWindow::AddLabel(const char *name, const QString &text, int left, int top, int width, int height,
                              QWidget *parent)
 {

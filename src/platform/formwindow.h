@@ -81,6 +81,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
 
+    // Tab runs through the controls in the given order.
+    static void SetTabChain(const QList<QWidget *> &controls);
+
     // The button Enter presses when no button has the focus, and the one Esc presses.
     void SetDefaultButton(QPushButton *button) { defaultButton_ = button; }
     void SetCancelButton(QPushButton *button) { cancelButton_ = button; }

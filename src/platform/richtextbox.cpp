@@ -491,6 +491,13 @@ void RichTextBox::Span(const QString &chars)
 
 void RichTextBox::SetFocus()
 {
+    // Called from a tool window too: the editor's window comes forward and takes the keyboard, or
+    // what the user types next goes to the tool window.
+    QWidget *own = window();
+    if (QApplication::activeWindow() != own) {
+        own->raise();
+        own->activateWindow();
+    }
     setFocus(Qt::OtherFocusReason);
 }
 

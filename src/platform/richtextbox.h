@@ -116,6 +116,7 @@ public:
     int Find(const QString &text, int start) const;
     // Extends the selection from the caret forward up to, not including, the first of chars.
     void Span(const QString &chars);
+    // Gives the editor the keyboard focus, bringing its window forward first.
     void SetFocus();
 
     int Length() const; // length of Text()

@@ -1,6 +1,8 @@
 #include "platform/windowregistry.h"
 
 #include <QAction>
+#include <QWindow>
+#include <memory>
 
 int ExecModalRunner::Run(FormWindow &window)
 {
@@ -62,16 +64,40 @@ FormWindow *WindowRegistry::ShowModeless(const QString &name)
     FormWindow *window = Get(name);
     if (!window)
         return nullptr;
-    if (window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-        return window;
+    if (!window->isVisible()) {
+        window->setWindowModality(Qt::NonModal);
+        window->Activate();
+        window->show();
     }
-    window->setWindowModality(Qt::NonModal);
-    window->Activate();
-    window->show();
+    // The window is asked for the keyboard at every showing: a window manager may otherwise leave
+    // it with the main window, and what the user types next lands in the page.
     window->raise();
+    window->activateWindow();
     return window;
+}
+
+void WindowRegistry::OwnerShown(const QWidget &owner)
+{
+    // A window manager ties a window to its owner only when the owner is on the screen as the
+    // window comes up. The windows shown before their owner come up again once the owner has
+    // taken the focus, so that they stay above it and take the focus back.
+    QWindow *handle = owner.windowHandle();
+    if (!handle)
+        return;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(handle, &QWindow::activeChanged, this, [this, &owner, handle, once] {
+        if (!handle->isActive())
+            return;
+        disconnect(*once);
+        for (const QPointer<FormWindow> &window : std::as_const(loaded_)) {
+            if (!window || !window->isVisible() || window->parentWidget() != &owner)
+                continue;
+            window->hide();
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
+    });
 }
 
 void WindowRegistry::Unload(const QString &name)

@@ -47,8 +47,12 @@ public:
 
     // Activates and runs the window modally; returns the dialog's result (0 when not registered).
     int ShowModal(const QString &name);
-    // Shows the window beside the others; an open one is only brought forward.
+    // Shows the window beside the others, or brings an open one forward; either way it takes the
+    // keyboard focus.
     FormWindow *ShowModeless(const QString &name);
+    // The owner has just been shown for the first time: once it is active, the windows it owns that
+    // were shown before it come up again, above it and with the focus.
+    void OwnerShown(const QWidget &owner);
 
     void Unload(const QString &name);
     void UnloadAll();

@@ -53,8 +53,6 @@ public:
     static constexpr int kListMargin = 750;
 
 protected:
-    // Esc leaves the window open, as it is a palette beside the editor.
-    void OnEscape() override {}
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -80,8 +80,6 @@ void JS_float_list::DoubleClick(int list, int index)
     // so the lower-case option leaves every snippet alone.
     InsertRequest(ctx_, {JsOpenText(entry, ctx_.state.crlf), JsCloseText(entry, ctx_.state.crlf),
                          list == 1 ? Insertion::Text : Insertion::Pair, RequestText::Script});
-    // The editor lives in the main window, so that window becomes the active one again.
-    ctx_.RichTextBox1.window()->activateWindow();
     ctx_.RichTextBox1.SetFocus();
 }
 

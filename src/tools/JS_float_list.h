@@ -67,10 +67,6 @@ public:
     // The lists by number, List1 first.
     std::array<QListWidget *, kLists> Lists() const { return {List1, List2, List3, List4}; }
 
-protected:
-    // Esc leaves the window open, as it is a palette beside the editor.
-    void OnEscape() override {}
-
 private:
     void DoubleClick(int list, int index);
     void Command1Click();

@@ -27,7 +27,7 @@ constexpr Row kSpecial1[] = {
     {7, u'\u00AA', nullptr, kLarge},
     {8, u'\u00AB', nullptr, kLarge},
     {9, u'\u00AC', nullptr, kLarge},
-    {10, u'\u00AD', u"", kLarge}, // a caption ending in a soft hyphen draws a hyphen here
+    {10, u'\u00AD', u"\u2010", kLarge}, // the soft hyphen itself shows nothing: a hyphen stands in
     {11, u'\u00AE'},
     {12, u'\u00AF', nullptr, kLarge},
     {13, u'\u00B0', nullptr, kLarge},
@@ -199,9 +199,6 @@ void char_tag::BringToFront(QWidget *panel)
 void char_tag::Insert(const CharButtonRow &row)
 {
     InsertRequest(ctx_, {QString::fromUtf16(EntityOf(row).entity)});
-    if (row.keepsFocus)
-        return;
-    // The editor lives in the main window, so that window becomes the active one again.
-    ctx_.RichTextBox1.window()->activateWindow();
-    ctx_.RichTextBox1.SetFocus();
+    if (!row.keepsFocus)
+        ctx_.RichTextBox1.SetFocus();
 }

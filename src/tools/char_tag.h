@@ -53,10 +53,6 @@ public:
     // Every button, by its number (Command1 to Command92); Command88 does not exist.
     QPushButton *Command(int number) const;
 
-protected:
-    // No Cancel to press: Esc leaves the window open, as it is a palette beside the editor.
-    void OnEscape() override {}
-
 private:
     void TabClick(int index);
     void BringToFront(QWidget *panel);

@@ -14,7 +14,7 @@ color_picker::color_picker(AppContext &ctx, QWidget *owner)
     AddColorRows({{360, 120, 240}, 840, 3000, 1920});
     AddOkCancel(600, 1920, 3240, 1095);
     AddPalette(3900, 480);
-    SetTabChain({HScroll1, HScroll2, HScroll3, Text1, Text2, Text3, Command1, Command2});
+    SetColorTabChain({HScroll1, HScroll2, HScroll3, Text1, Text2, Text3, Command1, Command2});
 }
 
 void color_picker::Load()

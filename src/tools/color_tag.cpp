@@ -63,7 +63,7 @@ color_tag::color_tag(AppContext &ctx, QWidget *owner)
     }
     AddPalette(4320, 120);
     AddOkCancel(2280, 4320, 3240, 1575);
-    SetTabChain(
+    SetColorTabChain(
         {Text4, Option1, Option2, HScroll1, HScroll2, HScroll3, Text1, Text2, Text3, Command1, Command2, Option3});
 }
 

@@ -93,8 +93,9 @@ VbColor ColorWindow::SliderColor() const
 void ColorWindow::AddPreview(int left, int top, int width, int height)
 {
     auto *panel = new QFrame(this);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
+    // An outline on all four sides: a sunken edge draws its right and lower sides in the light
+    // colour, which a white preview swallows, so the box seemed cut open towards the palette.
+    panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     Picture1 = Place(panel, "Picture1", left, top, width, height);
 }
@@ -147,19 +148,13 @@ void ColorWindow::AddOkCancel(int okLeft, int cancelLeft, int top, int width)
     connect(Command2, &QPushButton::clicked, this, &ColorWindow::Cancel);
 }
 
-void ColorWindow::SetTabChain(std::initializer_list<QWidget *> controls)
+void ColorWindow::SetColorTabChain(std::initializer_list<QWidget *> controls)
 {
-    QWidget *previous = nullptr;
-    const auto chain = [&previous](QWidget *next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (QWidget *control : controls)
-        chain(control);
+    QList<QWidget *> chain(controls);
     for (int row = 1; row <= SwatchPalette::kRows; ++row)
         for (int column = 1; column <= SwatchPalette::kColumns; ++column)
-            chain(Swatches->Swatch(row, column));
+            chain.append(Swatches->Swatch(row, column));
+    SetTabChain(chain);
 }
 
 void ColorWindow::ShowOnSliders(VbColor color)

@@ -59,7 +59,7 @@ protected:
     void AddPalette(int left, int top);
     void AddOkCancel(int okLeft, int cancelLeft, int top, int width);
     // Tab goes through the controls in the given order, then through the swatches.
-    void SetTabChain(std::initializer_list<QWidget *> controls);
+    void SetColorTabChain(std::initializer_list<QWidget *> controls);
 
     // Sets the sliders to the colour (each slider whose value changes reports it) and shows the
     // three values in their boxes, over anything typed there.

@@ -61,6 +61,10 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
         option->setFont(plain);
         option->setPalette(options);
         this->*standard.member = option;
+        // The frame is one stop of the Tab key, on the chosen standard; the arrow keys choose.
+        connect(option, &QRadioButton::toggled, option,
+                [option](bool on) { option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+        option->setFocusPolicy(Qt::ClickFocus);
         top += kOptionStep;
     }
     Option3->setChecked(true);
@@ -70,6 +74,8 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     Command3 = AddButton("Command3", QStringLiteral("Cancel"), kRight, 3900, kRightWidth);
     SetDefaultButton(Command1);
     SetCancelButton(Command3);
+    // The window opens ready to run the test with Enter.
+    Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &HTML_validation::StartTest);
     connect(Command2, &QPushButton::clicked, this, &HTML_validation::LocateTag);
     connect(Command3, &QPushButton::clicked, this, &FormWindow::Unload);
@@ -113,6 +119,5 @@ void HTML_validation::LocateTag()
         editor.SetSelStart(finding.start);
         editor.SetSelLength(finding.length);
     }
-    editor.window()->activateWindow();
     editor.SetFocus();
 }

@@ -93,6 +93,9 @@ frmMediaWiz::frmMediaWiz(AppContext &ctx, QWidget *owner)
     Command1 = AddButton("Command1", QString::fromLatin1(kTabs[0].button), kRightEnd - 1215 - 120 - 2895, 5700, 2895);
     SetDefaultButton(Command1);
     SetCancelButton(Command2);
+    // Tab runs down the left column as it is laid out, then the sizes, then Insert before Done.
+    SetTabChain({chooser_->Files(), Combo1, Combo2, Combo3, chooser_->Folders(), chooser_->Drives(), Text1, Text2,
+                 Command1, Command2});
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMediaWiz::ApplyTab);
     connect(chooser_, &FileChooser::FileClicked, this, &frmMediaWiz::PreviewFile);

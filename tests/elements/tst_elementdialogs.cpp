@@ -22,6 +22,7 @@
 #include "platform/filechooser.h"
 #include "platform/messageservice.h"
 #include "support/bytes.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -119,6 +120,7 @@ private slots:
     void closeBoxUnloadsAndInsertsNothing_data();
     void closeBoxUnloadsAndInsertsNothing();
     void hiddenDialogKeepsItsFields();
+    void hyperlinkFileListIsReadAtEveryShowing();
     void unloadedDialogStartsFresh();
     void newLinkWrapsTheSelection();
     void enterOpensAFolderAndNothingElse();
@@ -231,6 +233,22 @@ void TestElementDialogs::closeBoxUnloadsAndInsertsNothing()
     QCOMPARE(f->Editor().Text(), QStringLiteral("text"));
     QCOMPARE(f->UndoDepth(), 1);
     QVERIFY(f->messages.boxes.isEmpty());
+}
+
+void TestElementDialogs::hyperlinkFileListIsReadAtEveryShowing()
+{
+    WriteBytes(QStringLiteral("first.htm"), "1");
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
+        QCOMPARE(Entries(*w.Chooser()->Files()), QStringList{QStringLiteral("first.htm")});
+        w.Command3->click();
+    });
+    // A page saved while the dialog was hidden is listed at the next showing.
+    WriteBytes(QStringLiteral("saved.html"), "2");
+    f->Show<hyperlink_tag>([](hyperlink_tag &w) {
+        QCOMPARE(Entries(*w.Chooser()->Files()),
+                 (QStringList{QStringLiteral("first.htm"), QStringLiteral("saved.html")}));
+        w.Command3->click();
+    });
 }
 
 void TestElementDialogs::hiddenDialogKeepsItsFields()

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -74,7 +75,7 @@ void TestCharTag::buttons_data()
     QTest::addColumn<QString>("entity");
 
     ButtonRow("first of Special 1", 1, "¢", "&cent;");
-    ButtonRow("soft hyphen shows empty, still inserts", 10, "", "&shy;");
+    ButtonRow("soft hyphen shows a hyphen in its place", 10, "\u2010", "&shy;");
     ButtonRow("macron by its old name", 12, "¯", "&hibar;");
     ButtonRow("capital AE with small e", 33, "Æ", "&Aelig;");
     ButtonRow("capital eth in capitals", 43, "Ð", "&ETH;");
@@ -95,6 +96,10 @@ void TestCharTag::buttons()
     char_tag &w = Open();
     QPushButton *button = w.Command(command);
     QCOMPARE(button->text(), caption);
+    // Every character of the caption is drawn by the button's face.
+    const QFontMetrics metrics(button->font());
+    for (const QChar c : caption)
+        QVERIFY2(metrics.inFont(c), qPrintable(caption));
     f->Editor().SetText(QStringLiteral("ab"));
     f->Editor().SetSelStart(1);
     button->click();
@@ -237,9 +242,10 @@ void TestCharTag::menuAndToolbarShowOneModelessWindow()
     QCOMPARE(f->Loaded<char_tag>(), first);
     QVERIFY(f->runner.shown.isEmpty());
 
-    // Esc leaves the palette open.
+    // Esc closes it, as the close box does.
     QTest::keyClick(first, Qt::Key_Escape);
-    QVERIFY(first->isVisible());
+    QVERIFY(!first->isVisible());
+    QTRY_VERIFY(!f->Loaded<char_tag>());
 }
 
 QV_REGISTER_TEST(TestCharTag)

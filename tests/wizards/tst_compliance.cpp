@@ -1,4 +1,5 @@
 // The compliance scan over texts and standards, and the compliance window on the editor.
+#include "support/keyboard.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/HTML_validation.h"
@@ -144,6 +145,7 @@ private slots:
     void opensBesideTheEditorAndComesForward();
     void testsAndLocates();
     void locateOnALineWithoutLocation();
+    void opensReadyForEnterAndTabsToTheChosenStandard();
 };
 
 namespace
@@ -224,6 +226,27 @@ void TestComplianceWindow::locateOnALineWithoutLocation()
     w.List1->setFocus();
     w.Command2->click();
     QCOMPARE(f->Editor().SelLength(), 1);
+}
+
+void TestComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
+{
+    HTML_validation &w = Open(*f);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(FocusControl(), QStringLiteral("Command1"));
+    f->SetDocument(QStringLiteral("<BLINK>"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w.List1->count(), 2);
+    // The standards are one stop, on the chosen one, so Space there changes nothing.
+    QCOMPARE(TabWalk(5), (QStringList{"Command2", "Command3", "List1", "Option3", "Command1"}));
+    w.Option1->click();
+    w.List1->setFocus();
+    QCOMPARE(TabWalk(1), QStringList{"Option1"});
+    QTest::keyClick(w.Option1, Qt::Key_Space);
+    QCOMPARE(w.compliance_standard(), QChar(u'3'));
+    // The arrow keys choose within the frame.
+    QTest::keyClick(w.Option1, Qt::Key_Down);
+    QCOMPARE(FocusControl(), QStringLiteral("Option2"));
+    QCOMPARE(w.compliance_standard(), QChar(u'4'));
 }
 
 QV_REGISTER_TEST(TestComplianceScan)

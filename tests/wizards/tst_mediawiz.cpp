@@ -4,6 +4,7 @@
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
 #include "support/bytes.h"
+#include "support/keyboard.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/frmMediaWiz.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -50,6 +52,7 @@ private slots:
     void insert_data();
     void insert();
     void tabIsAppliedOnEveryShowing();
+    void tabKeyFollowsTheLayout();
 };
 
 class TestMediaPreviewBrowser : public QObject
@@ -301,6 +304,21 @@ void TestMediaPreviewBrowser::previewsInTheRealBrowser()
     QCOMPARE(imageSize(), QStringLiteral("1:40"));
     w->close();
     QVERIFY(!QFile::exists(MediaFolder() + u'/' + kPage));
+}
+
+void TestMediaWizard::tabKeyFollowsTheLayout()
+{
+    f->Show<frmMediaWiz>([&](frmMediaWiz &w) {
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Chooser()->Files()->setFocus();
+        // Down the left column, the sizes, Insert before Done, then round by the tabs.
+        QCOMPARE(TabWalk(9), (QStringList{"Combo1", "Dir1", "Drive1", "Text1", "Text2", "Command1", "Command2",
+                                          "TabStrip1", "File1"}));
+        w.TabStrip1->setCurrentIndex(2);
+        w.Chooser()->Files()->setFocus();
+        QCOMPARE(TabWalk(2), (QStringList{"Combo3", "Dir1"}));
+        w.Command2->click();
+    });
 }
 
 QV_REGISTER_TEST(TestMediaWizard)

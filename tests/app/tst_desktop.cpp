@@ -1,0 +1,302 @@
+// The program's windows on a real desktop, an X server with the openbox window manager that
+// support/desktop.sh starts for this class: a window manager decides which window is active and
+// which stays above which, and the offscreen platform makes every shown window active at once.
+// Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
+// above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
+// editor; the first internal preview keeps the main window's native window and its state.
+#include "app/Main_Window.h"
+#include "app/editingarea.h"
+#include "app/frmTipWizard.h"
+#include "app/programstart.h"
+#include "core/commands.h"
+#include "core/optionsrecord.h"
+#include "platform/browserview.h"
+#include "platform/datafiles.h"
+#include "platform/richtextbox.h"
+#include "platform/windowregistry.h"
+#include "support/bytes.h"
+#include "support/keyboard.h"
+#include "support/mainfixture.h"
+#include "support/tempcwd.h"
+#include "support/testregistry.h"
+#include "web/bookmark_dialog.h"
+#include "web/bookmark_predialog.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+#include <cstring>
+
+namespace
+{
+
+// A property of the root window (windowId 0) or of a window, as the window manager sees it.
+QString XProperty(WId windowId, const char *property)
+{
+    QProcess xprop;
+    QStringList args;
+    if (windowId != 0)
+        args << QStringLiteral("-id") << QString::number(windowId);
+    else
+        args << QStringLiteral("-root");
+    xprop.start(QStringLiteral("xprop"), args << QString::fromLatin1(property));
+    if (!xprop.waitForFinished(10000))
+        return QString();
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The client windows from the bottom of the stack to its top.
+QList<WId> Stacking()
+{
+    QList<WId> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-f]+"));
+    for (const QRegularExpressionMatch &m : hex.globalMatch(XProperty(0, "_NET_CLIENT_LIST_STACKING")))
+        ids << m.captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// Whether the window manager keeps the first window above the second.
+bool Above(WId upper, WId lower)
+{
+    const QList<WId> stack = Stacking();
+    return stack.contains(lower) && stack.indexOf(upper) > stack.indexOf(lower);
+}
+
+bool IsMaximized(WId windowId)
+{
+    const QString state = XProperty(windowId, "_NET_WM_STATE");
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// The window that has the keyboard as the X server sees it: the window of the last focus change
+// that came to it (not only to the pointer over it). Read from the core protocol's focus events:
+// type 9 is FocusIn and 10 FocusOut, the detail is byte 1, the window bytes 4 to 7.
+class KeyboardWindow : public QAbstractNativeEventFilter
+{
+public:
+    KeyboardWindow() { qApp->installNativeEventFilter(this); }
+    ~KeyboardWindow() override { qApp->removeNativeEventFilter(this); }
+    WId Window() const { return window_; }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *bytes = static_cast<const unsigned char *>(message);
+        const int kind = bytes[0] & 0x7f;
+        const int detail = bytes[1];
+        constexpr int kFocusIn = 9, kFocusOut = 10, kInferior = 2, kPointer = 5;
+        if ((kind != kFocusIn && kind != kFocusOut) || detail == kPointer || detail == kInferior)
+            return false;
+        quint32 window = 0;
+        std::memcpy(&window, bytes + 4, sizeof window);
+        if (kind == kFocusIn)
+            window_ = window;
+        else if (window_ == window)
+            window_ = 0;
+        return false;
+    }
+
+private:
+    WId window_ = 0;
+};
+
+void StartOptions(int showTips)
+{
+    OptionsRecord options;
+    options.show_tips = std::int16_t(showTips);
+    WriteBytes(DataFilePath(kOptionsFileName), EncodeOptions(options));
+}
+
+} // namespace
+
+class TstDesktop : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempCwd> cwd_;
+    std::unique_ptr<MainFixture> f_;
+    std::unique_ptr<KeyboardWindow> keyboard_;
+
+    // The window is active, for the program and for the X server (the program alone may believe
+    // so before the server has moved the keyboard, and the next step would then race it).
+    bool BecomesActive(QWidget *window)
+    {
+        return QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == window && keyboard_->Window() == window->winId(); }, 10000);
+    }
+
+    // The program's start: the main window loads and comes up maximised.
+    Main_Window &Start(bool realBrowser = false)
+    {
+        f_->realBrowser = realBrowser;
+        Main_Window &main = f_->Create();
+        StartMainWindow(main);
+        return main;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a desktop: CTest runs this class through tests/support/desktop.sh");
+    }
+    void init()
+    {
+        cwd_ = std::make_unique<TempCwd>();
+        keyboard_ = std::make_unique<KeyboardWindow>();
+        f_ = std::make_unique<MainFixture>();
+        StartOptions(0);
+    }
+    void cleanup()
+    {
+        f_.reset();
+        keyboard_.reset();
+        cwd_.reset();
+    }
+
+    void toolWindowTakesTheKeyboardAndClosesOnEsc_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        // clang-format off
+        QTest::newRow("Find: the search box") << "find_dialog" << "Text1";
+        QTest::newRow("Quick Tags") << "HTML_float_list" << "Text1";
+        QTest::newRow("Custom Tags") << "customised_tags" << "Text1";
+        QTest::newRow("JavaScript") << "JS_float_list" << "List1";
+        QTest::newRow("compliance test: Start Test") << "HTML_validation" << "Command1";
+        QTest::newRow("Style Sheets") << "frmStyleSheets" << "Combo1";
+        QTest::newRow("Special Characters: the tabs") << "char_tag" << "TabStrip1";
+        QTest::newRow("Link View") << "frmWebExplorer" << "TreeView1";
+        QTest::newRow("bookmark list") << "bookmark_dialog" << "List1";
+        QTest::newRow("bookmark import") << "bookmark_predialog" << "Option1";
+        QTest::newRow("tip window: Next Tip") << "frmTipWizard" << "Command1";
+        QTest::newRow("floating preview: nothing to type in") << "FloatPreviewer" << "";
+        // clang-format on
+    }
+    void toolWindowTakesTheKeyboardAndClosesOnEsc()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        Main_Window &main = Start();
+        QVERIFY(BecomesActive(&main));
+        WindowRegistry &windows = main.Windows();
+        for (const char *showing : {"first showing", "showing after Esc"}) {
+            const QPointer<FormWindow> shown = windows.ShowModeless(window);
+            QVERIFY(shown);
+            QVERIFY2(BecomesActive(shown), showing);
+            QVERIFY2(FocusControl() == focus, showing);
+            // Back to the editor, then the window asked for again: it comes forward as it was.
+            main.RichTextBox1->SetFocus();
+            QVERIFY2(BecomesActive(&main), showing);
+            QCOMPARE(windows.ShowModeless(window), shown.data());
+            QVERIFY2(BecomesActive(shown), showing);
+            QVERIFY2(FocusControl() == focus, showing);
+            // Esc closes it, and the keyboard goes back to the editor.
+            QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : shown.data();
+            QTest::keyClick(keys, Qt::Key_Escape);
+            QVERIFY2(!shown || !shown->isVisible(), showing);
+            QVERIFY2(BecomesActive(&main), showing);
+            QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
+        }
+    }
+
+    void tipWindowComesUpAboveTheMaximisedMainWindow()
+    {
+        StartOptions(1);
+        Main_Window &main = Start();
+        auto *tip = main.Windows().Loaded<frmTipWizard>(QString::fromLatin1(frmTipWizard::kName));
+        QVERIFY(tip && tip->isVisible());
+        QCOMPARE(tip->windowHandle()->transientParent(), main.windowHandle());
+        QTRY_VERIFY(IsMaximized(main.winId()));
+        QCOMPARE(XProperty(tip->winId(), "WM_TRANSIENT_FOR"),
+                 QStringLiteral("WM_TRANSIENT_FOR(WINDOW): window id # 0x%1").arg(main.winId(), 0, 16));
+        QVERIFY(BecomesActive(tip));
+        QCOMPARE(FocusControl(), QStringLiteral("Command1"));
+        QVERIFY(Above(tip->winId(), main.winId()));
+        // Owned by the main window, the tip stays above it when the main window is raised. The
+        // window manager names the window after the raise, so the name shows it has seen it.
+        main.raise();
+        main.setWindowTitle(QStringLiteral("raised"));
+        QTRY_VERIFY(XProperty(main.winId(), "_NET_WM_VISIBLE_NAME").contains(QLatin1String("\"raised\"")));
+        QVERIFY(Above(tip->winId(), main.winId()));
+    }
+
+    void bookmarkPasteHandsTheKeyboardToTheEditor_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Paste Link In Editor") << "button";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "enter";
+    }
+    void bookmarkPasteHandsTheKeyboardToTheEditor()
+    {
+        QFETCH(QString, how);
+        WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A><DT><A HREF=\"b.htm\">Second</A>");
+        WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
+        Main_Window &main = Start();
+        QVERIFY(BecomesActive(&main));
+        auto *import = qobject_cast<bookmark_predialog *>(
+            main.Windows().ShowModeless(QString::fromLatin1(bookmark_predialog::kName)));
+        QVERIFY(import);
+        import->Command1->click();
+        auto *list = main.Windows().Loaded<bookmark_dialog>(QString::fromLatin1(bookmark_dialog::kName));
+        QVERIFY(list);
+        QVERIFY(BecomesActive(list));
+        QCOMPARE(list->List1->count(), 2);
+        list->List1->setCurrentRow(1);
+        if (how == QLatin1String("button")) {
+            list->Command2->click();
+        } else if (how == QLatin1String("double click")) {
+            QWidget *viewport = list->List1->viewport();
+            const QPoint at = list->List1->visualItemRect(list->List1->item(1)).center();
+            // As the window system delivers it: a click, then the double click and its release.
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(list->List1, Qt::Key_Return);
+        }
+        QCOMPARE(main.RichTextBox1->Text(), QStringLiteral("<A HREF=\"b.htm\">Second</A>"));
+        QVERIFY(BecomesActive(&main));
+        QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
+        QVERIFY(list->isVisible());
+    }
+
+    void firstPreviewKeepsTheMainWindow()
+    {
+        Main_Window &main = Start(true);
+        QTRY_VERIFY(IsMaximized(main.winId()));
+        // Maximised with its frame on: the frame covers the screen.
+        const QRect screen = main.screen()->availableGeometry();
+        QTRY_COMPARE(main.frameGeometry(), screen);
+        const WId id = main.winId();
+        main.RichTextBox1->SetText(QStringLiteral("<B>shown</B>"));
+        BrowserView *view = main.Area().WebBrowser1;
+        QSignalSpy loaded(view, &BrowserView::LoadFinished);
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 60000);
+        QVERIFY(loaded.first().first().toBool());
+        // The engine's drawing surface is in place by now.
+        QTRY_VERIFY(view->Engine()->focusProxy());
+        QCOMPARE(main.winId(), id);
+        QVERIFY(IsMaximized(id));
+        QVERIFY(main.isMaximized());
+        QCOMPARE(main.frameGeometry(), screen);
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        QCOMPARE(main.winId(), id);
+    }
+};
+
+QV_REGISTER_DESKTOP_TEST(TstDesktop)
+
+#include "tst_desktop.moc"
