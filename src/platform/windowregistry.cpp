@@ -1,8 +1,10 @@
 #include "platform/windowregistry.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QWindow>
-#include <memory>
+#include <functional>
+#include <utility>
 
 int ExecModalRunner::Run(FormWindow &window)
 {
@@ -76,28 +78,82 @@ FormWindow *WindowRegistry::ShowModeless(const QString &name)
     return window;
 }
 
+namespace
+{
+// Watches an owner's native window from its first showing: calls `mapped` once when the window is
+// first on the screen and `activated` once when it first takes the focus, in whichever order the
+// window manager brings the two.
+class FirstShowing : public QObject
+{
+public:
+    FirstShowing(QWindow *window, std::function<void()> mapped, std::function<void()> activated)
+        : QObject(window), window_(window), mapped_(std::move(mapped)), activated_(std::move(activated))
+    {
+        window->installEventFilter(this);
+        connect(window, &QWindow::activeChanged, this, [this] {
+            if (!window_->isActive() || !activated_)
+                return;
+            Mapped();
+            std::exchange(activated_, nullptr)();
+            deleteLater();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed())
+            Mapped();
+        return false;
+    }
+
+private:
+    void Mapped()
+    {
+        if (mapped_)
+            std::exchange(mapped_, nullptr)();
+    }
+
+    QWindow *window_;
+    std::function<void()> mapped_;
+    std::function<void()> activated_;
+};
+} // namespace
+
+QList<FormWindow *> WindowRegistry::ShownOwnedBy(const QWidget &owner) const
+{
+    QList<FormWindow *> owned;
+    for (const QPointer<FormWindow> &window : loaded_)
+        if (window && window->isVisible() && window->parentWidget() == &owner)
+            owned << window;
+    return owned;
+}
+
 void WindowRegistry::OwnerShown(const QWidget &owner)
 {
     // A window manager ties a window to its owner only when the owner is on the screen as the
-    // window comes up. The windows shown before their owner come up again once the owner has
-    // taken the focus, so that they stay above it and take the focus back.
+    // window comes up. The windows shown before their owner come up again as soon as the owner is
+    // on the screen, so that they stay above it; and when the owner takes the focus (a window
+    // manager gives it to the newest window), they take it back.
     QWindow *handle = owner.windowHandle();
     if (!handle)
         return;
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(handle, &QWindow::activeChanged, this, [this, &owner, handle, once] {
-        if (!handle->isActive())
-            return;
-        disconnect(*once);
-        for (const QPointer<FormWindow> &window : std::as_const(loaded_)) {
-            if (!window || !window->isVisible() || window->parentWidget() != &owner)
-                continue;
-            window->hide();
-            window->show();
-            window->raise();
-            window->activateWindow();
-        }
-    });
+    new FirstShowing(
+        handle,
+        [this, &owner] {
+            for (FormWindow *window : ShownOwnedBy(owner)) {
+                window->hide();
+                window->show();
+                window->raise();
+                window->activateWindow();
+            }
+        },
+        [this, &owner] {
+            for (FormWindow *window : ShownOwnedBy(owner)) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
 }
 
 void WindowRegistry::Unload(const QString &name)

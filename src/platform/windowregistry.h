@@ -50,8 +50,9 @@ public:
     // Shows the window beside the others, or brings an open one forward; either way it takes the
     // keyboard focus.
     FormWindow *ShowModeless(const QString &name);
-    // The owner has just been shown for the first time: once it is active, the windows it owns that
-    // were shown before it come up again, above it and with the focus.
+    // The owner has just been shown for the first time: once it is on the screen, the windows it owns
+    // that were shown before it come up again, above it and with the focus, and they take the focus
+    // back when the owner first takes it.
     void OwnerShown(const QWidget &owner);
 
     void Unload(const QString &name);
@@ -82,6 +83,8 @@ signals:
 
 private:
     void Forget(FormWindow *window);
+    // The loaded windows on the screen whose owner is `owner`.
+    QList<FormWindow *> ShownOwnedBy(const QWidget &owner) const;
 
     ModalRunner &runner_;
     QHash<QString, Factory> factories_;

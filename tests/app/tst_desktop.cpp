@@ -220,9 +220,12 @@ private slots:
         QTRY_VERIFY(IsMaximized(main.winId()));
         QCOMPARE(XProperty(tip->winId(), "WM_TRANSIENT_FOR"),
                  QStringLiteral("WM_TRANSIENT_FOR(WINDOW): window id # 0x%1").arg(main.winId(), 0, 16));
+        // The tip may have the keyboard for a moment before the main window is on the screen: the
+        // state that counts is the one after the main window has come up.
+        QTRY_VERIFY(main.windowHandle()->isExposed());
+        QTRY_VERIFY(Above(tip->winId(), main.winId()));
         QVERIFY(BecomesActive(tip));
         QCOMPARE(FocusControl(), QStringLiteral("Command1"));
-        QVERIFY(Above(tip->winId(), main.winId()));
         // Owned by the main window, the tip stays above it when the main window is raised. The
         // window manager names the window after the raise, so the name shows it has seen it.
         main.raise();
