@@ -1,6 +1,7 @@
 #include "benchoptions.h"
 
 #include "core/optionsrecord.h"
+#include "platform/colors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,12 +23,7 @@ std::optional<OptionsRecord> ShippedOptions()
 
 QString Hex(VbColor color)
 {
-    // Stored colours have red in the low byte; shown as #RRGGBB.
-    return QStringLiteral("#%1%2%3")
-        .arg(color & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return QLatin1Char('#') + HexColorCode(color);
 }
 
 } // namespace

@@ -76,25 +76,9 @@ QVector<int> StandInPositions(const TextValue &value, int from, int to)
 {
     QVector<int> positions;
     value.VisitText(from, to, [&](int at, QStringView chunk) {
-        constexpr qsizetype kBlock = 64;
-        const char16_t *chars = reinterpret_cast<const char16_t *>(chunk.data());
-        for (qsizetype block = 0; block < chunk.size(); block += kBlock) {
-            const qsizetype end = std::min(chunk.size(), block + kBlock);
-            // Stand-ins are rare: a whole block is tested at once (without a branch per character,
-            // which the compiler can do several characters at a time) before its characters are.
-            unsigned any = 0;
-            if (end - block == kBlock) {
-                for (qsizetype i = 0; i < kBlock; ++i)
-                    any |= unsigned(chars[block + i] == u'\r') | unsigned(chars[block + i] >= 0x2028);
-            } else {
-                any = 1;
-            }
-            if (any == 0)
-                continue;
-            for (qsizetype i = block; i < end; ++i)
-                if (StandInFor(QChar(chars[i])) != 0)
-                    positions.append(at + int(i));
-        }
+        for (qsizetype i = 0; i < chunk.size(); ++i)
+            if (StandInFor(chunk[i]) != 0)
+                positions.append(at + int(i));
     });
     return positions;
 }

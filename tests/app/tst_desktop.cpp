@@ -1,6 +1,6 @@
 // The program's windows on a real desktop, an X server with the openbox window manager that
-// support/desktop.sh starts for this class: a window manager decides which window is active and
-// which stays above which, and the offscreen platform makes every shown window active at once.
+// scripts/run-on-desktop.sh starts for this class: a window manager decides which window is active
+// and which stays above which, and the offscreen platform makes every shown window active at once.
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
 // above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
 // editor; the first internal preview keeps the main window's native window and its state.
@@ -148,7 +148,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs a desktop: CTest runs this class through tests/support/desktop.sh");
+            QSKIP("needs a desktop: CTest runs this class through scripts/run-on-desktop.sh");
     }
     void init()
     {

@@ -18,5 +18,5 @@ struct Registrar {
     static testing_support::Registrar qv_registrar_##Class(#Class, [] { return new Class; });
 
 // A class that needs a real desktop (a window manager deciding what is active and what stays
-// above): CTest runs it through support/desktop.sh; elsewhere it skips.
+// above): CTest runs it through scripts/run-on-desktop.sh; elsewhere it skips.
 #define QV_REGISTER_DESKTOP_TEST(Class) QV_REGISTER_TEST(Class)

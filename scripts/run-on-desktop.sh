@@ -3,7 +3,7 @@
 # openbox window manager, which decides, as on a user's desktop, which window is active and which
 # stays above which. Every run gets its own display, so runs in parallel never meet.
 #
-#   tests/support/desktop.sh build/tests/tst_app TstDesktop
+#   scripts/run-on-desktop.sh build/tests/tst_app TstDesktop
 set -euo pipefail
 dir=$(mktemp -d)
 pids=()
@@ -24,7 +24,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/
 pids+=($!)
 if ! read -r -t 60 -u 4 number || [ -z "$number" ]; then
   cat "$dir/xvfb.log" >&2
-  echo "desktop.sh: the X server did not start" >&2
+  echo "run-on-desktop.sh: the X server did not start" >&2
   exit 1
 fi
 export DISPLAY=":$number"
@@ -34,7 +34,7 @@ openbox --sm-disable --startup "sh -c 'echo ready >$dir/manager'" >"$dir/openbox
 pids+=($!)
 if ! read -r -t 60 -u 5 _; then
   cat "$dir/openbox.log" >&2
-  echo "desktop.sh: the window manager did not start" >&2
+  echo "run-on-desktop.sh: the window manager did not start" >&2
   exit 1
 fi
 
