@@ -4,27 +4,6 @@
 
 #include <algorithm>
 
-QString BuildAttributes(std::span<const AttributePart> parts, const FieldValues &values)
-{
-    QString text;
-    for (const AttributePart &part : parts) {
-        const QString value = values.value(QString::fromLatin1(part.field));
-        if (value.isEmpty() && part.ifEmpty == IfEmpty::Omit)
-            continue;
-        text += QString::fromLatin1(part.name);
-        if (part.quoting == Quoting::Quoted)
-            text += QLatin1Char('"') + value + QLatin1Char('"');
-        else
-            text += value;
-    }
-    return text;
-}
-
-QString BuildOpeningTag(QStringView start, std::span<const AttributePart> parts, const FieldValues &values)
-{
-    return start.toString() + BuildAttributes(parts, values) + QLatin1Char('>');
-}
-
 namespace
 {
 // The attribute's name as written in a tag: " HREF=" and "  WIDTH=" name HREF and WIDTH.
@@ -66,6 +45,25 @@ struct Edit {
     QString text;
 };
 } // namespace
+
+QString BuildAttributes(std::span<const AttributePart> parts, const FieldValues &values)
+{
+    QString text;
+    for (const AttributePart &part : parts) {
+        const QString value = values.value(QString::fromLatin1(part.field));
+        if (value.isEmpty() && part.ifEmpty == IfEmpty::Omit)
+            continue;
+        // A quoted value holding a double quote goes in single quotes, so it cannot end early.
+        text += QString::fromLatin1(part.name) +
+                (part.quoting == Quoting::Quoted ? Requoted(value, QChar(), part.quoting) : value);
+    }
+    return text;
+}
+
+QString BuildOpeningTag(QStringView start, std::span<const AttributePart> parts, const FieldValues &values)
+{
+    return start.toString() + BuildAttributes(parts, values) + QLatin1Char('>');
+}
 
 QString RewriteOpeningTag(QStringView tag, std::span<const AttributePart> parts, const FieldValues &values)
 {

@@ -21,7 +21,8 @@ struct AttributePart {
     IfEmpty ifEmpty = IfEmpty::Omit;
 };
 
-// The parts in table order, each its name and its value; a field that is missing counts as empty.
+// The parts in table order, each its name and its value; a field that is missing counts as empty. A
+// quoted value is written in double quotes, or in single quotes when it holds a double quote only.
 QString BuildAttributes(std::span<const AttributePart> parts, const FieldValues &values);
 // An opening tag: start ("<A", "<IMG"), the attributes, ">".
 QString BuildOpeningTag(QStringView start, std::span<const AttributePart> parts, const FieldValues &values);

@@ -113,6 +113,8 @@ void TestTagBuilder::anchors_data()
     QTest::newRow("every attribute in order") << all << u""_s << u"<A HREF=\"index.htm\" NAME=\"n\" TARGET=\"main\" TITLE=\"t\" MD=\"m\">Home"_s << u"</A>"_s << Insertion::Pair;
     QTest::newRow("empty fields") << FieldValues{} << u""_s << u"<A>"_s << u"</A>"_s << Insertion::Pair;
     QTest::newRow("values as typed") << FieldValues{{"Text2", " a b "}} << u""_s << u"<A HREF=\" a b \">"_s << u"</A>"_s << Insertion::Pair;
+    QTest::newRow("a value holding double quotes, in single quotes") << FieldValues{{"Text4", "A \"quoted\" title"}} << u""_s << u"<A TITLE='A \"quoted\" title'>"_s << u"</A>"_s << Insertion::Pair;
+    QTest::newRow("a value holding both quotes, as typed") << FieldValues{{"Text4", "it's \"x\""}} << u""_s << u"<A TITLE=\"it's \"x\"\">"_s << u"</A>"_s << Insertion::Pair;
     QTest::newRow("edited: the tag rewritten alone") << FieldValues{{"Text2", "b.htm"}} << u"<a href=\"a.htm\" class=c>"_s << u"<a href=\"b.htm\" class=c>"_s << u""_s << Insertion::Text;
     QTest::newRow("edited: no description") << FieldValues{{"Text1", "d"}, {"Text6", "f"}} << u"<a target=\"f\">"_s << u"<a target=\"f\">"_s << u""_s << Insertion::Text;
     // clang-format on
