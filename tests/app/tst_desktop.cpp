@@ -3,7 +3,8 @@
 // and which stays above which, and the offscreen platform makes every shown window active at once.
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
 // above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
-// editor; the first internal preview keeps the main window's native window and its state.
+// editor; the first internal preview keeps the main window's native window and its state; a dialog
+// opened from a tool window gives the keyboard back to that tool window.
 #include "app/Main_Window.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
@@ -133,6 +134,15 @@ class TstDesktop : public QObject
     {
         return QTest::qWaitFor(
             [&] { return QApplication::activeWindow() == window && keyboard_->Window() == window->winId(); }, 10000);
+    }
+
+    // The dialog takes the keyboard as it comes up, and the key closes it.
+    bool CloseByKey(FormWindow &dialog, Qt::Key key)
+    {
+        if (!BecomesActive(&dialog))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return !dialog.isVisible();
     }
 
     // The program's start: the main window loads and comes up maximised.
@@ -273,6 +283,52 @@ private slots:
         QVERIFY(BecomesActive(&main));
         QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
         QVERIFY(list->isVisible());
+    }
+
+    void dialogGivesTheKeyboardBackToItsToolWindow_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("button"); // the tool window's button that opens the dialog, by Enter
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("key"); // what closes the dialog
+        // clang-format off
+        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << "customised_tags" << "Command1" << "custom_tags_add" << int(Qt::Key_Return);
+        QTest::newRow("Custom Tags, Edit: Esc") << "customised_tags" << "Command3" << "custom_tags_add" << int(Qt::Key_Escape);
+        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << "bookmark_dialog" << "Command1" << "open_bookmark" << int(Qt::Key_Escape);
+        // clang-format on
+    }
+    // The keyboard goes back to the tool window, on the button that opened the dialog, not to the
+    // main window that owns them both.
+    void dialogGivesTheKeyboardBackToItsToolWindow()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(int, key);
+        WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A>");
+        WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
+        Main_Window &main = Start();
+        QVERIFY(BecomesActive(&main));
+        if (tool == QLatin1String("bookmark_dialog"))
+            qobject_cast<bookmark_predialog *>(
+                main.Windows().ShowModeless(QString::fromLatin1(bookmark_predialog::kName)))
+                ->Command1->click();
+        else
+            main.Windows().ShowModeless(tool);
+        FormWindow *toolWindow = main.Windows().Loaded(tool);
+        QVERIFY(toolWindow);
+        QVERIFY(BecomesActive(toolWindow));
+        bool closed = false;
+        f_->runner.On(dialog, [&](FormWindow &shown) {
+            closed = CloseByKey(shown, Qt::Key(key));
+            return 0;
+        });
+        auto *opener = toolWindow->findChild<QPushButton *>(button);
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Return);
+        QVERIFY(closed);
+        QVERIFY(BecomesActive(toolWindow));
+        QCOMPARE(FocusControl(), button);
     }
 
     void firstPreviewKeepsTheMainWindow()
