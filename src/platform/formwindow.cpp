@@ -153,6 +153,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 void FormWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    raise();
     // Every list and tree of the window, wherever it was made (file choosers make their own).
     for (QAbstractItemView *view : findChildren<QAbstractItemView *>()) {
         if (view->window() == this)

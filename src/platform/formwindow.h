@@ -17,6 +17,9 @@
 // the entry is chosen first, as the double click's first click would choose it, then the list
 // reports it activated; a list that takes the focus frames its first entry without choosing it.
 // Esc presses the window's cancel button, else does what the close box does.
+//
+// Showing: a window comes up above the others at every showing. Without a window manager a
+// window shown again keeps its old place in the stack, under any window raised since.
 #include <QDialog>
 #include <QStringList>
 #include <functional>

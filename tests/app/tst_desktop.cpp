@@ -4,7 +4,8 @@
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
 // above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
 // editor; the first internal preview keeps the main window's native window and its state; a dialog
-// opened from a tool window gives the keyboard back to that tool window.
+// opened from a tool window gives the keyboard back to that tool window. Without a window manager
+// (a class of its own), a dialog shown again comes up on top.
 #include "app/Main_Window.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
@@ -71,6 +72,21 @@ bool Above(WId upper, WId lower)
     return stack.contains(lower) && stack.indexOf(upper) > stack.indexOf(lower);
 }
 
+// Without a window manager: the top-level windows as the X server stacks them, bottom to top.
+QList<WId> ServerStacking()
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!xwininfo.waitForFinished(10000))
+        return {};
+    QList<WId> ids;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "), QRegularExpression::MultilineOption);
+    // xwininfo lists them from the top down.
+    for (const QRegularExpressionMatch &m : child.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())))
+        ids.prepend(m.captured(1).toULongLong(nullptr, 16));
+    return ids;
+}
+
 bool IsMaximized(WId windowId)
 {
     const QString state = XProperty(windowId, "_NET_WM_STATE");
@@ -120,13 +136,44 @@ void StartOptions(int showTips)
 
 } // namespace
 
-class TstDesktop : public QObject
+// Each test function in a temporary current directory of its own, with a main window that the
+// test starts, and the X server's keyboard window watched.
+class DesktopTest : public QObject
 {
     Q_OBJECT
-
+protected:
     std::unique_ptr<TempCwd> cwd_;
     std::unique_ptr<MainFixture> f_;
     std::unique_ptr<KeyboardWindow> keyboard_;
+
+    // The program's start: the main window loads and comes up maximised.
+    Main_Window &Start(bool realBrowser = false)
+    {
+        f_->realBrowser = realBrowser;
+        Main_Window &main = f_->Create();
+        StartMainWindow(main);
+        return main;
+    }
+
+private slots:
+    void init()
+    {
+        cwd_ = std::make_unique<TempCwd>();
+        keyboard_ = std::make_unique<KeyboardWindow>();
+        f_ = std::make_unique<MainFixture>();
+        StartOptions(0);
+    }
+    void cleanup()
+    {
+        f_.reset();
+        keyboard_.reset();
+        cwd_.reset();
+    }
+};
+
+class TstDesktop : public DesktopTest
+{
+    Q_OBJECT
 
     // The window is active, for the program and for the X server (the program alone may believe
     // so before the server has moved the keyboard, and the next step would then race it).
@@ -145,33 +192,11 @@ class TstDesktop : public QObject
         return !dialog.isVisible();
     }
 
-    // The program's start: the main window loads and comes up maximised.
-    Main_Window &Start(bool realBrowser = false)
-    {
-        f_->realBrowser = realBrowser;
-        Main_Window &main = f_->Create();
-        StartMainWindow(main);
-        return main;
-    }
-
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a desktop: CTest runs this class through scripts/run-on-desktop.sh");
-    }
-    void init()
-    {
-        cwd_ = std::make_unique<TempCwd>();
-        keyboard_ = std::make_unique<KeyboardWindow>();
-        f_ = std::make_unique<MainFixture>();
-        StartOptions(0);
-    }
-    void cleanup()
-    {
-        f_.reset();
-        keyboard_.reset();
-        cwd_.reset();
     }
 
     void toolWindowTakesTheKeyboardAndClosesOnEsc_data()
@@ -357,5 +382,50 @@ private slots:
 };
 
 QV_REGISTER_DESKTOP_TEST(TstDesktop)
+
+// The program's windows on an X server without a window manager, which scripts/run-on-desktop.sh
+// --no-window-manager starts for this class: nothing keeps a dialog above the main window but the
+// program itself.
+class TstDesktopWithoutManager : public DesktopTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server: CTest runs this class through scripts/run-on-desktop.sh");
+        if (XProperty(0, "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")))
+            QSKIP("needs an X server without a window manager: scripts/run-on-desktop.sh --no-window-manager");
+    }
+
+    // A dialog that only hid comes up again on top, with the keyboard, although the editor raised
+    // the main window when it took the keyboard back.
+    void dialogShownAgainComesUpOnTop()
+    {
+        Main_Window &main = Start();
+        QTRY_VERIFY(main.windowHandle()->isExposed());
+        for (const char *showing : {"first showing", "second showing"}) {
+            bool onTop = false;
+            f_->runner.On(QStringLiteral("about_quorvane"), [&](FormWindow &about) {
+                onTop = QTest::qWaitFor(
+                    [&] {
+                        const QList<WId> stack = ServerStacking();
+                        return about.windowHandle()->isExposed() && keyboard_->Window() == about.winId() &&
+                               stack.indexOf(about.winId()) > stack.indexOf(main.winId());
+                    },
+                    10000);
+                about.Hide();
+                return 0;
+            });
+            main.MenuItem(QStringLiteral("about"))->trigger();
+            QVERIFY2(onTop, showing);
+            main.RichTextBox1->SetFocus();
+            QTRY_COMPARE(keyboard_->Window(), main.winId());
+        }
+    }
+};
+
+QV_REGISTER_BARE_DESKTOP_TEST(TstDesktopWithoutManager)
 
 #include "tst_desktop.moc"
