@@ -77,7 +77,7 @@ FileChooser::FileChooser(QWidget *parent, const QString &pattern, Lists lists)
     files_->setObjectName(QStringLiteral("File1"));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FileChooser::OnFileSelectionChanged);
-    connect(files_, &QListWidget::itemDoubleClicked, this,
+    connect(files_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { emit FileDoubleClicked(item->text()); });
 
     if (lists == Lists::All) {

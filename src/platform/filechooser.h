@@ -85,7 +85,7 @@ signals:
     void FolderChanged(const QString &folder);
     // A file became selected, by mouse or keyboard.
     void FileClicked(const QString &name);
-    // Owners do what their OK button does.
+    // A double click on a file, or Enter on it: owners do what their OK button does.
     void FileDoubleClicked(const QString &name);
     void DriveChangeFailed(const QString &drive);
 

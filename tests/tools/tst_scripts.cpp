@@ -570,7 +570,7 @@ private slots:
             QListWidget *widget = f->Loaded<JS_float_list>()->Lists()[list - 1];
             const QList<QListWidgetItem *> found = widget->findItems(script, Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
-            emit widget->itemDoubleClicked(found.first());
+            emit widget->itemActivated(found.first());
         }
         QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted.arg(selected) + QStringLiteral(" b"));
     }
