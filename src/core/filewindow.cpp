@@ -15,7 +15,7 @@ FileWindow::FileWindow(AppContext &ctx, const FormShape &shape, QWidget *owner, 
                        const QList<FileType> &types, const QString &otherPattern)
     : FormWindow(shape, owner), ctx_(ctx)
 {
-    chooser_ = new FileChooser(this, pattern);
+    chooser_ = new FileChooser(this, ctx_.messages, pattern);
     Drive1 = chooser_->Drives();
     Dir1 = chooser_->Folders();
     File1 = chooser_->Files();

@@ -47,7 +47,7 @@ ScriptBuilder::ScriptBuilder(AppContext &ctx, QWidget *owner)
     Command2 = AddButton("Command2", QStringLiteral("Save Script"), 4860, 5280, 1515, 375);
     Command1 = AddButton("Command1", QStringLiteral("Insert JavaScript In Editor"), 6600, 5280, 2295, 375);
 
-    chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    chooser_ = new FileChooser(this, ctx_.messages, kScriptPattern, FileChooser::Lists::FilesOnly);
     chooser_->ListHiddenFiles(); // a script's name may start with "."
     File1 = chooser_->Files();
     File1->hide();
