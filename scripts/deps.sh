@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the editor and its tests need, when any is missing (openbox and
-# x11-utils give the desktop tests a window manager to run under; bindfs and fuse3 a FUSE mount
-# that stops answering).
+# x11-utils give the desktop tests a window manager to run under; bindfs and fuse3 a FUSE mount for
+# the tests of a mount that stops answering and of writes where files cannot be unnamed).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev libglx-dev
           libegl-dev xvfb xauth openbox x11-utils adwaita-icon-theme fonts-liberation fonts-dejavu-core fontconfig

@@ -103,7 +103,8 @@ void ScriptBuilder::SaveScript()
                                                       QStringLiteral("File Exists"), MsgIcon::None))
         return;
     const QString path = DataFilePath(name);
-    const WriteResult written = ReplaceFile(path, EncodeTextFile(Text1->toPlainText(), TextFileFormat{}));
+    const WriteResult written =
+        ReplaceFile(path, EncodeTextFile(Text1->toPlainText(), TextFileFormat{}), FileRole::UserFile);
     if (!written.ok) {
         ctx_.messages.Error(QStringLiteral("The script %1 could not be saved: %2").arg(path, written.error));
         return;

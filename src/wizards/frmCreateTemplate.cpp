@@ -88,7 +88,8 @@ void frmCreateTemplate::SaveTemplate()
     if (NameIsTaken(path) && !ctx_.messages.AskYesNo(QStringLiteral("A file with the same name exists. Overwrite?"),
                                                      QStringLiteral("Overwrite"), MsgIcon::None))
         return;
-    const WriteResult written = ReplaceFile(path, EncodeTextFile(ctx_.RichTextBox1.Text(), TextFileFormat{}));
+    const WriteResult written =
+        ReplaceFile(path, EncodeTextFile(ctx_.RichTextBox1.Text(), TextFileFormat{}), FileRole::UserFile);
     if (!written.ok) {
         ctx_.messages.Error(written.error);
         return;
