@@ -3,9 +3,11 @@
 // and which stays above which, and the offscreen platform makes every shown window active at once.
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
 // above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
-// editor; the first internal preview keeps the main window's native window and its state; a dialog
-// opened from a tool window gives the keyboard back to that tool window. Without a window manager
-// (a class of its own), a dialog shown again comes up on top.
+// editor; the first internal preview keeps the main window's native window and its state; the
+// windows that show pages draw without OpenGL; a dialog opened from a tool window gives the keyboard
+// back to that tool window. Without a window manager (a class of its own), a dialog shown again
+// comes up on top.
+#include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
@@ -27,6 +29,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QListWidget>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -126,6 +129,17 @@ public:
 private:
     WId window_ = 0;
 };
+
+// The view draws the page, whose background is pure green, as the user would see it.
+bool ShowsGreenPage(BrowserView &view)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QImage image = view.grab().toImage();
+            return image.pixelColor(image.rect().center()) == QColor(0, 255, 0);
+        },
+        60000);
+}
 
 void StartOptions(int showTips)
 {
@@ -378,6 +392,37 @@ private slots:
         QCOMPARE(main.frameGeometry(), screen);
         main.Cmds().Run(QStringLiteral("internalpreview"));
         QCOMPARE(main.winId(), id);
+    }
+
+    // A window composed through OpenGL redraws whole at every caret blink and key, so the windows
+    // that show pages draw without it, before their first page and after. The program keeps OpenGL
+    // out of its process, and the engine draws all the same; where the user's environment asks for
+    // OpenGL (this function's second CTest entry), the windows still draw without it.
+    void previewsDrawWithoutOpenGL()
+    {
+        const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+        const bool openGl = shared && shared->isValid();
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            QVERIFY2(!openGl, "OpenGL in the process although the environment does not ask for it");
+        else if (!openGl)
+            QSKIP("the environment asks for OpenGL, which this X server does not offer");
+        Main_Window &main = Start(true);
+        QTRY_VERIFY(main.windowHandle()->isExposed());
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        main.RichTextBox1->SetText(QStringLiteral("<BODY BGCOLOR=\"#00FF00\"></BODY>"));
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        QVERIFY(ShowsGreenPage(*main.Area().WebBrowser1));
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        // The floating preview of the selection, a window of its own.
+        main.RichTextBox1->SetSelStart(0);
+        main.RichTextBox1->SetSelLength(int(main.RichTextBox1->Text().size()));
+        main.Cmds().Run(QStringLiteral("floatpreviewtag"));
+        auto *floating = main.Windows().Loaded<FloatPreviewer>(QString::fromLatin1(FloatPreviewer::kName));
+        QVERIFY(floating);
+        QVERIFY(ShowsGreenPage(*floating->WebBrowser1));
+        QCOMPARE(floating->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
     }
 };
 
