@@ -25,7 +25,7 @@ QList<Figure> MeasureCompliance(const QString &pagePath, int runs, const Targets
     if (!::OpenAndColor(window, pagePath))
         return figures;
     window.MenuItem(QStringLiteral("htmlvalidation"))->trigger();
-    auto *test = window.Windows().Loaded<HTML_validation>(QString::fromLatin1(HTML_validation::kName));
+    auto *test = window.Windows().Loaded<HTML_validation>();
     const struct {
         QRadioButton *option;
         double limitMs;

@@ -201,7 +201,7 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
                [&] {
                    window.MenuItem(QStringLiteral("webexplorer"))->trigger();
                    BenchWindow::Settle();
-                   if (auto *view = window.Windows().Loaded<frmWebExplorer>(QString::fromLatin1(frmWebExplorer::kName)))
+                   if (auto *view = window.Windows().Loaded<frmWebExplorer>())
                        view->close();
                }),
         0));
@@ -236,7 +236,7 @@ QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets
             if (i > 0)
                 run("undo");
             window.MenuItem(QStringLiteral("find"))->trigger();
-            auto *find = window.Windows().Loaded<find_dialog>(QStringLiteral("find_dialog"));
+            auto *find = window.Windows().Loaded<find_dialog>();
             find->Text1->setText(word);
             find->Text2->setText(QStringLiteral("mistral"));
             BenchWindow::Settle();

@@ -246,10 +246,10 @@ void Main_Window::RegisterCommands()
     c.Register(QStringLiteral("previouspage"), [this] { docs_->Previous(); });
     c.Register(QStringLiteral("nextpage"), [this] { docs_->Next(); });
     c.Register(QStringLiteral("viewpages"), [this] {
-        FormWindow *list = windows_->Get(QString::fromLatin1(view_pages_window::kName));
+        FormWindow *list = windows_->Get<view_pages_window>();
         // Beside the main window: 5230 twips from its left, 1010 from its top.
         list->move(geometry().topLeft() + QPoint(TwipsToPixels(5230), TwipsToPixels(1010)));
-        windows_->ShowModal(QString::fromLatin1(view_pages_window::kName));
+        windows_->ShowModal<view_pages_window>();
     });
     QAction *undo = MenuItem(QStringLiteral("undo"));
     undo->setEnabled(false);
@@ -264,9 +264,9 @@ void Main_Window::Load()
     RichTextBox1->SetBackColor(options.background_color);
     autosave_->SetMinutes(options.autosave_minutes);
     if (options.show_splash == 1)
-        windows_->ShowModal(QString::fromLatin1(start_up::kName));
+        windows_->ShowModal<start_up>();
     if (options.show_tips == 1)
-        windows_->ShowModeless(QString::fromLatin1(frmTipWizard::kName));
+        windows_->ShowModeless<frmTipWizard>();
     state_.text_bold = options.bold_text == -1;
     state_.tag_bold = options.bold_tags == -1;
     const QString font = options.editor_font.trimmed();

@@ -12,11 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
-const QString kHomepageWizard = QString::fromLatin1(homepage_wizard::kName);
-}
-
 dlgNew::dlgNew(AppContext &ctx, QWidget *owner)
     : FormWindow(FormShape{QStringLiteral("New"), 3855, 2970}, owner), ctx_(ctx)
 {
@@ -25,8 +20,8 @@ dlgNew::dlgNew(AppContext &ctx, QWidget *owner)
     Option2 = AddChoice("Option2", QStringLiteral("Clear this page"), 2, 840, 1935, 375);
     Option3 = AddChoice("Option3", QStringLiteral("Start Homepage Wizard"), 3, 1440, 2175, 375);
     Option1->setChecked(true);
-    // The wizard is opened by name; until a window of that name exists its choice cannot be made.
-    ctx_.windows.BindEnabled(Option3, kHomepageWizard);
+    // Until the wizard's window is registered its choice cannot be made.
+    ctx_.windows.BindEnabled<homepage_wizard>(Option3);
     Command1 = AddButton("Command1", QStringLiteral("OK"), 480, 2400, 1335);
     Command2 = AddButton("Command2", QStringLiteral("Cancel"), 2040, 2400, 1335);
     SetDefaultButton(Command1);
@@ -60,7 +55,7 @@ void dlgNew::Ok()
         ClearThisPage();
         break;
     case 3:
-        ctx_.windows.ShowModal(kHomepageWizard);
+        ctx_.windows.ShowModal<homepage_wizard>();
         break;
     }
 }

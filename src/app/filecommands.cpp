@@ -19,14 +19,12 @@
 
 namespace
 {
-const QString kSaveAs = QString::fromLatin1(saveas_dialog::kName);
-
 // A document never saved under a name goes through the Save As window instead; true then.
 bool AskForName(AppContext &ctx)
 {
     if (!ctx.docs.Table().current().doc_save_path.isEmpty())
         return false;
-    ctx.windows.ShowModal(kSaveAs);
+    ctx.windows.ShowModal<saveas_dialog>();
     return true;
 }
 
@@ -52,7 +50,7 @@ private:
 void Autosaver::Tick()
 {
     // A tick while the Save As window is up would open it a second time.
-    const FormWindow *saveAs = ctx_.windows.Loaded(kSaveAs);
+    const FormWindow *saveAs = ctx_.windows.Loaded<saveas_dialog>();
     if ((saveAs && saveAs->isVisible()) || AskForName(ctx_))
         return;
     ctx_.statusText(QStringLiteral("Autosaving current document..."));

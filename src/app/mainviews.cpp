@@ -200,7 +200,6 @@ void MainViews::FloatPreview()
     const QString page = DataFilePath(kMediaPreviewName);
     const WriteResult written = WriteScratchPage(window_.State().DocumentTable, page,
                                                  EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
-    auto *previewer =
-        static_cast<FloatPreviewer *>(window_.Windows().ShowModeless(QString::fromLatin1(FloatPreviewer::kName)));
+    auto *previewer = window_.Windows().ShowModeless<FloatPreviewer>();
     ShowWrittenPage(*previewer->WebBrowser1, page, written);
 }

@@ -23,7 +23,7 @@ void SaveProjectAs(AppContext &ctx)
         table.current_doc = i;
         ctx.docs.ShowCurrentDocument();
         ctx.docs.RefreshUndoEnabled();
-        ctx.windows.ShowModal(QString::fromLatin1(saveas_dialog::kName));
+        ctx.windows.ShowModal<saveas_dialog>();
         if (ctx.state.saveas_cancelled == 1) {
             ctx.state.saveas_cancelled = 0;
             return;
@@ -32,7 +32,7 @@ void SaveProjectAs(AppContext &ctx)
     // A project that cannot be written whole is refused before its name is asked for.
     if (!OpenDocumentsProject(ctx))
         return;
-    ctx.windows.ShowModal(QString::fromLatin1(project_saveas_dialog::kName));
+    ctx.windows.ShowModal<project_saveas_dialog>();
 }
 } // namespace
 

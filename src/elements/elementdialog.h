@@ -12,6 +12,7 @@
 #include "elements/tagbuilder.h"
 #include "markup/insertion.h"
 #include "platform/formwindow.h"
+#include "platform/windowregistry.h"
 
 #include <QColor>
 #include <optional>
@@ -67,8 +68,8 @@ protected:
     // Hands the request to the insertion service.
     void Insert(const TagRequest &request);
     void Close(Closing how);
-    // Shows a window modally on top of this one; this dialog is activated again once it has closed.
-    int ShowSubWindow(const QString &name);
+    // Shows window W modally on top of this one; this dialog is activated again once it has closed.
+    template <class W> int ShowSubWindow() { return ShowSubWindow(WindowName<W>()); }
     // The URL constructor for a field: the URL it builds replaces the field's text; a cancel or the
     // close box keeps the field.
     void PickUrlInto(QLineEdit *field);
@@ -96,6 +97,8 @@ protected:
     AppContext &ctx_;
 
 private:
+    int ShowSubWindow(const QString &name);
+
     Closing closing_;
     FocusAfter focus_;
 };

@@ -43,5 +43,5 @@ frame_constructor::frame_constructor(AppContext &ctx, QWidget *owner, FrameGrid 
 
 bool frame_constructor::OnOk()
 {
-    return Advance(QString::fromLatin1(Option1->isChecked() ? frame_row1::kName : frame_col2::kName));
+    return Advance(Option1->isChecked() ? frame_row1::kName : frame_col2::kName);
 }

@@ -72,13 +72,14 @@ FrameStep::FrameStep(AppContext &ctx, QWidget *owner, FrameGrid &grid, FrameOrde
 {
 }
 
-bool FrameStep::Advance(const QString &next)
+bool FrameStep::Advance(const char *next)
 {
     AppContext &ctx = ctx_; // this step is gone once it has unloaded
+    const QString name = QString::fromLatin1(next);
     Unload();
-    if (FormWindow *window = ctx.windows.Get(next)) {
+    if (FormWindow *window = ctx.windows.Get(name)) {
         window->CenterOnScreen();
-        ctx.windows.ShowModal(next);
+        ctx.windows.ShowModal(name);
     }
     return false;
 }
@@ -116,7 +117,7 @@ bool FrameSizesStep::OnOk()
     half.sizes = Text1->text();
     half.count = FrameSizeCount(half.sizes);
     half.parts = QList<FramePart>(half.count);
-    return Advance(QString::fromLatin1(SizesTextsOf(order_).next));
+    return Advance(SizesTextsOf(order_).next);
 }
 
 FramePartsStep::FramePartsStep(AppContext &ctx, QWidget *owner, FrameGrid &grid, FrameOrder order)
@@ -145,7 +146,7 @@ bool FramePartsStep::OnOk()
     part.count = FrameSizeCount(part.sizes);
     part.frames = QList<FrameCell>(part.count);
     if (part_ + 1 >= half.count)
-        return Advance(QString::fromLatin1(PartsTextsOf(order_).next));
+        return Advance(PartsTextsOf(order_).next);
     ++part_;
     Frame1->setTitle(QString::fromLatin1(PartsTextsOf(order_).part) + QString::number(part_ + 1));
     Text1->clear();

@@ -21,9 +21,9 @@ public:
     FrameStep(AppContext &ctx, QWidget *owner, FrameGrid &grid, FrameOrder order, const FormShape &shape);
 
 protected:
-    // Unloads this step and shows the named one modally, centred on the screen; always false, as
-    // this step has already closed.
-    bool Advance(const QString &next);
+    // Unloads this step and shows the step of that name (its class's kName) modally, centred on the
+    // screen; always false, as this step has already closed.
+    bool Advance(const char *next);
     FrameHalf &Half() { return grid_.Half(order_); }
     bool RowFirst() const { return order_ == FrameOrder::RowFirst; }
     // False, after a message, when the size list has more entries than the grid has room for.

@@ -111,7 +111,7 @@ void url_tag::OnOptionChosen(const ProtocolOption &option)
 {
     Text1->setText(QString::fromLatin1(option.protocol));
     if (std::strcmp(option.name, kFileOption) == 0)
-        ShowSubWindow(QString::fromLatin1(local_file::kName));
+        ShowSubWindow<local_file>();
 }
 
 bool url_tag::OnOk()

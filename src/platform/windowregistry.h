@@ -26,6 +26,12 @@ public:
     int Run(FormWindow &window) override;
 };
 
+// A window's name as the registry takes it, from the constant its class carries.
+template <class W> QString WindowName()
+{
+    return QString::fromLatin1(W::kName);
+}
+
 class WindowRegistry : public QObject
 {
     Q_OBJECT
@@ -38,19 +44,26 @@ public:
     void Register(const QString &name, Factory factory);
     bool IsRegistered(const QString &name) const { return factories_.contains(name); }
 
+    // What finds, shows or binds a window comes twice: typed, for a caller that has the window's
+    // class W (the name is W::kName and a window comes back as a W *), and by name, for a caller
+    // where the name is data (a menu or toolbar table) or the class is out of reach
+    // (core/windownames.h).
+
     // The loaded instance, or nullptr.
     FormWindow *Loaded(const QString &name) const;
+    template <class W> W *Loaded() const { return qobject_cast<W *>(Loaded(WindowName<W>())); }
     // The instance, created and loaded when needed; nullptr when the name is not registered.
     FormWindow *Get(const QString &name);
-    template <class T> T *Get(const QString &name) { return qobject_cast<T *>(Get(name)); }
-    template <class T> T *Loaded(const QString &name) const { return qobject_cast<T *>(Loaded(name)); }
+    template <class W> W *Get() { return qobject_cast<W *>(Get(WindowName<W>())); }
 
     // Activates and runs the window modally; returns the dialog's result (0 when not registered).
     // The window that was active before gets the keyboard back afterwards, if it is still shown.
     int ShowModal(const QString &name);
+    template <class W> int ShowModal() { return ShowModal(WindowName<W>()); }
     // Shows the window beside the others, or brings an open one forward; either way it takes the
     // keyboard focus.
     FormWindow *ShowModeless(const QString &name);
+    template <class W> W *ShowModeless() { return qobject_cast<W *>(ShowModeless(WindowName<W>())); }
     // The owner has just been shown for the first time: once it is on the screen, the windows it owns
     // that were shown before it come up again, above it and with the focus, and they take the focus
     // back when the owner first takes it.
@@ -72,6 +85,7 @@ public:
                 control->setEnabled(true);
         });
     }
+    template <class W, class Control> void BindEnabled(Control *control) { BindEnabled(control, WindowName<W>()); }
     void BindAction(QAction *action, const QString &name) { BindEnabled(action, name); }
 
     // Notes that a menu, toolbar or window opens the named window, registered or not.

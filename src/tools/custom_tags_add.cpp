@@ -124,7 +124,7 @@ void custom_tags_add::SaveChanges()
     auto &records = ctx_.state.CustomTagTable.records;
     const int index = ctx_.state.custom_tag_edit_index;
     const CustomTagRecord record = MakeCustomTagRecord(Text1->text(), BoxText(Text2), BoxText(Text3));
-    auto *list = ctx_.windows.Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName));
+    auto *list = ctx_.windows.Loaded<customised_tags>();
     if (index > 0 && index <= records.size()) {
         records[index - 1] = record;
         SaveCustomTags(ctx_);
@@ -156,6 +156,6 @@ void custom_tags_add::OnCloseBox()
 void custom_tags_add::EndEditing()
 {
     ctx_.state.custom_tag_edit_index = 0;
-    if (auto *list = ctx_.windows.Loaded<customised_tags>(QString::fromLatin1(customised_tags::kName)))
+    if (auto *list = ctx_.windows.Loaded<customised_tags>())
         list->ClearSelection();
 }

@@ -160,7 +160,7 @@ void customised_tags::ShowAddDialog()
 {
     if (ctx_.state.custom_tag_edit_index == 0 && RefuseWhenCustomTagsFull(ctx_))
         return;
-    ctx_.windows.ShowModal(QString::fromLatin1(custom_tags_add::kName));
+    ctx_.windows.ShowModal<custom_tags_add>();
 }
 
 void customised_tags::Delete()

@@ -213,10 +213,9 @@ void frmStyleSheets::ChooseFontFamily()
 
 void frmStyleSheets::SaveStyle()
 {
-    const QString name = QString::fromLatin1(frmStyleName::kName);
-    auto *naming = ctx_.windows.Get<frmStyleName>(name);
+    auto *naming = ctx_.windows.Get<frmStyleName>();
     connect(naming, &frmStyleName::Named, this, &frmStyleSheets::StoreStyle);
-    ctx_.windows.ShowModal(name);
+    ctx_.windows.ShowModal<frmStyleName>();
 }
 
 void frmStyleSheets::StoreStyle(const QString &name)

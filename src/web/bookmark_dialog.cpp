@@ -41,8 +41,7 @@ bookmark_dialog::bookmark_dialog(AppContext &ctx, BookmarkImport &import, QWidge
     connect(Command2, &QPushButton::clicked, this, &bookmark_dialog::PasteLink);
     // Activation is a double click, or Enter in the list.
     connect(List1, &QListWidget::itemActivated, this, &bookmark_dialog::PasteLink);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { ctx_.windows.ShowModal(QString::fromLatin1(open_bookmark::kName)); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ctx_.windows.ShowModal<open_bookmark>(); });
 }
 
 void bookmark_dialog::ShowLinks()

@@ -22,7 +22,7 @@ void BookmarkImport::OpenRemembered()
 {
     table_.bookmark_file_path = ReadPathFile(kBookmarkPathFile).trimmed();
     if (table_.bookmark_file_path.isEmpty()) {
-        ctx_.windows.ShowModal(QString::fromLatin1(open_bookmark::kName));
+        ctx_.windows.ShowModal<open_bookmark>();
         return;
     }
     ReadBookmarks(table_.bookmark_file_path, true);
@@ -54,7 +54,6 @@ void BookmarkImport::Reporting(bool report, const std::function<void()> &open)
 
 void BookmarkImport::ShowLinks()
 {
-    if (auto *list =
-            qobject_cast<bookmark_dialog *>(ctx_.windows.ShowModeless(QString::fromLatin1(bookmark_dialog::kName))))
+    if (auto *list = ctx_.windows.ShowModeless<bookmark_dialog>())
         list->ShowLinks();
 }

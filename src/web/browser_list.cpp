@@ -70,7 +70,7 @@ void browser_list::SelectAsDefault()
 
 void browser_list::Add()
 {
-    ctx_.windows.ShowModal(QString::fromLatin1(browser_dialog::kName));
+    ctx_.windows.ShowModal<browser_dialog>();
     Activate();
 }
 

@@ -37,10 +37,10 @@ void BrowserPreview::ShowBrowserList()
 {
     BrowserTable &table = ctx_.state.BrowserTable;
     if (table.browser_count() == 0)
-        ctx_.windows.ShowModal(QString::fromLatin1(browser_dialog::kName));
+        ctx_.windows.ShowModal<browser_dialog>();
     if (TakeCancel(table))
         return;
-    ctx_.windows.ShowModal(QString::fromLatin1(browser_list::kName));
+    ctx_.windows.ShowModal<browser_list>();
 }
 
 bool StoreDefaultBrowser(AppContext &ctx)
@@ -56,7 +56,7 @@ void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeSta
 {
     QString path = RecordedDefaultPath();
     if (path.trimmed().isEmpty()) {
-        ctx_.windows.ShowModal(QString::fromLatin1(browser_dialog::kName));
+        ctx_.windows.ShowModal<browser_dialog>();
         if (TakeCancel(ctx_.state.BrowserTable))
             return;
         path = RecordedDefaultPath();

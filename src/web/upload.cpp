@@ -10,7 +10,7 @@ void UploadWebPage(AppContext &ctx)
 {
     const QString program = ReadPathFile(kPublishingPathFile);
     if (program.isEmpty()) {
-        ctx.windows.ShowModal(QString::fromLatin1(open_wpwiz::kName));
+        ctx.windows.ShowModal<open_wpwiz>();
         return;
     }
     ctx.launcher.Start(program, {});

@@ -9,6 +9,7 @@
 // comes up on top.
 #include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
+#include "app/about_quorvane.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
 #include "app/programstart.h"
@@ -23,8 +24,18 @@
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
+#include "tools/HTML_float_list.h"
+#include "tools/JS_float_list.h"
+#include "tools/char_tag.h"
+#include "tools/custom_tags_add.h"
+#include "tools/customised_tags.h"
+#include "tools/frmStyleSheets.h"
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
+#include "web/frmWebExplorer.h"
+#include "web/open_bookmark.h"
+#include "wizards/HTML_validation.h"
+#include "wizards/find_dialog.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -218,18 +229,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("focus");
         // clang-format off
-        QTest::newRow("Find: the search box") << "find_dialog" << "Text1";
-        QTest::newRow("Quick Tags") << "HTML_float_list" << "Text1";
-        QTest::newRow("Custom Tags") << "customised_tags" << "Text1";
-        QTest::newRow("JavaScript") << "JS_float_list" << "List1";
-        QTest::newRow("compliance test: Start Test") << "HTML_validation" << "Command1";
-        QTest::newRow("Style Sheets") << "frmStyleSheets" << "Combo1";
-        QTest::newRow("Special Characters: the tabs") << "char_tag" << "TabStrip1";
-        QTest::newRow("Link View") << "frmWebExplorer" << "TreeView1";
-        QTest::newRow("bookmark list") << "bookmark_dialog" << "List1";
-        QTest::newRow("bookmark import") << "bookmark_predialog" << "Option1";
-        QTest::newRow("tip window: Next Tip") << "frmTipWizard" << "Command1";
-        QTest::newRow("floating preview: nothing to type in") << "FloatPreviewer" << "";
+        QTest::newRow("Find: the search box") << WindowName<find_dialog>() << "Text1";
+        QTest::newRow("Quick Tags") << WindowName<HTML_float_list>() << "Text1";
+        QTest::newRow("Custom Tags") << WindowName<customised_tags>() << "Text1";
+        QTest::newRow("JavaScript") << WindowName<JS_float_list>() << "List1";
+        QTest::newRow("compliance test: Start Test") << WindowName<HTML_validation>() << "Command1";
+        QTest::newRow("Style Sheets") << WindowName<frmStyleSheets>() << "Combo1";
+        QTest::newRow("Special Characters: the tabs") << WindowName<char_tag>() << "TabStrip1";
+        QTest::newRow("Link View") << WindowName<frmWebExplorer>() << "TreeView1";
+        QTest::newRow("bookmark list") << WindowName<bookmark_dialog>() << "List1";
+        QTest::newRow("bookmark import") << WindowName<bookmark_predialog>() << "Option1";
+        QTest::newRow("tip window: Next Tip") << WindowName<frmTipWizard>() << "Command1";
+        QTest::newRow("floating preview: nothing to type in") << WindowName<FloatPreviewer>() << "";
         // clang-format on
     }
     void toolWindowTakesTheKeyboardAndClosesOnEsc()
@@ -263,7 +274,7 @@ private slots:
     {
         StartOptions(1);
         Main_Window &main = Start();
-        auto *tip = main.Windows().Loaded<frmTipWizard>(QString::fromLatin1(frmTipWizard::kName));
+        auto *tip = main.Windows().Loaded<frmTipWizard>();
         QVERIFY(tip && tip->isVisible());
         QCOMPARE(tip->windowHandle()->transientParent(), main.windowHandle());
         QTRY_VERIFY(IsMaximized(main.winId()));
@@ -297,11 +308,10 @@ private slots:
         WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
         Main_Window &main = Start();
         QVERIFY(BecomesActive(&main));
-        auto *import = qobject_cast<bookmark_predialog *>(
-            main.Windows().ShowModeless(QString::fromLatin1(bookmark_predialog::kName)));
+        auto *import = main.Windows().ShowModeless<bookmark_predialog>();
         QVERIFY(import);
         import->Command1->click();
-        auto *list = main.Windows().Loaded<bookmark_dialog>(QString::fromLatin1(bookmark_dialog::kName));
+        auto *list = main.Windows().Loaded<bookmark_dialog>();
         QVERIFY(list);
         QVERIFY(BecomesActive(list));
         QCOMPARE(list->List1->count(), 2);
@@ -331,9 +341,9 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("key"); // what closes the dialog
         // clang-format off
-        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << "customised_tags" << "Command1" << "custom_tags_add" << int(Qt::Key_Return);
-        QTest::newRow("Custom Tags, Edit: Esc") << "customised_tags" << "Command3" << "custom_tags_add" << int(Qt::Key_Escape);
-        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << "bookmark_dialog" << "Command1" << "open_bookmark" << int(Qt::Key_Escape);
+        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << WindowName<customised_tags>() << "Command1" << WindowName<custom_tags_add>() << int(Qt::Key_Return);
+        QTest::newRow("Custom Tags, Edit: Esc") << WindowName<customised_tags>() << "Command3" << WindowName<custom_tags_add>() << int(Qt::Key_Escape);
+        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << WindowName<bookmark_dialog>() << "Command1" << WindowName<open_bookmark>() << int(Qt::Key_Escape);
         // clang-format on
     }
     // The keyboard goes back to the tool window, on the button that opened the dialog, not to the
@@ -348,10 +358,8 @@ private slots:
         WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
         Main_Window &main = Start();
         QVERIFY(BecomesActive(&main));
-        if (tool == QLatin1String("bookmark_dialog"))
-            qobject_cast<bookmark_predialog *>(
-                main.Windows().ShowModeless(QString::fromLatin1(bookmark_predialog::kName)))
-                ->Command1->click();
+        if (tool == WindowName<bookmark_dialog>())
+            main.Windows().ShowModeless<bookmark_predialog>()->Command1->click();
         else
             main.Windows().ShowModeless(tool);
         FormWindow *toolWindow = main.Windows().Loaded(tool);
@@ -418,7 +426,7 @@ private slots:
         main.RichTextBox1->SetSelStart(0);
         main.RichTextBox1->SetSelLength(int(main.RichTextBox1->Text().size()));
         main.Cmds().Run(QStringLiteral("floatpreviewtag"));
-        auto *floating = main.Windows().Loaded<FloatPreviewer>(QString::fromLatin1(FloatPreviewer::kName));
+        auto *floating = main.Windows().Loaded<FloatPreviewer>();
         QVERIFY(floating);
         QVERIFY(ShowsGreenPage(*floating->WebBrowser1));
         QCOMPARE(floating->windowHandle()->surfaceType(), QSurface::RasterSurface);
@@ -452,7 +460,7 @@ private slots:
         QTRY_VERIFY(main.windowHandle()->isExposed());
         for (const char *showing : {"first showing", "second showing"}) {
             bool onTop = false;
-            f_->runner.On(QStringLiteral("about_quorvane"), [&](FormWindow &about) {
+            f_->runner.On<about_quorvane>([&](FormWindow &about) {
                 onTop = QTest::qWaitFor(
                     [&] {
                         const QList<WId> stack = ServerStacking();

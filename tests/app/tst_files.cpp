@@ -365,7 +365,7 @@ private slots:
         WriteBytes(DataFilePath(QStringLiteral("script.htm")), page);
 
         QString selectedTitle;
-        f.runner.On(QString::fromLatin1(open_dialog::kName), [&](FormWindow &w) {
+        f.runner.On<open_dialog>([&](FormWindow &w) {
             auto &d = static_cast<open_dialog &>(w);
             QSignalSpy loaded(d.WebBrowser1, &BrowserView::LoadFinished);
             d.Check1->click();

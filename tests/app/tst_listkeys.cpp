@@ -7,6 +7,11 @@
 #include "support/bytes.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
+#include "tools/HTML_float_list.h"
+#include "tools/JS_float_list.h"
+#include "tools/customised_tags.h"
+#include "web/bookmark_dialog.h"
+#include "wizards/HTML_validation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,12 +45,12 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("expected"); // the editor's text, its selection in brackets
         // clang-format off
-        QTest::newRow("Quick Tags") << "quicktags" << false << "HTML_float_list" << "List1" << "" << "<A HREF=\"\"></A>";
-        QTest::newRow("Custom Tags") << "customtags" << false << "customised_tags" << "List1" << "" << "<B></B>";
-        QTest::newRow("JavaScript: Properties") << "javascript" << false << "JS_float_list" << "List1" << "" << ".action";
-        QTest::newRow("JavaScript: Reserved Keywords") << "javascript" << false << "JS_float_list" << "List4" << "" << "abstract";
-        QTest::newRow("bookmark list at its first showing") << "bookmark" << true << "bookmark_dialog" << "List1" << "" << "<A HREF=\"a.htm\">First</A>";
-        QTest::newRow("compliance results: Start Test by Enter, then Locate") << "htmlvalidation" << true << "HTML_validation" << "List1" << "<BLINK>a<BLINK>b" << "[<BLINK>]a<BLINK>b";
+        QTest::newRow("Quick Tags") << "quicktags" << false << WindowName<HTML_float_list>() << "List1" << "" << "<A HREF=\"\"></A>";
+        QTest::newRow("Custom Tags") << "customtags" << false << WindowName<customised_tags>() << "List1" << "" << "<B></B>";
+        QTest::newRow("JavaScript: Properties") << "javascript" << false << WindowName<JS_float_list>() << "List1" << "" << ".action";
+        QTest::newRow("JavaScript: Reserved Keywords") << "javascript" << false << WindowName<JS_float_list>() << "List4" << "" << "abstract";
+        QTest::newRow("bookmark list at its first showing") << "bookmark" << true << WindowName<bookmark_dialog>() << "List1" << "" << "<A HREF=\"a.htm\">First</A>";
+        QTest::newRow("compliance results: Start Test by Enter, then Locate") << "htmlvalidation" << true << WindowName<HTML_validation>() << "List1" << "<BLINK>a<BLINK>b" << "[<BLINK>]a<BLINK>b";
         // clang-format on
     }
     void enterActsOnTheFramedEntry()

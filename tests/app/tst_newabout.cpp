@@ -134,7 +134,7 @@ private slots:
     {
         auto *dlg = &f->Get<dlgNew>();
         QVERIFY(dlg->Option3->isEnabled()); // the wizards' table registers it at start-up
-        f->runner.On(WindowName<homepage_wizard>(), [](FormWindow &) { return 0; });
+        f->runner.On<homepage_wizard>([](FormWindow &) { return 0; });
         ShowNew(*f, 3);
         QCOMPARE(f->runner.shown, QStringList({WindowName<dlgNew>(), WindowName<homepage_wizard>()}));
         QCOMPARE(f->window->Docs().Table().doc_count(), 1);

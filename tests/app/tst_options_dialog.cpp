@@ -202,7 +202,7 @@ private slots:
             d.Check6->setChecked(true);
             d.Command2->click();
         });
-        QVERIFY(!f->window->Windows().Loaded(WindowName<options_dialog>()));
+        QVERIFY(!f->window->Windows().Loaded<options_dialog>());
         QCOMPARE(f->window->State().options_record, OptionsRecord());
         QCOMPARE(ReadDataFile(DataFilePath(kOptionsFileName)), before);
         QCOMPARE(f->Editor().BackColor(), VbColor(0));
@@ -212,7 +212,7 @@ private slots:
             QVERIFY(!d.Check6->isChecked());
             d.close(); // the close box unloads as Cancel does
         });
-        QVERIFY(!f->window->Windows().Loaded(WindowName<options_dialog>()));
+        QVERIFY(!f->window->Windows().Loaded<options_dialog>());
     }
 
     void saveHidesSoTheNextShowingKeepsTheSavedControls()
@@ -222,7 +222,7 @@ private slots:
             d.TabStrip1->setCurrentIndex(1);
             Save(d);
         });
-        QVERIFY(f->window->Windows().Loaded(WindowName<options_dialog>()));
+        QVERIFY(f->window->Windows().Loaded<options_dialog>());
         f->window->State().options_record.startup_document = QStringLiteral("changed behind the window");
         ShowOptions(*f, [](options_dialog &d) {
             QCOMPARE(d.Text2->text(), QStringLiteral("/x/a.htm"));

@@ -40,7 +40,7 @@ private slots:
             QVERIFY2(QFile::exists(DataFilePath(name)), qPrintable(name));
         QVERIFY(!f->window->Timer2().IsOn());
         QVERIFY(f->runner.shown.isEmpty());
-        QVERIFY(!f->window->Windows().Loaded(WindowName<frmTipWizard>()));
+        QVERIFY(!f->window->Windows().Loaded<frmTipWizard>());
         const Document &doc = f->window->State().DocumentTable.doc(1);
         QCOMPARE(doc.doc_temp_path, DataFilePath(QStringLiteral("qv~htmtemp.htm")));
         QVERIFY(doc.doc_save_path.isEmpty());

@@ -8,11 +8,11 @@
 #include "platform/fileread.h"
 #include "platform/recordcodec.h"
 #include "platform/richtextbox.h"
+#include "platform/windowregistry.h"
 #include "support/bytes.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
-#include "support/windowname.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -126,7 +126,7 @@ private slots:
         } else {
             f.Editor().SetText(QStringLiteral("<p>kept</p>"));
             WriteBytes(cwd.File(QStringLiteral("p.qvj")), *EncodeProject({{QStringLiteral("special.htm"), special}}));
-            f.runner.On(WindowName<project_open_dialog>(), [&](FormWindow &w) {
+            f.runner.On<project_open_dialog>([&](FormWindow &w) {
                 auto &d = static_cast<project_open_dialog &>(w);
                 if (!d.Chooser().SetFolder(cwd.Path()) || !d.Chooser().SelectFile(QStringLiteral("p.qvj")))
                     return 1;

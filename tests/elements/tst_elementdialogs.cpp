@@ -181,7 +181,7 @@ void TestElementDialogs::attributeDialogsThroughTheTagsMenu()
     QCOMPARE(f->Editor().Text(), text);
     QCOMPARE(f->Editor().SelStart(), 4 + text.size() - 5);
     QCOMPARE(f->UndoDepth(), 2);
-    QVERIFY(f->window->Windows().Loaded<AttributeDialog>(window)); // hidden, not unloaded
+    QVERIFY(qobject_cast<AttributeDialog *>(f->window->Windows().Loaded(window))); // hidden, not unloaded
 
     // With a selection, OK replaces it.
     f->SetDocument(QStringLiteral("<TD old>"), 4, 3);
@@ -574,7 +574,7 @@ void TestElementDialogs::previewsOfSelectedFilesRunNoScript()
 
 void TestElementDialogs::validationKeepsTheDialogOpen()
 {
-    f->window->Windows().Register(QString::fromLatin1(RequiredFieldDialog::kName),
+    f->window->Windows().Register(WindowName<RequiredFieldDialog>(),
                                   [this] { return new RequiredFieldDialog(f->Ctx(), f->window.get()); });
     f->messages.Answer(MsgAnswer::Ok);
     f->Show<RequiredFieldDialog>([&](RequiredFieldDialog &w) {
@@ -615,7 +615,7 @@ void TestImagePreviewInTheBrowser::showsTheWholePicture()
                0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b});
     const QString name = QStringLiteral("a\"<b> #1%.gif");
     WriteBytes(name, gif);
-    auto *w = f.window->Windows().Get<image_tag>(QString::fromLatin1(image_tag::kName));
+    auto *w = f.window->Windows().Get<image_tag>();
     w->show();
     QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
     QVERIFY(w->Chooser()->SelectFile(name));

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(f->Editor().Text(), expected);
 
         // Hidden, not unloaded; the next showing starts empty all the same.
-        FormFieldDialog *kept = f->window->Windows().Loaded<FormFieldDialog>(window);
+        auto *kept = qobject_cast<FormFieldDialog *>(f->window->Windows().Loaded(window));
         QVERIFY(kept);
         QVERIFY(kept->isHidden());
         ShowField(*f, window, [&](FormFieldDialog &d) {

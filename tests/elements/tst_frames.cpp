@@ -174,7 +174,7 @@ void TestFrames::columnFirstRunWalksRowsOfEachColumn()
             Frame(w, name, name + QStringLiteral(".htm"));
         }
     });
-    f->Ctx().windows.ShowModal(WindowName<frame_constructor>());
+    f->Ctx().windows.ShowModal<frame_constructor>();
 
     QCOMPARE(captions, (QStringList{"Column 1", "Column 2", "Row 1, Column 1", "Row 2, Column 1", "Row 1, Column 2"}));
     QCOMPARE(f->Editor().Text(), QStringLiteral("<FRAMESET COLS = 40%,60% >\n"
@@ -206,17 +206,17 @@ void TestFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
         w.Text2->setText(QStringLiteral("c"));
         w.Command2->click();
     });
-    f->Ctx().windows.ShowModal(WindowName<frame_constructor>());
+    f->Ctx().windows.ShowModal<frame_constructor>();
     QCOMPARE(f->Editor().Text(), QStringLiteral("keep"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!f->window->Windows().Loaded(WindowName<frame_source1>()));
+    QVERIFY(!f->window->Windows().Loaded<frame_source1>());
 
     f->On<frame_constructor>([](frame_constructor &w) {
         QVERIFY(w.Option1->isChecked());
         w.Option2->setChecked(true);
         w.Command2->click();
     });
-    f->Ctx().windows.ShowModal(WindowName<frame_constructor>());
+    f->Ctx().windows.ShowModal<frame_constructor>();
     QCOMPARE(f->Editor().Text(), QStringLiteral("keep"));
     QVERIFY(f->runner.AllRun());
 }

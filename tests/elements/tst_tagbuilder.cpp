@@ -13,8 +13,8 @@
 #include "elements/tablewidth_tag.h"
 #include "elements/url_tag.h"
 #include "elements/vspace_tag.h"
+#include "platform/windowregistry.h"
 #include "support/testregistry.h"
-#include "support/windowname.h"
 
 #include <QTest>
 

@@ -164,7 +164,7 @@ private slots:
 
     void scrollingTextWithoutPreviewAndColourPicker()
     {
-        f->runner.On(WindowName<color_picker>(), [this](FormWindow &) {
+        f->runner.On<color_picker>([this](FormWindow &) {
             PickerResult &r = f->Ctx().state.picker_result;
             r.subdialog_done = 1;
             r.picked_color_hex = QStringLiteral("00FF80");

@@ -42,6 +42,7 @@ public:
     // Queues the handler for the next modal showing of the named window. The handler fills
     // fields and presses buttons; its return value is the run's result.
     void On(const QString &name, Handler handler) { handlers_[name].push_back(std::move(handler)); }
+    template <class W> void On(Handler handler) { On(WindowName<W>(), std::move(handler)); }
     int Run(FormWindow &window) override;
 
     QStringList shown; // names in the order they were run

@@ -8,7 +8,6 @@
 #include "platform/windowregistry.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
-#include "support/windowname.h"
 
 #include <QObject>
 #include <QTest>
@@ -20,7 +19,7 @@ struct WindowFixture : TempCwd, MainFixture {
     // Queues a handler for the next modal showing of window W; the handler gets the window as W.
     template <class W, class Handler> void On(Handler handler)
     {
-        runner.On(WindowName<W>(), [handler](FormWindow &window) {
+        runner.On<W>([handler](FormWindow &window) {
             W *typed = qobject_cast<W *>(&window);
             if (!typed) {
                 QTest::qFail("the window is not of the expected class", __FILE__, __LINE__);
@@ -34,12 +33,12 @@ struct WindowFixture : TempCwd, MainFixture {
     template <class W, class Handler> void Show(Handler handler)
     {
         On<W>(handler);
-        Ctx().windows.ShowModal(WindowName<W>());
+        Ctx().windows.ShowModal<W>();
     }
     // The loaded instance of W, or nullptr.
-    template <class W> W *Loaded() { return window->Windows().Loaded<W>(WindowName<W>()); }
+    template <class W> W *Loaded() { return window->Windows().Loaded<W>(); }
     // The instance of W, loaded when needed.
-    template <class W> W &Get() { return *window->Windows().Get<W>(WindowName<W>()); }
+    template <class W> W &Get() { return *window->Windows().Get<W>(); }
 
     // The editor's text with the selection [start, start + length).
     void SetDocument(const QString &text, int start = 0, int length = 0)

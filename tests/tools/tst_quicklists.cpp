@@ -186,7 +186,7 @@ void TestQuickLists::quickTagLinkOpensLinkDialog()
     HTML_float_list &w = OpenQuickTags();
     SelectX();
     int shown = 0;
-    f->runner.On(WindowName<link_tag>(), [&](FormWindow &) {
+    f->runner.On<link_tag>([&](FormWindow &) {
         ++shown;
         return 0;
     });

@@ -443,7 +443,7 @@ private slots:
         MainFixture real;
         real.realBrowser = true;
         real.Start();
-        auto *w = real.window->Windows().Get<ScriptBuilder>(WindowName<ScriptBuilder>());
+        auto *w = real.window->Windows().Get<ScriptBuilder>();
         w->show();
         QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
         w->Text1->setPlainText(QStringLiteral(

@@ -8,7 +8,6 @@
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
-#include "support/windowname.h"
 #include "web/browser_dialog.h"
 #include "web/browser_list.h"
 #include "web/browserpreview.h"
@@ -135,7 +134,7 @@ void TestBrowserWindows::OnDialog(const QString &name)
 
 void TestBrowserWindows::OnDialogWith(std::function<void(browser_dialog &)> handler)
 {
-    f->runner.On(kDialog, [handler](FormWindow &w) {
+    f->runner.On<browser_dialog>([handler](FormWindow &w) {
         handler(static_cast<browser_dialog &>(w));
         return 0;
     });
@@ -143,7 +142,7 @@ void TestBrowserWindows::OnDialogWith(std::function<void(browser_dialog &)> hand
 
 void TestBrowserWindows::OnList(std::function<void(browser_list &)> handler)
 {
-    f->runner.On(kList, [handler](FormWindow &w) {
+    f->runner.On<browser_list>([handler](FormWindow &w) {
         handler(static_cast<browser_list &>(w));
         return 0;
     });
@@ -190,7 +189,7 @@ void TestBrowserWindows::dialogListsProgramsOnly()
         emit dialog.File1->itemActivated(dialog.File1->currentItem());
         QVERIFY(!dialog.isVisible());
     });
-    f->Ctx().windows.ShowModal(kDialog);
+    f->Ctx().windows.ShowModal<browser_dialog>();
     QCOMPARE(Table().browser_names, QStringList({"firefox"}));
 
     // The next showing starts with an empty path in the same folder.
@@ -200,7 +199,7 @@ void TestBrowserWindows::dialogListsProgramsOnly()
         QCOMPARE(dialog.Chooser().FileCount(), 3);
         dialog.Command2->click();
     });
-    f->Ctx().windows.ShowModal(kDialog);
+    f->Ctx().windows.ShowModal<browser_dialog>();
     QCOMPARE(Table().browser_dialog_cancelled, 1);
 }
 
@@ -290,7 +289,7 @@ void TestBrowserWindows::fullListRegistersNothing()
         QVERIFY(dialog.isVisible());
         dialog.Command2->click();
     });
-    f->Ctx().windows.ShowModal(kDialog);
+    f->Ctx().windows.ShowModal<browser_dialog>();
     QCOMPARE(Table().browser_count(), kBrowserCapacity);
     QCOMPARE(Table().default_browser_name, QStringLiteral("firefox"));
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
@@ -458,7 +457,7 @@ void TestBrowserWindows::listFileWrittenOnlyAtExit()
 {
     Start();
     OnDialog(QStringLiteral("firefox"));
-    f->Ctx().windows.ShowModal(kDialog);
+    f->Ctx().windows.ShowModal<browser_dialog>();
     const QString listFile = cwd->File(QStringLiteral("qv~allbrowsers.qv"));
     QCOMPARE(ReadBytes(listFile), QByteArray());
 
@@ -515,7 +514,7 @@ void TestBrowserWindows::fieldsThatDoNotFitAreRefused()
         if (dialog.isVisible())
             dialog.Command2->click();
     });
-    f->Ctx().windows.ShowModal(kDialog);
+    f->Ctx().windows.ShowModal<browser_dialog>();
     if (refusal.isEmpty()) {
         QCOMPARE(Table().browser_names, QStringList({name}));
         QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))).mid(20).trimmed(),

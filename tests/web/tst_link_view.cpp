@@ -165,7 +165,7 @@ void TestLinkView::exitEndsProgramWithOwnWindowsOpen()
 {
     OpenView();
     f->window->MenuItem(QStringLiteral("bookmark"))->trigger();
-    f->Ctx().windows.ShowModeless(QString::fromLatin1(bookmark_dialog::kName));
+    f->Ctx().windows.ShowModeless<bookmark_dialog>();
     QVERIFY(f->Loaded<bookmark_predialog>()->isVisible());
     QVERIFY(f->Loaded<bookmark_dialog>()->isVisible());
 

@@ -95,7 +95,7 @@ void TestUpload::shorterPathReplacesFirst()
     Choose(QStringLiteral("publish-site"));
     Upload();
     Choose(QStringLiteral("up"));
-    f->Ctx().windows.ShowModal(QString::fromLatin1(open_wpwiz::kName));
+    f->Ctx().windows.ShowModal<open_wpwiz>();
     QCOMPARE(Remembered(), Bin(QStringLiteral("up")).toUtf8());
     Upload();
     QCOMPARE(Launches().last().program, Bin(QStringLiteral("up")));

@@ -18,7 +18,6 @@
 
 namespace
 {
-const QString kFind = WindowName<find_dialog>();
 const QString kFinished = QStringLiteral("Finished searching the current page.");
 
 constexpr VbColor kWordColor = RGB(10, 20, 30);
@@ -96,11 +95,11 @@ private:
     find_dialog &Open()
     {
         f->window->MenuItem(QStringLiteral("find"))->trigger();
-        find_dialog *w = f->window->Windows().Loaded<find_dialog>(kFind);
+        find_dialog *w = f->window->Windows().Loaded<find_dialog>();
         Q_ASSERT(w);
         return *w;
     }
-    bool IsLoaded() const { return f->window->Windows().Loaded(kFind) != nullptr; }
+    bool IsLoaded() const { return f->window->Windows().Loaded<find_dialog>() != nullptr; }
     Selection Selected() { return {Editor().SelStart(), Editor().SelLength()}; }
     int UndoDepth() { return f->window->State().DocumentTable.current().undo.Depth(); }
     const RecordedBox &LastBox() const { return f->messages.boxes.last(); }
@@ -118,7 +117,7 @@ void TestFindDialog::opensFromMenuAndToolbar()
     QVERIFY(button && button->isEnabled());
 
     button->trigger();
-    auto *w = f->window->Windows().Loaded<find_dialog>(kFind);
+    auto *w = f->window->Windows().Loaded<find_dialog>();
     QVERIFY(w && w->isVisible());
     QVERIFY(!w->isModal());
     // Owned by the main window, above it.

@@ -279,7 +279,7 @@ void TestMediaPreviewBrowser::previewsInTheRealBrowser()
     QVERIFY(gif.startsWith("GIF"));
     const int logoWidth = uchar(gif[6]) | uchar(gif[7]) << 8;
     WriteBytes(MediaFolder() + u'/' + kOddName, gif);
-    auto *w = main.window->Windows().Get<frmMediaWiz>(QString::fromLatin1(frmMediaWiz::kName));
+    auto *w = main.window->Windows().Get<frmMediaWiz>();
     w->show();
     const auto imageSize = [w] {
         QString size;
