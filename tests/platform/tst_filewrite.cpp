@@ -398,11 +398,10 @@ private slots:
     // locked so that another editor's removal of leftovers leaves it alone.
     void aNamedNewFileIsLockedWhileItIsWritten()
     {
-        TempCwd cwd;
-        const FuseMount fuse(cwd.File(QStringLiteral("source")), cwd.File(QStringLiteral("mirror")));
-        if (!fuse.Mounted())
-            QSKIP(qPrintable(fuse.Why()));
-        const QString folder = cwd.File(QStringLiteral("mirror"));
+        const FuseMount fuse;
+        if (!fuse.Unavailable().isEmpty())
+            QSKIP(qPrintable(fuse.Unavailable()));
+        const QString folder = fuse.MountPoint();
         const QString path = folder + QStringLiteral("/page.htm");
         WriteBytes(path, "old");
         QStringList during;
