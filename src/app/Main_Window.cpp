@@ -15,6 +15,7 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/installer.h"
+#include "core/previewpage.h"
 #include "elements/install.h"
 #include "markup/install.h"
 #include "markup/tagbars.h"
@@ -337,7 +338,7 @@ void Main_Window::Shutdown()
     // Every step is best effort: nothing here may keep the program from ending.
     const DocumentTable &table = state_.DocumentTable;
     for (int i = 1; i <= table.doc_count(); ++i)
-        docs_->DeletePreviewPage(table.doc(i).doc_temp_path);
+        DeletePreviewPage(&table, table.doc(i).doc_temp_path);
     // Browsers added during the run would be lost without a word.
     const WriteResult saved = SaveBrowserList(state_.BrowserTable);
     if (!saved.ok)

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/previewpage.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"

@@ -2,7 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
-#include "core/scratchpage.h"
+#include "core/previewpage.h"
 #include "core/sharedstate.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
@@ -35,7 +35,7 @@ OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QSt
     ctx.docs.ShowCurrentDocument();
     // The document is named first, so a file of the preview page's name that is this very document
     // is kept.
-    ctx.docs.DeletePreviewPage(std::exchange(doc.doc_temp_path, PreviewPageOf(path)));
+    DeletePreviewPage(&ctx.docs.Table(), std::exchange(doc.doc_temp_path, PreviewPageOf(path)));
     return OpenResult::Opened;
 }
 
@@ -77,7 +77,7 @@ bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &
     doc.doc_title = title;
     doc.doc_temp_path = PreviewPageOf(path);
     if (!oldPageIsDocument)
-        ctx.docs.DeletePreviewPage(oldPage);
+        DeletePreviewPage(&ctx.docs.Table(), oldPage);
     ctx.mainWindow->setWindowTitle(ctx.docs.Caption());
     return true;
 }

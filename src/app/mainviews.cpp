@@ -7,7 +7,6 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
-#include "core/scratchpage.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
@@ -151,7 +150,7 @@ void MainViews::ToggleInternalPreview()
     }
     SetPreviewMode(true);
     const QString page = state.DocumentTable.current().doc_temp_path;
-    const WriteResult written = window_.Docs().WritePreviewPage();
+    const WriteResult written = window_.Docs().WriteCurrentPreviewPage();
     QApplication::processEvents();
     ShowWrittenPage(*area_.WebBrowser1, page, written);
 }
@@ -198,7 +197,7 @@ void MainViews::LeaveCommandMode(const QString &command)
 void MainViews::FloatPreview()
 {
     const QString page = DataFilePath(kMediaPreviewName);
-    const WriteResult written = WriteScratchPage(window_.State().DocumentTable, page,
+    const WriteResult written = WritePreviewPage(window_.State().DocumentTable, page,
                                                  EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
     auto *previewer = window_.Windows().ShowModeless<FloatPreviewer>();
     ShowWrittenPage(*previewer->WebBrowser1, page, written);

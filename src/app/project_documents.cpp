@@ -3,6 +3,7 @@
 #include "app/documentio.h"
 #include "core/appcontext.h"
 #include "core/documents.h"
+#include "core/previewpage.h"
 #include "platform/richtextbox.h"
 
 #include <QFileInfo>
@@ -74,6 +75,6 @@ void ReplaceOpenDocuments(AppContext &ctx, std::vector<Document> documents)
         for (int i = 1; i <= table.doc_count() && !inUse; ++i)
             inUse = table.doc(i).doc_temp_path == page;
         if (!inUse)
-            ctx.docs.DeletePreviewPage(page);
+            DeletePreviewPage(&table, page);
     }
 }

@@ -1,6 +1,6 @@
 #include "core/documents.h"
 
-#include "core/scratchpage.h"
+#include "core/previewpage.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
@@ -222,7 +222,7 @@ void Documents::CloseCurrentDocument()
                             QStringLiteral("Delete Current Page")))
         return;
     const int closing = table.current_doc;
-    DeletePreviewPage(table.doc(closing).doc_temp_path);
+    DeletePreviewPage(&table, table.doc(closing).doc_temp_path);
     table.Remove(closing);
     if (closing > table.doc_count())
         table.current_doc = closing - 1;
@@ -230,13 +230,8 @@ void Documents::CloseCurrentDocument()
     RefreshUndoEnabled();
 }
 
-WriteResult Documents::WritePreviewPage()
+WriteResult Documents::WriteCurrentPreviewPage()
 {
     const Document &doc = state_.DocumentTable.current();
-    return WriteScratchPage(state_.DocumentTable, doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format));
-}
-
-void Documents::DeletePreviewPage(const QString &path)
-{
-    DeleteScratchPage(state_.DocumentTable, path);
+    return WritePreviewPage(state_.DocumentTable, doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format));
 }

@@ -17,10 +17,6 @@
 class RichTextBox;
 class MessageService;
 
-// The name of a document's preview page, in its file's folder or, while it has none, in the
-// current directory.
-inline const QString kPreviewPageName = QStringLiteral("qv~htmtemp.htm");
-
 class Documents : public QObject
 {
     Q_OBJECT
@@ -56,10 +52,8 @@ public:
     void CloseCurrentDocument();
 
     // Writes what the editor holds now, saved or not, to the current document's preview page, in
-    // the document's own encoding; refused where an open document's file lies (see scratchpage.h).
-    WriteResult WritePreviewPage();
-    // Deletes a preview page unless it is an open document's own file.
-    void DeletePreviewPage(const QString &path);
+    // the document's own encoding (see previewpage.h).
+    WriteResult WriteCurrentPreviewPage();
 
     bool UndoAvailable() const;
     // Enables the Undo item exactly when the current document has a level to restore.

@@ -3,8 +3,76 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "platform/browserview.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+// True when a page at page would lie on the document file at document: the same path, the same
+// entry reached through another spelling (a linked folder, a second name of the file), or the
+// file the document's path links to.
+bool LiesOn(const QString &page, const std::optional<FileIdentity> &pageEntry, const QString &document)
+{
+    // An untitled document's path is its title, no file.
+    if (document.isEmpty() || !QDir::isAbsolutePath(document))
+        return false;
+    if (QDir::cleanPath(page) == QDir::cleanPath(document))
+        return true;
+    if (!pageEntry)
+        return false;
+    const std::optional<FileIdentity> entry = IdentityOfEntry(document);
+    if (entry && entry->IsSameFile(*pageEntry))
+        return true;
+    const std::optional<FileIdentity> file = IdentityOfFile(document);
+    return file && file->IsSameFile(*pageEntry);
+}
+
+} // namespace
+
+bool IsOpenDocumentFile(const DocumentTable &table, const QString &path)
+{
+    const QString page = QFileInfo(path).absoluteFilePath();
+    const std::optional<FileIdentity> entry = IdentityOfEntry(page);
+    for (int i = 1; i <= table.doc_count(); ++i) {
+        const Document &doc = table.doc(i);
+        if (LiesOn(page, entry, doc.doc_path) || LiesOn(page, entry, doc.doc_save_path))
+            return true;
+    }
+    return false;
+}
+
+WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content)
+{
+    if (IsOpenDocumentFile(table, path))
+        return {false, QStringLiteral("An open document is saved under that name.")};
+    return ReplaceFile(path, content, FileRole::ScratchFile);
+}
+
+void DeletePreviewPage(const DocumentTable *documents, const QString &path, const std::optional<FileIdentity> &written)
+{
+    if (path.isEmpty() || (documents && IsOpenDocumentFile(*documents, path)))
+        return;
+    if (written && IdentityOfEntry(path) != written)
+        return;
+    QFile::remove(path);
+}
+
+QString PageNotWrittenText(const QString &path, const WriteResult &written)
+{
+    return QStringLiteral("The preview page %1 could not be written: %2").arg(path, written.error);
+}
+
+void ShowWrittenPage(BrowserView &browser, const QString &path, const WriteResult &written)
+{
+    if (written.ok)
+        browser.ShowFile(path);
+    else
+        browser.ShowNotice(PageNotWrittenText(path, written));
+}
 
 DialogPreviewPage::DialogPreviewPage(AppContext &ctx) : ctx_(ctx), docs_(&ctx.docs) {}
 
@@ -15,19 +83,22 @@ DialogPreviewPage::~DialogPreviewPage()
 
 void DialogPreviewPage::Show(const QString &path, const QByteArray &content, BrowserView &browser)
 {
-    if (!page_.Path().isEmpty() && page_.Path() != path)
+    if (!path_.isEmpty() && path_ != path)
         Delete();
     ctx_.state.media_preview_path = path;
-    const WriteResult written = WriteScratchPage(ctx_.docs.Table(), path, content);
-    if (written.ok)
-        page_ = WrittenPage(path);
+    const WriteResult written = WritePreviewPage(ctx_.docs.Table(), path, content);
+    if (written.ok) {
+        path_ = path;
+        written_ = IdentityOfEntry(path);
+    }
     ShowWrittenPage(browser, path, written);
 }
 
 void DialogPreviewPage::Delete()
 {
-    // Once the documents are gone (the end of the run), the file the dialog wrote is known by itself.
-    if (page_.IsStillThere() && (!docs_ || !IsOpenDocumentFile(docs_->Table(), page_.Path())))
-        QFile::remove(page_.Path());
-    page_ = WrittenPage();
+    // A page whose file could not be told after the write is left alone.
+    if (written_)
+        DeletePreviewPage(docs_ ? &docs_->Table() : nullptr, path_, written_);
+    path_.clear();
+    written_.reset();
 }

@@ -2,7 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/documents.h"
-#include "core/scratchpage.h"
+#include "core/previewpage.h"
 #include "core/sharedstate.h"
 #include "platform/fileread.h"
 #include "platform/launcher.h"
@@ -63,7 +63,7 @@ void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeSta
     }
     // A browser started on a page that could not be written would show what the page held before.
     const QString page = ctx_.state.DocumentTable.current().doc_temp_path;
-    if (const WriteResult written = ctx_.docs.WritePreviewPage(); !written.ok) {
+    if (const WriteResult written = ctx_.docs.WriteCurrentPreviewPage(); !written.ok) {
         ctx_.messages.Error(PageNotWrittenText(page, written));
         return;
     }

@@ -220,10 +220,10 @@ private slots:
         QString folder = temporary.path();
         std::optional<FuseMount> fuse;
         if (place == u"FUSE") {
-            fuse.emplace(temporary.path() + QStringLiteral("/source"), temporary.path() + QStringLiteral("/mirror"));
-            if (!fuse->Mounted())
-                QSKIP(qPrintable(fuse->Why()));
-            folder = temporary.path() + QStringLiteral("/mirror");
+            fuse.emplace(folder);
+            if (!fuse->Unavailable().isEmpty())
+                QSKIP(qPrintable(fuse->Unavailable()));
+            folder = fuse->MountPoint();
         } else if (place == u"tmpfs" && FileSystemName(folder) != u"tmpfs") {
             QSKIP("/dev/shm is no tmpfs here");
         }

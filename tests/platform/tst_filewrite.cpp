@@ -1,6 +1,6 @@
 // Writing files whole. What the writer guaranteed before it learnt to keep the user's file, and
 // still does (each kept with a test here or in the one named):
-// - scratch pages and the program's data files are never written through a symbolic link: a link
+// - preview pages and the program's data files are never written through a symbolic link: a link
 //   in their place, one to nothing too, is replaced (aLinkIsReplacedNeverWrittenThrough,
 //   core/tst_datafilewrites);
 // - a link to nothing counts as a taken name, and is replaced only after the overwrite question
@@ -284,7 +284,7 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QByteArray>("after");
-        for (const char *writer : {"scratch page", "data file"}) {
+        for (const char *writer : {"preview page", "data file"}) {
             const bool rewrite = QByteArray(writer) == "data file";
             // A rewrite keeps what the file the link named held past the new bytes.
             QTest::addRow("%s: a link to a file", writer)
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(QFile::link(link == u"device" ? QStringLiteral("/dev/full") : target, path));
 
         const WriteResult result =
-            writer == u"scratch page" ? ReplaceFile(path, "ab", FileRole::ScratchFile) : WriteFromStart(path, "ab");
+            writer == u"preview page" ? ReplaceFile(path, "ab", FileRole::ScratchFile) : WriteFromStart(path, "ab");
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(!QFileInfo(path).isSymLink());
         QTEST(ReadBytes(path), "after");
@@ -398,11 +398,10 @@ private slots:
     // locked so that another editor's removal of leftovers leaves it alone.
     void aNamedNewFileIsLockedWhileItIsWritten()
     {
-        TempCwd cwd;
-        const FuseMount fuse(cwd.File(QStringLiteral("source")), cwd.File(QStringLiteral("mirror")));
-        if (!fuse.Mounted())
-            QSKIP(qPrintable(fuse.Why()));
-        const QString folder = cwd.File(QStringLiteral("mirror"));
+        const FuseMount fuse;
+        if (!fuse.Unavailable().isEmpty())
+            QSKIP(qPrintable(fuse.Unavailable()));
+        const QString folder = fuse.MountPoint();
         const QString path = folder + QStringLiteral("/page.htm");
         WriteBytes(path, "old");
         QStringList during;

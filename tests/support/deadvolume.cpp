@@ -5,9 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTest>
-#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -28,17 +26,6 @@ QByteArray Escaped(const QString &field)
             escaped += c;
     }
     return escaped;
-}
-
-// Whether the mount table the kernel shows this process lists the mount point.
-bool KernelLists(const QString &mountPoint)
-{
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QList<MountEntry> entries = ParseMountInfo(table.readAll());
-    return std::any_of(entries.cbegin(), entries.cend(),
-                       [&mountPoint](const MountEntry &entry) { return entry.mountPoint == mountPoint; });
 }
 
 // A process of its own session, so it outlives this one even when the test run kills it: after
@@ -96,58 +83,29 @@ void DeadVolume::AddRows()
     QTest::newRow("stopped FUSE mount") << true;
 }
 
-DeadVolume::DeadVolume(Kind kind) : kind_(kind)
+DeadVolume::DeadVolume(Kind kind)
 {
-    QDir(dir_.path()).mkpath(QStringLiteral("source/inside"));
-    QFile(dir_.filePath(QStringLiteral("source/page.htm"))).open(QIODevice::WriteOnly);
-    mountPoint_ = dir_.filePath(QStringLiteral("volume"));
+    // The volume holds what the test's windows would show of it.
+    QString content;
     if (kind == Kind::StoppedFuse) {
-        QDir(dir_.path()).mkdir(QStringLiteral("volume"));
-        MountFuse();
+        fuse_.emplace();
+        mountPoint_ = fuse_->MountPoint();
+        content = fuse_->Source();
     } else {
-        // The stand-in's folder holds what the mounted volume would show.
-        QDir(dir_.path()).rename(QStringLiteral("source"), QStringLiteral("volume"));
+        content = mountPoint_ = dir_.filePath(QStringLiteral("volume"));
         table_ = std::make_unique<FakeMountTable>(
             QList<MountEntry>{{QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/vda1")},
                               {mountPoint_, QStringLiteral("fuse.sshfs"), QStringLiteral("user@host:/")}});
     }
-}
-
-void DeadVolume::MountFuse()
-{
-    for (const char *program : {"bindfs", "fusermount3"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
-            unavailable_ = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(program));
-            return;
-        }
-    }
-    if (!QFile::exists(QStringLiteral("/dev/fuse"))) {
-        unavailable_ = QStringLiteral("this machine has no /dev/fuse");
-        return;
-    }
-    server_.start(QStringLiteral("bindfs"),
-                  {QStringLiteral("-f"), dir_.filePath(QStringLiteral("source")), mountPoint_});
-    const bool mounted =
-        QTest::qWaitFor([this] { return IsMounted() || server_.state() == QProcess::NotRunning; }, 10000) &&
-        IsMounted();
-    if (!mounted) {
-        unavailable_ = QStringLiteral("bindfs cannot mount here: %1")
-                           .arg(QString::fromLocal8Bit(server_.readAllStandardError()).trimmed());
-        server_.kill();
-        server_.waitForFinished();
-    }
-}
-
-bool DeadVolume::IsMounted() const
-{
-    return KernelLists(mountPoint_);
+    QDir().mkpath(content + QStringLiteral("/inside"));
+    QFile(content + QStringLiteral("/page.htm")).open(QIODevice::WriteOnly);
 }
 
 void DeadVolume::Stop()
 {
-    if (kind_ == Kind::StoppedFuse) {
-        watchdog_ = StartWatchdog(server_.processId(), mountPoint_, kWatchdogSeconds);
-        kill(pid_t(server_.processId()), SIGSTOP);
+    if (fuse_) {
+        watchdog_ = StartWatchdog(fuse_->ServerPid(), mountPoint_, kWatchdogSeconds);
+        kill(pid_t(fuse_->ServerPid()), SIGSTOP);
         return;
     }
     gate_ = std::make_shared<Gate>();
@@ -161,10 +119,10 @@ void DeadVolume::Stop()
 
 bool DeadVolume::StillStopped() const
 {
-    if (kind_ != Kind::StoppedFuse)
+    if (!fuse_)
         return true;
     // The state follows the command's name in parentheses: "T" while the server is stopped.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(server_.processId()));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(fuse_->ServerPid()));
     if (!stat.open(QIODevice::ReadOnly))
         return false;
     const QByteArray line = stat.readAll();
@@ -172,7 +130,7 @@ bool DeadVolume::StillStopped() const
     return end >= 0 && line.mid(end + 2, 1) == "T";
 }
 
-void DeadVolume::Resume()
+DeadVolume::~DeadVolume()
 {
     if (gate_) {
         SetVolumeGate({});
@@ -182,22 +140,8 @@ void DeadVolume::Resume()
         }
         gate_->opened.notify_all();
     }
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    kill(pid_t(server_.processId()), SIGCONT);
-    // Quietly: the watchdog may have unmounted it already.
-    QProcess unmount;
-    unmount.start(QStringLiteral("fusermount3"), {QStringLiteral("-uz"), mountPoint_});
-    unmount.waitForFinished();
-    if (!server_.waitForFinished(10000)) {
-        server_.kill();
-        server_.waitForFinished();
-    }
-}
-
-DeadVolume::~DeadVolume()
-{
-    Resume();
+    // Resumed and unmounted before the watchdog goes (the watchdog may have done it already).
+    fuse_.reset();
     if (watchdog_ > 0) {
         // The watchdog and its sleep, a process group of their own once it has started.
         kill(-watchdog_, SIGKILL);

@@ -1,58 +1,41 @@
 #pragma once
-// A FUSE file system for a test's duration: bindfs mirrors a folder onto another. FUSE keeps no
-// unnamed files (O_TMPFILE), so writers there need a named new file. Where the machine cannot
-// mount one (no /dev/fuse, no right to mount, no bindfs) Mounted() is false and Why() says why, for
-// the test's skip. The mount always goes with the object (fusermount3 -uz, which does not wait).
+// A FUSE file system for a test's duration: bindfs mirrors a folder onto another, both in a
+// temporary folder of its own. FUSE keeps no unnamed files (O_TMPFILE), so writers there need a
+// named new file; and its server is a process a test can stop, to make a mount that does not
+// answer (see deadvolume.h).
+//
+// Where the machine cannot mount one (no bindfs or fusermount3, no /dev/fuse, a user who may not
+// open it) Unavailable() says why, for the test's skip. The server runs in the foreground as this
+// process's child; the mount goes with the object whatever happened: the server is resumed (a test
+// may have stopped it), unmounted with fusermount3 -uz, which waits for no one, and waited for. If
+// this process dies first, the server is told to end (and unmounts itself) as soon as it runs.
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QString>
-
-#include <sys/vfs.h>
+#include <QTemporaryDir>
 
 class FuseMount
 {
 public:
-    // Mirrors source onto mountPoint (both made when missing).
-    FuseMount(const QString &source, const QString &mountPoint) : mountPoint_(mountPoint)
-    {
-        QDir().mkpath(source);
-        QDir().mkpath(mountPoint);
-        QProcess bindfs;
-        bindfs.start(QStringLiteral("bindfs"), {source, mountPoint});
-        if (!bindfs.waitForStarted()) {
-            why_ = QStringLiteral("bindfs cannot be started");
-            return;
-        }
-        // bindfs returns once the file system is mounted, or at once when it cannot be.
-        if (!bindfs.waitForFinished(10000)) {
-            bindfs.kill();
-            bindfs.waitForFinished();
-        }
-        struct statfs fs {
-        };
-        constexpr long kFuseMagic = 0x65735546;
-        mounted_ = ::statfs(QFile::encodeName(mountPoint).constData(), &fs) == 0 && long(fs.f_type) == kFuseMagic;
-        if (!mounted_)
-            why_ = QStringLiteral("no FUSE file system could be mounted here: %1")
-                       .arg(QString::fromLocal8Bit(bindfs.readAllStandardError()).trimmed());
-    }
-    ~FuseMount()
-    {
-        if (!mounted_)
-            return;
-        QProcess unmount;
-        unmount.start(QStringLiteral("fusermount3"), {QStringLiteral("-uz"), mountPoint_});
-        unmount.waitForFinished(10000);
-    }
+    // A new temporary folder in parent: "source", mirrored onto "mirror".
+    explicit FuseMount(const QString &parent = QDir::tempPath());
+    ~FuseMount();
     FuseMount(const FuseMount &) = delete;
     FuseMount &operator=(const FuseMount &) = delete;
 
-    bool Mounted() const { return mounted_; }
-    QString Why() const { return why_; }
+    // Why no file system is mounted; empty when it is.
+    QString Unavailable() const { return unavailable_; }
+    QString Source() const { return dir_.filePath(QStringLiteral("source")); }
+    QString MountPoint() const { return dir_.filePath(QStringLiteral("mirror")); }
+    // The FUSE server's process id.
+    qint64 ServerPid() const { return server_.processId(); }
 
 private:
-    QString mountPoint_;
-    QString why_;
-    bool mounted_ = false;
+    bool IsMounted() const;
+    void Unmount();
+
+    QTemporaryDir dir_;
+    QString mountPoint_; // as the kernel's mount table spells it
+    QString unavailable_;
+    QProcess server_;
 };

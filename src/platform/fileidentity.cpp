@@ -1,0 +1,31 @@
+#include "platform/fileidentity.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+namespace
+{
+
+std::optional<FileIdentity> Identity(int result, const struct stat &st)
+{
+    if (result != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino),
+                        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<FileIdentity> IdentityOfEntry(const QString &path)
+{
+    struct stat st {
+    };
+    return Identity(::lstat(QFile::encodeName(path).constData(), &st), st);
+}
+
+std::optional<FileIdentity> IdentityOfFile(const QString &path)
+{
+    struct stat st {
+    };
+    return Identity(::stat(QFile::encodeName(path).constData(), &st), st);
+}

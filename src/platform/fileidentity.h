@@ -1,0 +1,23 @@
+#pragma once
+// Which file a name stands for, as the system tells files apart: by device and inode, so two
+// spellings of one path, or two hard links of one file, give the same file; and when it was last
+// modified, so a file rewritten under the same name can be told from the one that was there.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modified = 0; // nanoseconds
+
+    bool IsSameFile(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
+    // The same file, unchanged.
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The entry at path itself: a symbolic link there is the link, not what it names. Empty when there
+// is none.
+std::optional<FileIdentity> IdentityOfEntry(const QString &path);
+// The file that path leads to through its links. Empty when it leads nowhere.
+std::optional<FileIdentity> IdentityOfFile(const QString &path);
