@@ -5,7 +5,6 @@
 #include "core/previewpage.h"
 #include "core/sharedstate.h"
 #include "platform/datafiles.h"
-#include "platform/filechooser.h"
 #include "platform/fileread.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"

@@ -1,6 +1,7 @@
 #include "core/filewindow.h"
 
 #include "core/appcontext.h"
+#include "platform/datafiles.h"
 #include "platform/filenames.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"

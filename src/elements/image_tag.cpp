@@ -4,6 +4,7 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
+#include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/filecopy.h"
 #include "platform/filewrite.h"

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/twips.h"
 

@@ -5,7 +5,7 @@
 #include "core/pickers.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
-#include "platform/filechooser.h"
+#include "platform/datafiles.h"
 #include "platform/filewrite.h"
 #include "platform/twips.h"
 

@@ -4,7 +4,7 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
-#include "platform/filechooser.h"
+#include "platform/datafiles.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"

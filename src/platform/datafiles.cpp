@@ -4,10 +4,12 @@
 
 QString DataFilePath(const QString &name)
 {
-    QString dir = QDir::currentPath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir + name;
+    return JoinPath(QDir::currentPath(), name);
+}
+
+QString JoinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 QString FileTitleOf(const QString &path)

@@ -1,8 +1,11 @@
 #pragma once
-// The program's data files live in the current directory at the moment of access.
+// Paths, joined and split at "/". The program's data files live in the current directory at the
+// moment of access.
 #include <QString>
 
 QString DataFilePath(const QString &name);
+// The full path of a file in a folder: one "/" between them unless the folder ends with one.
+QString JoinPath(const QString &folder, const QString &name);
 // The text after the last "/" of a path; the whole path when it has none or is one character long.
 QString FileTitleOf(const QString &path);
 // The folder part of a path, without its final "/".

@@ -71,11 +71,6 @@ std::optional<FolderListing> ReadFolder(const QString &folder, bool programsOnly
 
 } // namespace
 
-QString JoinPath(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 FileChooser::FileChooser(QWidget *parent, MessageService &messages, const QString &pattern, Lists lists)
     : QObject(parent), messages_(messages), folder_(QDir::cleanPath(QDir::currentPath())), pattern_(pattern)
 {

@@ -35,9 +35,6 @@ struct FileType {
     QString pattern;
 };
 
-// The full path of a file in a folder: one "/" between them unless the folder ends with one.
-QString JoinPath(const QString &folder, const QString &name);
-
 class FileChooser : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "wizards/frmCreateTemplate.h"
 
 #include "core/appcontext.h"
+#include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/filenames.h"
 #include "platform/filewrite.h"

@@ -4,6 +4,7 @@
 #include "core/documents.h"
 #include "core/filewindow.h"
 #include "core/sharedstate.h"
+#include "platform/datafiles.h"
 #include "platform/dialogfont.h"
 #include "platform/filechooser.h"
 #include "platform/fileread.h"
