@@ -18,8 +18,14 @@ ChildLink::ChildLink(const QStringList &arguments, const QString &startupDocumen
     process_.setWorkingDirectory(work_.path());
     // The embedded browser's notices would bury the table; they are kept for a failure.
     process_.setStandardErrorFile(work_.filePath(QStringLiteral("errors.log")));
-    process_.start(QCoreApplication::applicationFilePath(), arguments);
-    ready_ = ReadLine(120000);
+    // A tool given in QV_BENCH_WRAPPER (e.g. "heaptrack") runs the child, to see where its memory goes.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("QV_BENCH_WRAPPER"));
+    command << QCoreApplication::applicationFilePath() << arguments;
+    process_.start(command.takeFirst(), command);
+    // A wrapper may speak first.
+    const QDeadlineTimer deadline(120000);
+    while (!ready_.startsWith("READY") && !deadline.hasExpired() && process_.state() != QProcess::NotRunning)
+        ready_ = ReadLine(int(std::max<qint64>(1, deadline.remainingTime())));
     if (!ready_.startsWith("READY"))
         std::fprintf(stderr, "child %s did not start: %s\n%s\n", qPrintable(arguments.join(u' ')), ready_.constData(),
                      ErrorTail().constData());

@@ -33,8 +33,8 @@ struct Targets {
     // On the desktop: CPU ticks of an idle editor over 10 s, seconds for 100 typed keys, peak memory
     // before any preview, scrolling to the end against a bare QPlainTextEdit (a factor).
     double idleTicks = 8, typedKeysSeconds = 0.30, peakBeforePreviewMb = 0, scrollRatio = 1.2;
-    // Resident memory growth of a session of random actions from its third minute to its end.
-    double sessionGrowthMb = 10;
+    // Resident memory growth of a session of random actions from its third minute on.
+    double sessionGrowthMbPerMinute = 1;
 };
 // The targets of the nearest page size measured for them (1.9 MB or 8.4 MB).
 Targets TargetsFor(double pageMb);

@@ -1,9 +1,9 @@
 // The benchmark program. Usage:
-//   quorvane_bench [--size MB] [--runs N] [--samples N] [--desktop | --session MINUTES] [page.html]
+//   quorvane_bench [--size MB] [--runs N] [--samples N] [--desktop | --memory MINUTES] [page.html]
 // Without a page it generates one of the given size (default 1.9 MB). It prints one table: by
 // default of the offscreen figures (start-up and opening in fresh processes of this program, the
 // rest medians measured in this process); with --desktop, of the rows measured on the desktop it
-// runs on; with --session, of the memory of a session of random actions that long.
+// runs on; with --memory, of the memory of a session of random actions that long.
 #include "benchoptions.h"
 #include "benchpage.h"
 #include "desktopchild.h"
@@ -142,13 +142,13 @@ int main(int argc, char **argv)
             samples = std::max(1, args[++i].toInt());
         else if (args[i] == u"--desktop")
             desktop = true;
-        else if (args[i] == u"--session" && i + 1 < args.size())
+        else if (args[i] == u"--memory" && i + 1 < args.size())
             sessionMinutes = std::max(1, args[++i].toInt());
         else if (!args[i].startsWith(u"--"))
             pagePath = QFileInfo(args[i]).absoluteFilePath(); // the runs work in folders of their own
         else {
             std::fprintf(stderr, "usage: quorvane_bench [--size MB] [--runs N] [--samples N] "
-                                 "[--desktop | --session MINUTES] [page.html]\n");
+                                 "[--desktop | --memory MINUTES] [page.html]\n");
             return 2;
         }
     }

@@ -2,12 +2,14 @@
 
 #include "benchwindow.h"
 #include "childanswers.h"
+#include "measure.h"
 
 #include "app/Main_Window.h"
 #include "app/editingarea.h"
 #include "app/mainviews.h"
 #include "app/programstart.h"
 #include "core/commands.h"
+#include "core/documenttable.h"
 #include "platform/browserview.h"
 #include "platform/commondialogs.h"
 #include "platform/formwindow.h"
@@ -76,6 +78,12 @@ public:
         QTimer::singleShot(kPauseMs, this, [this] { Next(); });
     }
     int Count() const { return count_; }
+    // Characters the page's undo and redo levels below their tops hold.
+    qsizetype UndoCharacters() const
+    {
+        const Document &doc = window_.State().DocumentTable.current();
+        return doc.undo.CharactersBelowTop() + doc.redo.CharactersBelowTop();
+    }
 
 private:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -224,6 +232,9 @@ int RunSessionChild(int argc, char **argv)
     ServeQuestions(&window, [&](const QByteArray &question) {
         if (question == "count")
             Answer("COUNT " + QByteArray::number(session.Count()));
+        else if (question == "heap")
+            Answer("HEAP " + QByteArray::number(double(HeapInUse()) / (1024.0 * 1024.0), 'f', 1) + ' ' +
+                   QByteArray::number(session.UndoCharacters()));
         else
             Answer("UNKNOWN " + question);
     });

@@ -3,8 +3,8 @@
 # measures a generated 1.9 MB page and a generated 8.4 MB page offscreen, then both on a desktop of
 # its own (xcb under Xvfb with openbox, as users run it), then the memory of a 15-minute session of
 # random actions on the 1.9 MB page. Arguments go to the program instead:
-# [--size MB] [--runs N] [--samples N] [--desktop | --session MINUTES] [page.html]; with --desktop
-# or --session it runs on a desktop of its own.
+# [--size MB] [--runs N] [--samples N] [--desktop | --memory MINUTES] [page.html]; with --desktop
+# or --memory it runs on a desktop of its own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -22,10 +22,10 @@ if [ $# -eq 0 ]; then
   echo
   desktop --desktop --size 8.4
   echo
-  desktop --session 15 --size 1.9
+  desktop --memory 15 --size 1.9
 else
   case " $* " in
-    *" --desktop "* | *" --session "*) desktop "$@" ;;
+    *" --desktop "* | *" --memory "*) desktop "$@" ;;
     *) offscreen "$@" ;;
   esac
 fi
