@@ -27,6 +27,12 @@ double Slope(const QList<double> &samples)
     const double d = n * sxx - sx * sx;
     return d > 0 ? (n * sxy - sx * sy) / d : 0;
 }
+
+// The heap in use of the session's editor, in MB.
+double HeapMb(ChildLink &child)
+{
+    return child.Ask("heap").split(' ').value(1).toDouble();
+}
 } // namespace
 
 QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets &targets)
@@ -39,13 +45,13 @@ QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets
     // the allocator, the OpenGL driver or the browser engine keep.
     // A minute's figure is the median of six samples taken 10 s apart: a whole-page action holds
     // a few copies of the page for a moment, which says nothing about growth.
-    QList<double> resident{child.MemoryMb("VmRSS")}, heap{child.Ask("heap").mid(5).toDouble()};
+    QList<double> resident{child.MemoryMb("VmRSS")}, heap{HeapMb(child)};
     for (int minute = 1; minute <= minutes; ++minute) {
         QList<double> residentSamples, heapSamples;
         for (int sample = 0; sample < 6; ++sample) {
             QThread::sleep(10);
             residentSamples.append(child.MemoryMb("VmRSS"));
-            heapSamples.append(child.Ask("heap").mid(5).toDouble());
+            heapSamples.append(HeapMb(child));
         }
         resident.append(residentSamples.contains(-1) ? -1 : Median(residentSamples));
         heap.append(Median(heapSamples));
@@ -54,6 +60,7 @@ QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets
                      heap.last());
     }
     const QByteArray count = child.Ask("count");
+    const qint64 undoCharacters = child.Ask("heap").split(' ').value(2).toLongLong();
     if (resident.last() < 0 || !count.startsWith("COUNT "))
         return {Figure{name, QStringLiteral("the editor ended during the session"), QString(), std::nullopt}};
 
@@ -68,7 +75,9 @@ QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets
                         .arg(minutes)
                         .arg(series(resident))
                         .arg(child.MemoryMb("VmHWM"), 0, 'f', 0)
-                        .arg(series(heap));
+                        .arg(series(heap)) +
+                    QStringLiteral(" (the undo and redo levels hold %1 million characters at the end)")
+                        .arg(double(undoCharacters) / 1e6, 0, 'f', 1);
     if (minutes < kSettledMinute + 2)
         return {Figure{name, value, QString(), std::nullopt}};
     const double slope = Slope(resident.mid(kSettledMinute));
