@@ -44,7 +44,7 @@ WriteResult WriteCurrentDocumentQuietly(AppContext &ctx, const QString &path)
     Document &doc = ctx.docs.Table().current();
     TextFileFormat written;
     const QByteArray bytes = EncodeTextFile(ctx.RichTextBox1.Text(), doc.format, &written);
-    const WriteResult result = ReplaceFile(path, bytes);
+    const WriteResult result = ReplaceFile(path, bytes, FileRole::UserFile);
     if (result.ok)
         doc.format = written;
     return result;

@@ -1,7 +1,8 @@
 #pragma once
 // Documents on disk: reading a file into a new document, and writing the current document in the
-// format it was read in (see textfile.h). A write replaces the whole file through a temporary copy;
-// when it fails the old file is untouched, an "Error" box says why and nothing is reported done.
+// format it was read in (see textfile.h). A write replaces the whole file as filewrite.h's user files
+// are (through links, keeping owner, mode and other names; a read-only file is refused); when it
+// fails the old file is untouched, an "Error" box says why and nothing is reported done.
 #include "platform/filewrite.h"
 
 #include <QString>

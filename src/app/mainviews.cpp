@@ -48,6 +48,11 @@ MainViews::MainViews(Main_Window &window, EditingArea &area) : QObject(&window),
         if (i >= 0)
             TabClicked(i + 1);
     });
+    // The arrow keys (and the wheel) change the tab without a click: the bar follows all the same.
+    connect(tabStrip_, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0)
+            ChooseTagBar(i + 1);
+    });
 
     window_.addToolBarBreak();
     for (const char *name : kTagBarNames) {
@@ -69,13 +74,18 @@ MainViews::MainViews(Main_Window &window, EditingArea &area) : QObject(&window),
 
 void MainViews::TabClicked(int index)
 {
+    tabStrip_->setCurrentIndex(index - 1);
+    ChooseTagBar(index);
+    window_.RichTextBox1->SetFocus();
+}
+
+void MainViews::ChooseTagBar(int index)
+{
     window_.State().tag_bar_index = index;
     for (int i = 1; i <= kTagBarCount; ++i)
         if (i != index)
             TagBar(i)->hide();
     TagBar(index)->show();
-    tabStrip_->setCurrentIndex(index - 1);
-    window_.RichTextBox1->SetFocus();
 }
 
 void MainViews::ShowTagBar(bool visible)

@@ -29,7 +29,11 @@ public:
     QToolBar *Toolbar2() const { return toolbar2_; }
     QTabBar *TabStrip1() const { return tabStrip_; }
 
+    // A click on tab i: its bar, and the keyboard back to the editor.
     void TabClicked(int index);
+    // Tab i became the current one, by a click or by the keyboard: tag_bar_index and its bar alone
+    // shown.
+    void ChooseTagBar(int index);
     void ShowTagBar(bool visible);
     void EnableTagBars();
     void DisableVisibleTagBar();

@@ -1,6 +1,7 @@
 #include "app/programstart.h"
 
 #include "app/Main_Window.h"
+#include "platform/browserview.h"
 #include "platform/windowregistry.h"
 
 #include <QApplication>
@@ -13,11 +14,12 @@ void PrepareApplication()
     // The embedded browser's sandbox cannot run as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareSoftwareDrawing();
 }
 
 void SetUpApplication()
 {
+    SoftwareDrawingReady();
     QApplication::setApplicationName(QStringLiteral("Quorvane Pro"));
     // Outside a desktop session Qt only knows the bare hicolor theme; the toolbar icons need a full one.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));

@@ -2,7 +2,7 @@
 // How the program starts, shared by main() and the benchmark so both measure the same path.
 class Main_Window;
 
-// Before the QApplication exists: settings Qt reads at its creation.
+// Before the QApplication exists: settings Qt reads at its creation (the drawing in software too).
 void PrepareApplication();
 // Once the QApplication exists: its name and icon theme.
 void SetUpApplication();

@@ -83,13 +83,13 @@ void project_saveas_dialog::Ok()
         return;
     const QString path = PathInFolder(name);
     // Any file of that name is asked about, whether the "*.qvj" list shows it or not, and so is a
-    // link, even one to nothing: Yes replaces the link itself.
+    // link, even one to nothing: Yes writes the file a link leads to, or replaces one to nothing.
     if (NameIsTaken(path) &&
         !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
         return;
     const BusyPointer busy(this);
     ctx_.statusText(QStringLiteral("Saving project file..."));
-    const WriteResult result = ReplaceFile(path, *project);
+    const WriteResult result = ReplaceFile(path, *project, FileRole::UserFile);
     if (!result.ok) {
         // The window stays open for another name or Cancel; the old file is untouched.
         ctx_.messages.Error(QStringLiteral("The project file %1 could not be saved: %2").arg(path, result.error));

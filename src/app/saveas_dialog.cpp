@@ -108,7 +108,7 @@ void saveas_dialog::Ok()
     const QString name = Text1->text();
     const QString path = PathInFolder(name);
     // Any file of that name is asked about, whether the list shows it or not, and so is a link,
-    // even one to nothing: Yes replaces the link itself.
+    // even one to nothing: Yes writes the file a link leads to, or replaces one to nothing.
     if (NameIsTaken(path) &&
         !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
         return;

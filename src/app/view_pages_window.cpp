@@ -4,15 +4,23 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "platform/clickrest.h"
 #include "platform/richtextbox.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 
 view_pages_window::view_pages_window(AppContext &ctx, QWidget *owner)
     : FormWindow(FormShape{QStringLiteral("View Page"), 3495, 2055, BorderKind::None}, owner), ctx_(ctx)
 {
     List1 = AddList("List1", 120, 120, 3255, 1815);
-    connect(List1, &QListWidget::itemClicked, this, &view_pages_window::OnClick);
+    // Where a click is released: the list is gone at the first click of a double click, and the
+    // second must not reach the tag toolbar beneath it.
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        SwallowRestOfDoubleClick(released_);
+        OnClick(item);
+    });
     // Enter on an entry chooses it as a click does.
     connect(List1, &QListWidget::itemActivated, this, &view_pages_window::OnClick);
 }
@@ -31,6 +39,13 @@ void view_pages_window::OnClick(QListWidgetItem *item)
     Unload();
     ctx_.RichTextBox1.SetFocus();
     ctx_.docs.RefreshUndoEnabled();
+}
+
+bool view_pages_window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease)
+        released_ = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    return FormWindow::eventFilter(watched, event);
 }
 
 void view_pages_window::paintEvent(QPaintEvent *event)

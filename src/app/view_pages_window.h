@@ -1,6 +1,6 @@
 #pragma once
-// The page list: one line per open document; a click makes that document current and closes the
-// list.
+// The page list: one line per open document; a click (or Enter) makes that document current and
+// closes the list. The rest of a double click whose first click closed it reaches no other window.
 #include "platform/formwindow.h"
 
 struct AppContext;
@@ -18,9 +18,11 @@ public:
     QListWidget *List1 = nullptr;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void OnClick(QListWidgetItem *item);
     AppContext &ctx_;
+    QPoint released_; // where the last click in the list was released, on the screen
 };

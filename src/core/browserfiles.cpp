@@ -65,7 +65,7 @@ void ReadDefaultBrowser(const BrowserTable &table, QString &name, QString &path)
 
 WriteResult SaveBrowserList(const BrowserTable &table)
 {
-    return ReplaceFile(table.browser_list_file, EncodeBrowserList(table));
+    return ReplaceFile(table.browser_list_file, EncodeBrowserList(table), FileRole::DataFile);
 }
 
 WriteResult WriteDefaultBrowser(const BrowserTable &table)

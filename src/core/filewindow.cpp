@@ -6,7 +6,6 @@
 #include "platform/twips.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,7 +15,7 @@ FileWindow::FileWindow(AppContext &ctx, const FormShape &shape, QWidget *owner, 
                        const QList<FileType> &types, const QString &otherPattern)
     : FormWindow(shape, owner), ctx_(ctx)
 {
-    chooser_ = new FileChooser(this, pattern);
+    chooser_ = new FileChooser(this, ctx_.messages, pattern);
     Drive1 = chooser_->Drives();
     Dir1 = chooser_->Folders();
     File1 = chooser_->Files();
@@ -24,7 +23,6 @@ FileWindow::FileWindow(AppContext &ctx, const FormShape &shape, QWidget *owner, 
         Combo1 = chooser_->AddTypeList(types, otherPattern);
     connect(chooser_, &FileChooser::FileClicked, this, &FileWindow::FileClicked);
     connect(chooser_, &FileChooser::FileDoubleClicked, this, &FileWindow::Ok);
-    File1->installEventFilter(this);
 
     // Placed by each window's table of places.
     Command1 = AddButton("Command1", QStringLiteral("OK"), 0, 0, 0);
@@ -33,20 +31,6 @@ FileWindow::FileWindow(AppContext &ctx, const FormShape &shape, QWidget *owner, 
     connect(Command2, &QPushButton::clicked, this, &FileWindow::Cancel);
     SetDefaultButton(Command1);
     SetCancelButton(Command2);
-}
-
-bool FileWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == File1 && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            !chooser_->SelectedFile().isEmpty()) {
-            Ok();
-            return true;
-        }
-    }
-    return FormWindow::eventFilter(watched, event);
 }
 
 void FileWindow::Activate()

@@ -1,10 +1,10 @@
 #pragma once
 // Base of the program's file windows: the drive, folder and file lists and a type list tied
 // together by a FileChooser, an "OK" and a "Cancel" button. A double click on a file, and Enter on
-// a chosen file in the file list, do what OK does; Enter in the folder list opens the folder and
-// never presses OK; Enter elsewhere presses OK; Esc does what Cancel does. The lists start at the current directory
-// when the window loads and keep their folder, pattern and entries while the window only hides; each showing re-reads
-// them.
+// the file framed in the file list, do what OK does; Enter in the folder list opens the folder and
+// never presses OK; Enter elsewhere presses OK; Esc does what Cancel does. The lists start at the
+// current directory when the window loads and keep their folder, pattern and entries while the
+// window only hides; each showing re-reads them.
 #include "platform/filechooser.h"
 #include "platform/formwindow.h"
 
@@ -59,8 +59,6 @@ protected:
     virtual void Ok() = 0;
     virtual void Cancel() = 0;
     virtual void FileClicked(const QString &) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void AddLabels(std::span<const LabelPlace> labels);
     void PlaceControls(std::span<const ControlPlace> controls);

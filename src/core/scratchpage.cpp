@@ -65,7 +65,7 @@ WriteResult WriteScratchPage(const DocumentTable &table, const QString &path, co
 {
     if (IsOpenDocumentFile(table, path))
         return {false, QStringLiteral("An open document is saved under that name.")};
-    return ReplaceFile(path, content);
+    return ReplaceFile(path, content, FileRole::ScratchFile);
 }
 
 void DeleteScratchPage(const DocumentTable &table, const QString &path)

@@ -1,5 +1,6 @@
 #include "elements/applet_tag.h"
 
+#include "core/appcontext.h"
 #include "platform/filechooser.h"
 #include "platform/twips.h"
 
@@ -41,7 +42,7 @@ QString BuildAppletOpening(const FieldValues &values)
 applet_tag::applet_tag(AppContext &ctx, QWidget *owner)
     : ElementDialog(ctx, owner, FormShape{QStringLiteral("Java Applet"), 6915, 5745}, Closing::Unload)
 {
-    chooser_ = new FileChooser(this, QStringLiteral("*.class"));
+    chooser_ = new FileChooser(this, ctx_.messages, QStringLiteral("*.class"));
     AddLabel("Label6", QStringLiteral("Class File"), 120, 120, 2520);
     chooser_->Files()->setGeometry(TwipsRect(120, 360, 2520, 2040));
     AddLabel("Label7", QStringLiteral("Directory"), 120, 2520, 2520);

@@ -48,7 +48,7 @@ TagRequest BuildAnchor(const FieldValues &values, QStringView edited)
 hyperlink_tag::hyperlink_tag(AppContext &ctx, QWidget *owner)
     : ElementDialog(ctx, owner, FormShape{QStringLiteral("Hyperlink"), 7725, 5295})
 {
-    chooser_ = new FileChooser(this, QStringLiteral("*.htm;*.html"));
+    chooser_ = new FileChooser(this, ctx_.messages, QStringLiteral("*.htm;*.html"));
     AddLabel("Label8", QStringLiteral("Internal Webpage"), 120, 120, 2880);
     chooser_->Folders()->setGeometry(TwipsRect(120, 360, 2880, 1800));
     chooser_->Files()->setGeometry(TwipsRect(120, 2280, 2880, 2160));

@@ -67,7 +67,7 @@ QByteArray ImagePreviewPage(const QString &fileName)
 image_tag::image_tag(AppContext &ctx, QWidget *owner)
     : ElementDialog(ctx, owner, FormShape{QStringLiteral("Image"), 9270, 6180})
 {
-    chooser_ = new FileChooser(this, QStringLiteral("*.gif"));
+    chooser_ = new FileChooser(this, ctx_.messages, QStringLiteral("*.gif"));
     AddLabel("Label11", QStringLiteral("File"), 120, 120, 2040);
     chooser_->Files()->setGeometry(TwipsRect(120, 360, 2040, 1680));
     AddLabel("Label12", QStringLiteral("Directory"), 2280, 120, 2160);

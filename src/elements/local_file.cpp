@@ -21,7 +21,7 @@ local_file::local_file(AppContext &ctx, QWidget *owner)
     : ElementDialog(ctx, owner, FormShape{QStringLiteral("Local File"), 5670, 4935}, Closing::Hide, FocusAfter::Opener)
 {
     Label1 = AddLabel("Label1", QStringLiteral("Please locate the file you want. "), 120, 120, 5430);
-    chooser_ = new FileChooser(this);
+    chooser_ = new FileChooser(this, ctx_.messages);
     AddLabel("Label2", QStringLiteral("File"), 120, 420, 2640);
     chooser_->Files()->setGeometry(TwipsRect(120, 660, 2640, 2640));
     AddLabel("Label3", QStringLiteral("Directory"), 2880, 420, 2670);

@@ -56,14 +56,20 @@ bool IsQuote(QChar c)
     return c == u'"' || c == u'\'';
 }
 
-// Walks a request once, copying it and lower-casing only tag and attribute names.
+// Walks a request once, copying it and lower-casing only tag and attribute names. A request that
+// starts in the content of a code element is code up to that element's end tag.
 class TagNameLowercaser
 {
 public:
-    explicit TagNameLowercaser(const QString &text) : in_(text) { out_.reserve(text.size()); }
-
-    QString Run()
+    TagNameLowercaser(const QString &text, const QString &codeElement) : in_(text), codeElement_(codeElement)
     {
+        out_.reserve(text.size());
+    }
+
+    Lowercased Run()
+    {
+        if (!codeElement_.isEmpty())
+            CopyCode();
         while (i_ < in_.size()) {
             if (At(u"<!--"))
                 CopyThrough(u"-->");
@@ -74,7 +80,7 @@ public:
             else
                 out_ += in_[i_++];
         }
-        return out_;
+        return {out_, codeElement_};
     }
 
 private:
@@ -146,24 +152,42 @@ private:
         }
         // Script and style bodies are code, not markup: copied as they are up to their end tag.
         if (!closing && (name == u"script" || name == u"style")) {
-            const qsizetype end = in_.indexOf(QStringLiteral("</") + name, i_, Qt::CaseInsensitive);
-            CopyUpTo(end < 0 ? in_.size() : end);
+            codeElement_ = name;
+            CopyCode();
         }
     }
 
+    // Copies the code element's content; the element stays open when the text ends inside it.
+    void CopyCode()
+    {
+        CopyUpTo(CodeEnd(in_, i_, codeElement_));
+        if (i_ < in_.size())
+            codeElement_.clear();
+    }
+
     const QString &in_;
+    QString codeElement_;
     QString out_;
     qsizetype i_ = 0;
 };
 
 } // namespace
 
+Lowercased LowercaseTagNamesFrom(const QString &text, RequestText kind, const QString &codeElement)
+{
+    if (kind == RequestText::Script)
+        return {text, QString()};
+    if (text.contains(u'<') || !codeElement.isEmpty())
+        return TagNameLowercaser(text, codeElement).Run();
+    return {LowercaseTagNames(text, kind), QString()};
+}
+
 QString LowercaseTagNames(const QString &text, RequestText kind)
 {
     if (kind == RequestText::Script)
         return text;
     if (text.contains(u'<'))
-        return TagNameLowercaser(text).Run();
+        return TagNameLowercaser(text, QString()).Run().text;
     if (kind == RequestText::Pasted)
         return text;
     // An attribute handed over on its own, for the user to place inside a tag.
@@ -180,9 +204,14 @@ void InsertTagPair(AppContext &ctx, RequestText kind)
     KeepHiddenTagsWhole(ctx);
     SharedState &s = ctx.state;
     const OptionsRecord &options = s.options_record;
-    if (options.lowercase_tags == 1) {
-        s.tag_open_text = LowercaseTagNames(s.tag_open_text, kind);
-        s.tag_close_text = LowercaseTagNames(s.tag_close_text, kind);
+    RichTextBox &editor = ctx.RichTextBox1;
+    if (options.lowercase_tags == 1 && kind != RequestText::Script) {
+        // Text that goes into a script or style element of the page is code: the closing text
+        // goes on where the opening text leaves off.
+        const Lowercased open =
+            LowercaseTagNamesFrom(s.tag_open_text, kind, CodeElementAt(editor.Text(), editor.SelStart()));
+        s.tag_open_text = open.text;
+        s.tag_close_text = LowercaseTagNamesFrom(s.tag_close_text, kind, open.codeElement).text;
     }
     if (options.add_line_breaks == 1) {
         s.tag_open_text += s.crlf + s.crlf;
@@ -190,7 +219,6 @@ void InsertTagPair(AppContext &ctx, RequestText kind)
     }
     ctx.docs.PushUndoSnapshot(s.DocumentTable.current_doc);
 
-    RichTextBox &editor = ctx.RichTextBox1;
     const QString kept = editor.SelText();
     // The closing text is never classified: it takes the opening text's colour.
     const VbColor tagColor = CategoryColor(TagCategory(s.tag_open_text), options);

@@ -18,6 +18,8 @@ enum class RequestText { Markup, Pasted, Script };
 // Wraps the editor's selection: the opening text, the former selection in the text colour, the
 // closing text. Applies the lower-case and line-break options to the request strings (which keep
 // the rewritten texts) and, with the centre-caret option, puts the caret before the closing text.
+// Where the selection starts in a script or style element of the page, the lower-case option
+// leaves the request's code alone up to that element's end tag.
 void InsertTagPair(AppContext &ctx, RequestText kind = RequestText::Markup);
 
 // What a window hands to the insertion service: the two request texts and the routine that takes
@@ -43,3 +45,13 @@ void InsertTagText(AppContext &ctx);
 // ("ALIGN=left", "CHECKED") has its name lower-cased; any other text without tags is left as it is.
 // A script is left as it is whole.
 QString LowercaseTagNames(const QString &text, RequestText kind = RequestText::Markup);
+
+// The same for a text that goes where the page holds the content of the code element codeElement
+// ("script" or "style", or "" for markup, as CodeElementAt gives it): up to that element's end tag
+// the text is code and keeps its case. Also gives the code element the text leaves open, where a
+// closing text that follows it starts.
+struct Lowercased {
+    QString text;
+    QString codeElement;
+};
+Lowercased LowercaseTagNamesFrom(const QString &text, RequestText kind, const QString &codeElement);

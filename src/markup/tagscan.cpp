@@ -1,5 +1,7 @@
 #include "markup/tagscan.h"
 
+#include <algorithm>
+
 std::optional<TagSpan> NextTag(QStringView text, qsizetype from)
 {
     const qsizetype open = text.indexOf(u'<', from);
@@ -45,4 +47,56 @@ TextRange RangeOutsideTags(QStringView text, qsizetype start, qsizetype end)
             end = start;
     }
     return {EdgeOutsideTag(text, start), EdgeOutsideTag(text, end)};
+}
+
+namespace
+{
+constexpr QStringView kCodeElements[] = {u"script", u"style"};
+
+// The code element whose opening tag's name starts at `name` ("<" + name), or "".
+QStringView CodeElementNamed(QStringView text, qsizetype name)
+{
+    for (QStringView element : kCodeElements) {
+        const qsizetype after = name + element.size();
+        if (text.mid(name).startsWith(element, Qt::CaseInsensitive) &&
+            (after == text.size() || text[after].isSpace() || text[after] == u'>' || text[after] == u'/'))
+            return element;
+    }
+    return {};
+}
+} // namespace
+
+qsizetype CodeEnd(QStringView text, qsizetype from, QStringView element)
+{
+    const QString endTag = QStringLiteral("</") + element.toString();
+    const qsizetype end = text.indexOf(endTag, from, Qt::CaseInsensitive);
+    return end < 0 ? text.size() : end;
+}
+
+QString CodeElementAt(QStringView text, qsizetype position)
+{
+    const QStringView before = text.first(std::clamp<qsizetype>(position, 0, text.size()));
+    qsizetype i = 0;
+    while ((i = before.indexOf(u'<', i)) >= 0) {
+        if (before.mid(i).startsWith(u"<!--")) {
+            const qsizetype end = before.indexOf(u"-->", i + 4);
+            if (end < 0)
+                return QString();
+            i = end + 3;
+            continue;
+        }
+        const QStringView element = CodeElementNamed(before, i + 1);
+        if (element.isEmpty()) {
+            ++i;
+            continue;
+        }
+        const qsizetype content = before.indexOf(u'>', i) + 1;
+        if (content == 0)
+            return QString(); // inside the opening tag
+        const qsizetype end = CodeEnd(before, content, element);
+        if (end == before.size())
+            return element.toString();
+        i = end + 1;
+    }
+    return QString();
 }

@@ -3,6 +3,7 @@
 // greater-than sign after it. A greater-than sign with no less-than sign before it belongs to no
 // run, a second less-than sign inside a run starts none, and an unclosed less-than sign ends the
 // scan.
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -36,3 +37,13 @@ struct TextRange {
 // part of one tag is taken as a caret at its start first, so that no character of the tag is ever
 // taken into it.
 TextRange RangeOutsideTags(QStringView text, qsizetype start, qsizetype end);
+
+// Script and style elements hold code, not markup: their content runs to their end tag whatever it
+// holds ("if (a<b)" is no tag). The code element whose content holds the position ("script" or
+// "style"), or "" when the position lies in markup (a comment, a tag, text). Reads the text before
+// the position once.
+QString CodeElementAt(QStringView text, qsizetype position);
+
+// Where the content of the code element `element` (lower case) that starts at `from` ends: the "<"
+// of its end tag, or the end of the text.
+qsizetype CodeEnd(QStringView text, qsizetype from, QStringView element);

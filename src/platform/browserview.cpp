@@ -1,21 +1,49 @@
 #include "platform/browserview.h"
 
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
+#include <QQuickWindow>
 #include <QResizeEvent>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+namespace
+{
+constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+// Set while the OpenGL integration is switched off here rather than by the user.
+QtMessageHandler previousHandler = nullptr;
+
+// The context the engine makes at start-up fails without an OpenGL integration, as meant: its
+// warning would only puzzle a user who starts the editor from a terminal.
+void DropNoOpenGlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("neither GLX nor EGL are enabled")))
+        return;
+    previousHandler(type, context, message);
+}
+} // namespace
+
+void PrepareSoftwareDrawing()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (qEnvironmentVariableIsSet(kGlIntegration))
+        return;
+    qputenv(kGlIntegration, "none");
+    previousHandler = qInstallMessageHandler(DropNoOpenGlWarning);
+}
+
+void SoftwareDrawingReady()
+{
+    if (!previousHandler)
+        return;
+    // The engine asked for its OpenGL context while the application object was made, which
+    // settled the platform's OpenGL integration.
+    qunsetenv(kGlIntegration);
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+}
+
 BrowserView::BrowserView(bool realEngine, PageKind kind, QWidget *parent)
     : QWidget(parent), realEngine_(realEngine), kind_(kind)
 {
-    // The engine draws through OpenGL, and a window that takes it up once shown is destroyed and
-    // made anew by the toolkit: a new native window that loses its place and its maximised state.
-    // A never-shown OpenGL child makes the window draw that way from its creation on. Without
-    // OpenGL (the offscreen platform) the engine draws in software and nothing changes.
-    const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
-    if (realEngine_ && shared && shared->isValid())
-        (new QOpenGLWidget(this))->hide();
 }
 
 void BrowserView::ShowFile(const QString &path)

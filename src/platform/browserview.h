@@ -7,12 +7,26 @@
 // window, an image or media preview, a sample) runs no script and loads nothing remote; the
 // document's own preview behaves as a browser (scripts on, remote images and style sheets load);
 // a script preview runs its script, since that is its job, but loads nothing remote.
+//
+// The engine draws in software. Drawn through OpenGL (the engine's default), it makes the toolkit
+// compose its whole window through OpenGL, at every caret blink, key and scroll, from the moment
+// the engine is in the window: costly where OpenGL itself runs in software (a virtual machine, a
+// remote desktop), and impossible where there is no OpenGL. In software, every window keeps the
+// native window it was created with, so a first preview never re-creates the main window.
 #include <QUrl>
 #include <QWidget>
 
 class QWebEngineView;
 
 enum class PageKind { SelectedFile, Document, Script };
+
+// Called before the application object is made: the engine draws in software, and on X11 no
+// OpenGL driver is loaded into the process (the context the engine makes at start-up would cost
+// some 50 MB for nothing), unless the user's environment names an OpenGL integration.
+void PrepareSoftwareDrawing();
+// Called once the application object is made: the programs the editor starts get the
+// environment the user gave it.
+void SoftwareDrawingReady();
 
 class BrowserView : public QWidget
 {

@@ -1,7 +1,10 @@
 #include "platform/filechooser.h"
 
+#include "platform/askvolume.h"
 #include "platform/datafiles.h"
+#include "platform/drivelist.h"
 #include "platform/filepattern.h"
+#include "platform/messageservice.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +12,6 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -19,48 +21,52 @@ namespace
 {
 
 const QString kRoot = QStringLiteral("/");
+const QString kDriveNoAnswer =
+    QStringLiteral("The drive %1 does not answer. It may be a network or removable drive that is not available.");
+const QString kFolderNoAnswer =
+    QStringLiteral("The folder %1 does not answer. It may be on a network or removable drive that is not available.");
 
-// True when path is the folder itself or lies below it.
-bool IsWithin(const QString &path, const QString &folder)
-{
-    return folder == kRoot || path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
+// What one reading of a folder finds: whether it can be listed, its subfolders and its files (before
+// the pattern), each sorted without regard to case.
+struct FolderListing {
+    bool readable = false;
+    QStringList subfolders;
+    QStringList files;
+};
 
-// Kernel and runtime file systems that hold no user files.
-bool IsPseudoVolume(const QStorageInfo &volume)
-{
-    static const QList<QByteArray> pseudoTypes = {"proc",        "sysfs",      "devtmpfs", "devpts",  "cgroup",
-                                                  "cgroup2",     "securityfs", "pstore",   "debugfs", "tracefs",
-                                                  "mqueue",      "hugetlbfs",  "configfs", "fusectl", "bpf",
-                                                  "binfmt_misc", "autofs",     "efivarfs", "nsfs",    "rpc_pipefs"};
-    const QString root = volume.rootPath();
-    static const QStringList systemFolders = {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
-                                              QStringLiteral("/run")};
-    const auto under = [&root](const QString &folder) { return IsWithin(root, folder); };
-    return std::any_of(systemFolders.cbegin(), systemFolders.cend(), under) ||
-           pseudoTypes.contains(volume.fileSystemType());
-}
-
-// The roots of the mounted volumes, "/" first and the others in order.
-QStringList DriveRoots()
-{
-    QStringList roots{kRoot};
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        // Single files mounted into a container (such as /etc/hosts) are no drives.
-        if (!volume.isValid() || !volume.isReady() || IsPseudoVolume(volume) || roots.contains(root) ||
-            !QFileInfo(root).isDir())
-            continue;
-        roots.append(root);
-    }
-    std::sort(roots.begin() + 1, roots.end());
-    return roots;
-}
-
-bool CanList(const QString &folder)
+// Asks the folder's volume, so it runs off the main thread.
+FolderListing ListFolder(const QString &folder, QDir::Filters fileFilters)
 {
     const QFileInfo info(folder);
-    return info.isDir() && info.isReadable() && info.isExecutable();
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+        return {};
+    FolderListing listing{true, {}, {}};
+    const QDir dir(folder);
+    // The folder filter also passes links to devices and pipes, which are no folders to open.
+    for (const QFileInfo &subfolder :
+         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        if (subfolder.isDir())
+            listing.subfolders.append(subfolder.fileName());
+    }
+    listing.files = dir.entryList(fileFilters, QDir::Name | QDir::IgnoreCase);
+    return listing;
+}
+
+// A relative path is taken from the current directory; no trailing "/" but the root's.
+QString FullPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The folder as a listing shows it, or nothing when its volume does not answer in time.
+std::optional<FolderListing> ReadFolder(const QString &folder, bool programsOnly, bool hiddenFiles)
+{
+    QDir::Filters filters = programsOnly ? QDir::Files | QDir::Executable : QDir::Files;
+    if (hiddenFiles)
+        filters |= QDir::Hidden;
+    // The folder's own path is the key: a folder that did not answer is not asked again while the
+    // first question is out, and other folders are asked all the same.
+    return AskVolume<FolderListing>(folder, [folder, filters] { return ListFolder(folder, filters); });
 }
 
 } // namespace
@@ -70,14 +76,14 @@ QString JoinPath(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-FileChooser::FileChooser(QWidget *parent, const QString &pattern, Lists lists)
-    : QObject(parent), folder_(QDir::cleanPath(QDir::currentPath())), pattern_(pattern)
+FileChooser::FileChooser(QWidget *parent, MessageService &messages, const QString &pattern, Lists lists)
+    : QObject(parent), messages_(messages), folder_(QDir::cleanPath(QDir::currentPath())), pattern_(pattern)
 {
     files_ = new QListWidget(parent);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FileChooser::OnFileSelectionChanged);
-    connect(files_, &QListWidget::itemDoubleClicked, this,
+    connect(files_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { emit FileDoubleClicked(item->text()); });
 
     if (lists == Lists::All) {
@@ -116,48 +122,35 @@ QComboBox *FileChooser::AddTypeList(const QList<FileType> &types, const QString 
 
 bool FileChooser::SetFolder(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!CanList(folder))
-        return false;
-    const bool changed = folder != folder_;
-    folder_ = folder;
-    if (folders_)
-        ReadFolders();
-    ReadFiles();
-    if (drives_)
-        ShowDriveOfFolder();
-    if (changed)
-        emit FolderChanged(folder_);
-    return true;
+    const Outcome outcome = Enter(path);
+    if (outcome == Outcome::NoAnswer)
+        SayNoAnswer(kFolderNoAnswer, FullPath(path));
+    return outcome == Outcome::Entered;
 }
 
 void FileChooser::SetPattern(const QString &pattern)
 {
     pattern_ = pattern;
-    ReadFiles();
+    Reread(false, true);
 }
 
 void FileChooser::ListProgramsOnly()
 {
     programsOnly_ = true;
-    ReadFiles();
+    Reread(false, true);
 }
 
 void FileChooser::ListHiddenFiles()
 {
     hiddenFiles_ = true;
-    ReadFiles();
+    Reread(false, true);
 }
 
 void FileChooser::Refresh()
 {
     if (drives_)
         ReadDrives();
-    if (folders_)
-        ReadFolders();
-    ReadFiles();
+    Reread(folders_ != nullptr, true);
 }
 
 QString FileChooser::SelectedFile() const
@@ -229,7 +222,7 @@ void FileChooser::ShowDriveOfFolder()
     qsizetype bestLength = -1;
     for (int i = 0; i < drives_->count(); ++i) {
         const QString root = drives_->itemData(i).toString();
-        if (IsWithin(folder_, root) && root.size() > bestLength) {
+        if (IsWithinFolder(folder_, root) && root.size() > bestLength) {
             best = i;
             bestLength = root.size();
         }
@@ -242,13 +235,56 @@ void FileChooser::OnDriveChosen(int index)
     if (updating_ || index < 0)
         return;
     const QString root = drives_->itemData(index).toString();
-    if (!SetFolder(root)) {
-        ShowDriveOfFolder();
-        emit DriveChangeFailed(root);
-    }
+    const Outcome outcome = Enter(root);
+    if (outcome == Outcome::Entered)
+        return;
+    ShowDriveOfFolder();
+    if (outcome == Outcome::NoAnswer)
+        SayNoAnswer(kDriveNoAnswer, root);
+    emit DriveChangeFailed(root);
 }
 
-void FileChooser::ReadFolders()
+FileChooser::Outcome FileChooser::Enter(const QString &path)
+{
+    if (path.isEmpty())
+        return Outcome::Unreadable;
+    const QString folder = FullPath(path);
+    const std::optional<FolderListing> listing = ReadFolder(folder, programsOnly_, hiddenFiles_);
+    if (!listing)
+        return Outcome::NoAnswer;
+    if (!listing->readable)
+        return Outcome::Unreadable;
+    const bool changed = folder != folder_;
+    folder_ = folder;
+    if (folders_)
+        ShowFolders(listing->subfolders);
+    ShowFiles(listing->files);
+    if (drives_)
+        ShowDriveOfFolder();
+    if (changed)
+        emit FolderChanged(folder_);
+    return Outcome::Entered;
+}
+
+void FileChooser::Reread(bool folders, bool files)
+{
+    const std::optional<FolderListing> listing = ReadFolder(folder_, programsOnly_, hiddenFiles_);
+    if (!listing) {
+        SayNoAnswer(kFolderNoAnswer, folder_);
+        return;
+    }
+    if (folders)
+        ShowFolders(listing->subfolders);
+    if (files)
+        ShowFiles(listing->files);
+}
+
+void FileChooser::SayNoAnswer(const QString &text, const QString &path)
+{
+    messages_.Error(text.arg(path));
+}
+
+void FileChooser::ShowFolders(const QStringList &subfolders)
 {
     const QScopedValueRollback guard(updating_, true);
     folders_->clear();
@@ -265,13 +301,7 @@ void FileChooser::ReadFolders()
         current->setIcon(0, open);
     }
     const QIcon closed = folders_->style()->standardIcon(QStyle::SP_DirClosedIcon);
-    // The folder filter also passes links to devices and pipes, which are no folders to open.
-    const QFileInfoList subfolders =
-        QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &subfolder : subfolders) {
-        if (!subfolder.isDir())
-            continue;
-        const QString name = subfolder.fileName();
+    for (const QString &name : subfolders) {
         auto *item = new QTreeWidgetItem(current);
         item->setText(0, name);
         item->setData(0, Qt::UserRole, JoinPath(folder_, name));
@@ -284,19 +314,26 @@ void FileChooser::ReadFolders()
 
 void FileChooser::OnFolderOpened(QTreeWidgetItem *item)
 {
-    // A folder that vanished since it was listed is not entered; listing again drops it.
-    if (item && !SetFolder(item->data(0, Qt::UserRole).toString()))
-        ReadFolders();
+    if (!item)
+        return;
+    const QString path = item->data(0, Qt::UserRole).toString();
+    switch (Enter(path)) {
+    case Outcome::Entered:
+        break;
+    case Outcome::Unreadable:
+        // A folder that vanished since it was listed is not entered; listing again drops it.
+        Reread(true, false);
+        break;
+    case Outcome::NoAnswer:
+        SayNoAnswer(kFolderNoAnswer, path);
+        break;
+    }
 }
 
-void FileChooser::ReadFiles()
+void FileChooser::ShowFiles(const QStringList &names)
 {
     const QScopedValueRollback guard(updating_, true);
     files_->clear();
-    QDir::Filters filters = programsOnly_ ? QDir::Files | QDir::Executable : QDir::Files;
-    if (hiddenFiles_)
-        filters |= QDir::Hidden;
-    const QStringList names = QDir(folder_).entryList(filters, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
         if (MatchesPattern(name, pattern_))
             files_->addItem(name);

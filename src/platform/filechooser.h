@@ -4,12 +4,15 @@
 // each of them itself; the chooser only wires them:
 // - choosing a drive opens its root in the folder list; a drive that cannot be read is ignored
 //   (the drive list goes back to the drive of the current folder) and reported by
-//   DriveChangeFailed;
+//   DriveChangeFailed; the drive list comes from the mount table and asks no drive (drivelist.h);
 // - the folder list shows the current folder's ancestors from "/" down, then its subfolders;
 //   opening one (double click or Enter) makes it the current folder, and the file list shows that
 //   folder's files that match the pattern (see filepattern.h);
 // - choosing an entry of a type list sets the pattern the entry stands for.
 // A folder that has vanished or cannot be read is never entered: the chooser keeps its folder.
+// Folders are read off the main thread and waited for at most a moment (askvolume.h): a drive or
+// folder that does not answer in that time (a network or FUSE volume that stopped) leaves every list
+// as it was, and the chooser says so in a message box; any other folder answers at once, as before.
 // The folder has no trailing "/" except the root "/". Dot files and dot folders count as hidden
 // and are not listed (unless an owner asks for dot files). Only real folders, and links to them,
 // are listed as folders. Names are sorted without regard to case. Every re-reading of the file list
@@ -17,7 +20,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class MessageService;
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
@@ -42,8 +47,9 @@ public:
     enum class Lists { All, FilesOnly };
 
     // The lists start at the current directory. Controls are named "Drive1", "Dir1" and "File1";
-    // the owner may rename them.
-    explicit FileChooser(QWidget *parent, const QString &pattern = QStringLiteral("*.*"), Lists lists = Lists::All);
+    // the owner may rename them. The messages say when a drive or folder does not answer.
+    FileChooser(QWidget *parent, MessageService &messages, const QString &pattern = QStringLiteral("*.*"),
+                Lists lists = Lists::All);
 
     QComboBox *Drives() const { return drives_; }     // nullptr with FilesOnly
     QTreeWidget *Folders() const { return folders_; } // nullptr with FilesOnly
@@ -56,7 +62,7 @@ public:
 
     QString Folder() const { return folder_; }
     // Makes the folder current (a relative path is taken from the current directory). False, with
-    // nothing changed, when it does not exist or cannot be read.
+    // nothing changed, when it does not exist, cannot be read or does not answer (which is said).
     bool SetFolder(const QString &path);
     QString Pattern() const { return pattern_; }
     void SetPattern(const QString &pattern);
@@ -85,20 +91,28 @@ signals:
     void FolderChanged(const QString &folder);
     // A file became selected, by mouse or keyboard.
     void FileClicked(const QString &name);
-    // Owners do what their OK button does.
+    // A double click on a file, or Enter on it: owners do what their OK button does.
     void FileDoubleClicked(const QString &name);
     void DriveChangeFailed(const QString &drive);
 
 private:
+    enum class Outcome { Entered, Unreadable, NoAnswer };
+
     void ReadDrives();
     void ShowDriveOfFolder();
     void OnDriveChosen(int index);
-    void ReadFolders();
+    // Makes the folder current when it answers and can be read; nothing is said.
+    Outcome Enter(const QString &path);
+    // Reads the current folder again into the folder list, the file list or both.
+    void Reread(bool folders, bool files);
+    void SayNoAnswer(const QString &text, const QString &path);
+    void ShowFolders(const QStringList &subfolders);
     void OnFolderOpened(QTreeWidgetItem *item);
-    void ReadFiles();
+    void ShowFiles(const QStringList &names);
     void OnFileSelectionChanged();
     void ApplyType(const QList<FileType> &types, const QString &otherPattern, const QString &text);
 
+    MessageService &messages_;
     QComboBox *drives_ = nullptr;
     QTreeWidget *folders_ = nullptr;
     QListWidget *files_ = nullptr;

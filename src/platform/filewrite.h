@@ -1,10 +1,14 @@
 #pragma once
-// Writing files whole. A replacement goes to a new file in the same folder that is renamed over the
-// name, so a failed write leaves the old file whole; whatever stands under the name is replaced, a
-// symbolic link included, and nothing is ever written where a link points. An in-place rewrite keeps
-// the old bytes in memory until it has succeeded: it needs no new file beside the old one (a
-// read-only folder holding a writable file is enough) and can leave none behind.
-#include "platform/fileread.h" // the data files rewritten in place are read with ReadDataFile
+// Writing files whole. A replacement writes a new file in the target's folder (see newfile.h),
+// syncs it and renames it over the name, so a failed or killed write leaves the old file whole and
+// no new one beside it.
+//
+// It keeps what the user's file is: a file the user may not write is refused (the system's own
+// check, so root writes what root may); mode, owner and group are kept. Where the owner or group
+// cannot be given to a new file, where the file has other hard links, or where its folder refuses a
+// new file, the file is rewritten in place from its first byte instead, with its old bytes kept in
+// memory and put back if the write fails (a kill during such a rewrite can leave it cut).
+#include "platform/fileread.h" // the data files rewritten from the start are read with ReadDataFile
 
 #include <QByteArray>
 #include <QString>
@@ -17,15 +21,29 @@ struct WriteResult {
     QString error; // readable reason when !ok
 };
 
-WriteResult ReplaceFile(const QString &path, const QByteArray &content);
-// The same for content too large to hold at once: write puts it into the new file and returns ""
-// or the reason it failed.
+// What a name stands for: it decides what a link under the name leads to and what is kept.
+enum class FileRole {
+    // A file the user named (a document, a script, a template, a project): a chain of links is
+    // followed to the regular file it leads to, which is written in its own folder (the links
+    // stay); a link that leads nowhere is itself replaced, after the caller's overwrite question.
+    UserFile,
+    // One of the program's own data files: as a user file, but a link in its place is replaced by
+    // the file, never followed.
+    DataFile,
+    // A page the program makes for itself (a preview page): whatever stands under the name, a link or
+    // a file with other names, is replaced by a new file of the old file's mode.
+    ScratchFile,
+};
+
+WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role);
+// A scratch file's replacement for content too large to hold at once (a copy): write puts it into
+// the new file and returns "" or the reason it failed.
 WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write);
 
-// Writes content from the file's first byte without shortening it (files whose stale tail the
-// program tolerates by design). The file is created when missing. A symbolic link in its place is
-// replaced by a file holding what the rewrite would have made of the file it named; anything else
-// that is not a regular file is refused.
+// A data file written from its first byte without being shortened (files whose stale tail the
+// program tolerates by design): replaced as above by a file holding content followed by what the old
+// file held past it. A link in its place is replaced by a file holding what the rewrite would have
+// made of the file it named; anything else that is not a regular file is refused.
 WriteResult WriteFromStart(const QString &path, const QByteArray &content);
 
 // True when the name is taken, by a file, a folder or a symbolic link (one that points nowhere

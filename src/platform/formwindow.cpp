@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,12 +111,27 @@ bool OwnsEnter(const QWidget *widget)
     }
     return false;
 }
+
+bool IsPlainEnter(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Chooses the view's current entry as a click on it would, when it is only framed.
+void ChooseCurrentEntry(QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    QItemSelectionModel *selection = view->selectionModel();
+    if (current.isValid() && selection && view->selectionMode() != QAbstractItemView::NoSelection &&
+        !selection->isSelected(current))
+        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 } // namespace
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (IsPlainEnter(event)) {
         QWidget *focus = focusWidget();
         if (auto *button = qobject_cast<QPushButton *>(focus)) {
             if (button->isEnabled())
@@ -132,6 +148,28 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    raise();
+    // Every list and tree of the window, wherever it was made (file choosers make their own).
+    for (QAbstractItemView *view : findChildren<QAbstractItemView *>()) {
+        if (view->window() == this)
+            view->installEventFilter(this);
+    }
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the view itself sees Enter: it then reports its current entry activated, as a double
+    // click would, and passes the key on to the window, which presses no button for it.
+    if (event->type() == QEvent::KeyPress && IsPlainEnter(static_cast<QKeyEvent *>(event))) {
+        if (auto *view = qobject_cast<QAbstractItemView *>(watched))
+            ChooseCurrentEntry(view);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FormWindow::reject()

@@ -13,7 +13,13 @@
 //
 // Keys: Enter presses the focused button, else the window's default button; it never presses a
 // button while a list, a tree or a multi-line box has the focus (there Enter belongs to the
-// control). Esc presses the window's cancel button, else does what the close box does.
+// control). In a list or tree Enter acts on the framed (current) entry as a double click would:
+// the entry is chosen first, as the double click's first click would choose it, then the list
+// reports it activated; a list that takes the focus frames its first entry without choosing it.
+// Esc presses the window's cancel button, else does what the close box does.
+//
+// Showing: a window comes up above the others at every showing. Without a window manager a
+// window shown again keeps its old place in the stack, under any window raised since.
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -79,6 +85,8 @@ protected:
     virtual void OnEscape();
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
 
     // Tab runs through the controls in the given order.

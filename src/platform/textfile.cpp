@@ -47,9 +47,14 @@ QString DecodeTextFile(const QByteArray &bytes, TextFileFormat *format)
         found.encoding = TextFileFormat::Encoding::Windows1252;
         text = DecodeWindows1252(bytes);
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (found.cr)
+    // In the LF style every CR stays, one before an LF included: a stray CR at a line's end is
+    // written back as CR LF, which must read as that CR again, not as a line break.
+    if (found.cr) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(u'\r', u'\n');
+    } else if (found.crlf) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    }
     if (format)
         *format = found;
     return text;

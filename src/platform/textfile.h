@@ -6,11 +6,12 @@
 // documents are UTF-8 with LF.
 //
 // Line breaks: the style is the one most of the file's line breaks have, counting CR LF pairs, lone
-// LFs and lone CRs; a tie goes to LF, then to CR LF. A file of mixed breaks is saved with its
-// majority style throughout (the one case where a file opened and saved unchanged is not
-// byte-identical). In the CR style every CR, LF and CR LF becomes "\n". In the others CR LF and
-// lone LF become "\n", and a CR that is not followed by LF is no line break: it stays in the text
-// as a CR.
+// LFs and lone CRs; a tie goes to LF, then to CR LF. In the CR style every CR, LF and CR LF becomes
+// "\n"; in the CR LF style CR LF and lone LF do; in the LF style only LF does. A CR that does not
+// become "\n" stays in the text as a CR, so every LF-style file comes back byte-identical (its CR LF
+// pairs end their lines with a stray CR). A CR-style or CR LF-style file whose breaks mix styles is
+// saved with its style throughout: the one case where a file opened and saved unchanged is not
+// byte-identical.
 #include "platform/fileread.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "platform/windowregistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 #include <functional>
@@ -50,6 +51,9 @@ int WindowRegistry::ShowModal(const QString &name)
     FormWindow *window = Get(name);
     if (!window)
         return 0;
+    // The window that has the keyboard now gets it back when this one closes: a window manager
+    // would hand it to the owner, the main window, also when a tool window opened the dialog.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     window->setWindowModality(Qt::ApplicationModal);
     window->Activate();
     QPointer<FormWindow> guard(window);
@@ -58,6 +62,10 @@ int WindowRegistry::ShowModal(const QString &name)
     // hid it) is hidden here so that the caller continues as after a real modal close.
     if (guard && guard->isVisible())
         guard->hide();
+    if (opener && opener.data() != guard.data() && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
     return result;
 }
 

@@ -46,6 +46,7 @@ public:
     template <class T> T *Loaded(const QString &name) const { return qobject_cast<T *>(Loaded(name)); }
 
     // Activates and runs the window modally; returns the dialog's result (0 when not registered).
+    // The window that was active before gets the keyboard back afterwards, if it is still shown.
     int ShowModal(const QString &name);
     // Shows the window beside the others, or brings an open one forward; either way it takes the
     // keyboard focus.

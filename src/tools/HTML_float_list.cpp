@@ -21,8 +21,7 @@ HTML_float_list::HTML_float_list(AppContext &ctx, QWidget *owner)
     for (const QuickTagRow &row : QuickTagRows())
         List1->addItem(QString::fromUtf16(row.caption));
     connect(List1, &QListWidget::currentRowChanged, this, &HTML_float_list::ShowPreview);
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { DoubleClick(List1->row(item)); });
+    connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { DoubleClick(List1->row(item)); });
 }
 
 void HTML_float_list::Load()

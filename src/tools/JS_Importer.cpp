@@ -76,7 +76,7 @@ JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
     Command1 = AddButton("Command1", QStringLiteral("Preview JavaScript"), 180, 3900, 6375, 255);
     WebBrowser1 = AddScriptPreview(this, ctx.realBrowser, Picture1, 180, 4200, 6375, 2055);
 
-    chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    chooser_ = new FileChooser(this, ctx_.messages, kScriptPattern, FileChooser::Lists::FilesOnly);
     chooser_->ListHiddenFiles(); // the builder saves ".hidden" as ".hidden.js"
     File1 = chooser_->Files();
     File1->hide();

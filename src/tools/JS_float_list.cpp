@@ -52,7 +52,7 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
         QListWidget *widget = AddList(place.list, place.listLeft, kListTop, place.listWidth, kListHeight);
         for (const JsEntry &entry : JsEntries(list))
             widget->addItem(QString::fromUtf16(entry.caption));
-        connect(widget, &QListWidget::itemDoubleClicked, this,
+        connect(widget, &QListWidget::itemActivated, this,
                 [this, widget, list](QListWidgetItem *item) { DoubleClick(list, widget->row(item)); });
         *lists[list - 1] = widget;
     }

@@ -47,7 +47,7 @@ ScriptBuilder::ScriptBuilder(AppContext &ctx, QWidget *owner)
     Command2 = AddButton("Command2", QStringLiteral("Save Script"), 4860, 5280, 1515, 375);
     Command1 = AddButton("Command1", QStringLiteral("Insert JavaScript In Editor"), 6600, 5280, 2295, 375);
 
-    chooser_ = new FileChooser(this, kScriptPattern, FileChooser::Lists::FilesOnly);
+    chooser_ = new FileChooser(this, ctx_.messages, kScriptPattern, FileChooser::Lists::FilesOnly);
     chooser_->ListHiddenFiles(); // a script's name may start with "."
     File1 = chooser_->Files();
     File1->hide();
@@ -103,7 +103,8 @@ void ScriptBuilder::SaveScript()
                                                       QStringLiteral("File Exists"), MsgIcon::None))
         return;
     const QString path = DataFilePath(name);
-    const WriteResult written = ReplaceFile(path, EncodeTextFile(Text1->toPlainText(), TextFileFormat{}));
+    const WriteResult written =
+        ReplaceFile(path, EncodeTextFile(Text1->toPlainText(), TextFileFormat{}), FileRole::UserFile);
     if (!written.ok) {
         ctx_.messages.Error(QStringLiteral("The script %1 could not be saved: %2").arg(path, written.error));
         return;

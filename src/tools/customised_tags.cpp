@@ -80,8 +80,7 @@ customised_tags::customised_tags(AppContext &ctx, QWidget *owner)
     Command3 = AddButton("Command3", QStringLiteral("Edit"), kEditColumn.left, 3000, kEditColumn.width, kButtonHeight);
 
     connect(List1, &QListWidget::currentRowChanged, this, &customised_tags::ShowTagTexts);
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { InsertTag(List1->row(item)); });
+    connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { InsertTag(List1->row(item)); });
     connect(Command1, &QPushButton::clicked, this, &customised_tags::Add);
     connect(Command2, &QPushButton::clicked, this, &customised_tags::Delete);
     connect(Command3, &QPushButton::clicked, this, &customised_tags::Edit);

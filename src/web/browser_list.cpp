@@ -31,7 +31,7 @@ browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *ow
     connect(Command3, &QPushButton::clicked, this, &browser_list::Add);
     connect(Command4, &QPushButton::clicked, this, &browser_list::Delete);
     connect(Command2, &QPushButton::clicked, this, &browser_list::Hide);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &browser_list::Launch);
+    connect(List1, &QListWidget::itemActivated, this, &browser_list::Launch);
 }
 
 void browser_list::Activate()

@@ -24,5 +24,5 @@ QString ReadPathFile(const QString &name)
 
 WriteResult WritePathFile(const QString &name, const QString &path)
 {
-    return ReplaceFile(DataFilePath(name), path.toUtf8());
+    return ReplaceFile(DataFilePath(name), path.toUtf8(), FileRole::DataFile);
 }

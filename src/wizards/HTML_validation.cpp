@@ -79,6 +79,8 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     connect(Command1, &QPushButton::clicked, this, &HTML_validation::StartTest);
     connect(Command2, &QPushButton::clicked, this, &HTML_validation::LocateTag);
     connect(Command3, &QPushButton::clicked, this, &FormWindow::Unload);
+    // A result line is located as "Locate Tag" locates it by a double click or Enter on it.
+    connect(List1, &QListWidget::itemActivated, this, &HTML_validation::LocateTag);
 }
 
 QChar HTML_validation::compliance_standard() const

@@ -1,8 +1,9 @@
 #pragma once
 // "HTML Compliance Test": the tool window beside the editor that lists every opening tag of the
 // current document that the chosen standard does not allow, and selects a listed tag in the
-// editor. The locations belong to the last run: its findings have them, its summary line and the
-// lines of no run have none. Cancel and the close box unload it, losing list and choice.
+// editor ("Locate Tag", or a double click or Enter on the line). The locations belong to the last run: its findings
+// have them, its summary line and the lines of no run have none. Cancel and the close box unload it, losing list and
+// choice.
 #include "platform/formwindow.h"
 #include "wizards/compliancescan.h"
 

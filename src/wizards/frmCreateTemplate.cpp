@@ -47,7 +47,7 @@ frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
                       120, 120, 6360, 855);
     Label1->setWordWrap(true);
     Label3 = AddLabel("Label3", QStringLiteral("Template Files"), 120, 1080, 3015, 255);
-    chooser_ = new FileChooser(this, kTemplatePattern, FileChooser::Lists::FilesOnly);
+    chooser_ = new FileChooser(this, ctx_.messages, kTemplatePattern, FileChooser::Lists::FilesOnly);
     File1 = Place(chooser_->Files(), "File1", 120, 1335, 3015, 2160);
     Label2 = AddLabel("Label2", QStringLiteral("Template Name"), 3360, 1080, 3120, 255);
     Text1 = AddField("Text1", 3360, 1335, 3120, 315);
@@ -88,7 +88,8 @@ void frmCreateTemplate::SaveTemplate()
     if (NameIsTaken(path) && !ctx_.messages.AskYesNo(QStringLiteral("A file with the same name exists. Overwrite?"),
                                                      QStringLiteral("Overwrite"), MsgIcon::None))
         return;
-    const WriteResult written = ReplaceFile(path, EncodeTextFile(ctx_.RichTextBox1.Text(), TextFileFormat{}));
+    const WriteResult written =
+        ReplaceFile(path, EncodeTextFile(ctx_.RichTextBox1.Text(), TextFileFormat{}), FileRole::UserFile);
     if (!written.ok) {
         ctx_.messages.Error(written.error);
         return;

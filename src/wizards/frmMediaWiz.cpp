@@ -59,7 +59,7 @@ frmMediaWiz::frmMediaWiz(AppContext &ctx, QWidget *owner)
     for (const MediaTab &tab : kTabs)
         TabStrip1->addTab(new QWidget(TabStrip1), QString::fromLatin1(tab.caption));
 
-    chooser_ = new FileChooser(this, QString::fromLatin1(kTabs[0].pattern));
+    chooser_ = new FileChooser(this, ctx_.messages, QString::fromLatin1(kTabs[0].pattern));
     AddLabel("Label1", QStringLiteral("File"), kLeft, 600, kLeftWidth);
     chooser_->Files()->setGeometry(TwipsRect(kLeft, 840, kLeftWidth, 1935));
     AddLabel("Label2", QStringLiteral("Filter"), kLeft, 2880, kLeftWidth);

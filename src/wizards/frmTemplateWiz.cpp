@@ -64,7 +64,7 @@ frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
     for (QLabel *label : {Label1, Label2, Label3})
         label->setWordWrap(true);
 
-    chooser_ = new FileChooser(this, kTemplatePattern, FileChooser::Lists::FilesOnly);
+    chooser_ = new FileChooser(this, ctx_.messages, kTemplatePattern, FileChooser::Lists::FilesOnly);
     File1 = Place(chooser_->Files(), "File1", 3375, 4380, 1215, 225);
     File1->hide();
 

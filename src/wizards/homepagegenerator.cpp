@@ -1,5 +1,6 @@
 #include "wizards/homepagegenerator.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace
@@ -124,10 +125,24 @@ QString LinksSection(const HomepageWizardState &s, bool comment, const QString &
     return text;
 }
 
+// The link target of an e-mail address: a bare address ("ann@x.org") would be a relative link to a
+// file of that name, so it is written after "mailto:"; an address with a scheme of its own
+// ("mailto:", "http:") and an empty one stay as typed. Blanks typed in front stay in front.
+QString MailTarget(const QString &address)
+{
+    static const QRegularExpression schemeOrNothing(QStringLiteral(R"(^\s*([A-Za-z][A-Za-z0-9+.-]*:|$))"));
+    if (schemeOrNothing.match(address).hasMatch())
+        return address;
+    qsizetype start = 0;
+    while (address.at(start).isSpace()) // not all blanks: the expression matched those
+        ++start;
+    return address.left(start) + QStringLiteral("mailto:") + address.mid(start);
+}
+
 QString AuthorSection(const HomepageWizardState &s, const QString &crlf)
 {
     return QStringLiteral("<HR>") + crlf + QStringLiteral("<AU>") + s.author_name + QStringLiteral("</AU>") + crlf +
-           QStringLiteral("<ADDRESS><A HREF=") + Quoted(s.author_email) + u'>' + s.author_email +
+           QStringLiteral("<ADDRESS><A HREF=") + Quoted(MailTarget(s.author_email)) + u'>' + s.author_email +
            QStringLiteral("</A></ADDRESS>") + crlf;
 }
 

@@ -3,7 +3,11 @@
 // and which stays above which, and the offscreen platform makes every shown window active at once.
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
 // above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
-// editor; the first internal preview keeps the main window's native window and its state.
+// editor; the first internal preview keeps the main window's native window and its state; the
+// windows that show pages draw without OpenGL; a dialog opened from a tool window gives the keyboard
+// back to that tool window. Without a window manager (a class of its own), a dialog shown again
+// comes up on top.
+#include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
@@ -25,6 +29,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QListWidget>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -70,6 +75,21 @@ bool Above(WId upper, WId lower)
     return stack.contains(lower) && stack.indexOf(upper) > stack.indexOf(lower);
 }
 
+// Without a window manager: the top-level windows as the X server stacks them, bottom to top.
+QList<WId> ServerStacking()
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!xwininfo.waitForFinished(10000))
+        return {};
+    QList<WId> ids;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "), QRegularExpression::MultilineOption);
+    // xwininfo lists them from the top down.
+    for (const QRegularExpressionMatch &m : child.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())))
+        ids.prepend(m.captured(1).toULongLong(nullptr, 16));
+    return ids;
+}
+
 bool IsMaximized(WId windowId)
 {
     const QString state = XProperty(windowId, "_NET_WM_STATE");
@@ -110,6 +130,17 @@ private:
     WId window_ = 0;
 };
 
+// The view draws the page, whose background is pure green, as the user would see it.
+bool ShowsGreenPage(BrowserView &view)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QImage image = view.grab().toImage();
+            return image.pixelColor(image.rect().center()) == QColor(0, 255, 0);
+        },
+        60000);
+}
+
 void StartOptions(int showTips)
 {
     OptionsRecord options;
@@ -119,21 +150,15 @@ void StartOptions(int showTips)
 
 } // namespace
 
-class TstDesktop : public QObject
+// Each test function in a temporary current directory of its own, with a main window that the
+// test starts, and the X server's keyboard window watched.
+class DesktopTest : public QObject
 {
     Q_OBJECT
-
+protected:
     std::unique_ptr<TempCwd> cwd_;
     std::unique_ptr<MainFixture> f_;
     std::unique_ptr<KeyboardWindow> keyboard_;
-
-    // The window is active, for the program and for the X server (the program alone may believe
-    // so before the server has moved the keyboard, and the next step would then race it).
-    bool BecomesActive(QWidget *window)
-    {
-        return QTest::qWaitFor(
-            [&] { return QApplication::activeWindow() == window && keyboard_->Window() == window->winId(); }, 10000);
-    }
 
     // The program's start: the main window loads and comes up maximised.
     Main_Window &Start(bool realBrowser = false)
@@ -145,11 +170,6 @@ class TstDesktop : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs a desktop: CTest runs this class through scripts/run-on-desktop.sh");
-    }
     void init()
     {
         cwd_ = std::make_unique<TempCwd>();
@@ -162,6 +182,35 @@ private slots:
         f_.reset();
         keyboard_.reset();
         cwd_.reset();
+    }
+};
+
+class TstDesktop : public DesktopTest
+{
+    Q_OBJECT
+
+    // The window is active, for the program and for the X server (the program alone may believe
+    // so before the server has moved the keyboard, and the next step would then race it).
+    bool BecomesActive(QWidget *window)
+    {
+        return QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == window && keyboard_->Window() == window->winId(); }, 10000);
+    }
+
+    // The dialog takes the keyboard as it comes up, and the key closes it.
+    bool CloseByKey(FormWindow &dialog, Qt::Key key)
+    {
+        if (!BecomesActive(&dialog))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return !dialog.isVisible();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a desktop: CTest runs this class through scripts/run-on-desktop.sh");
     }
 
     void toolWindowTakesTheKeyboardAndClosesOnEsc_data()
@@ -275,6 +324,52 @@ private slots:
         QVERIFY(list->isVisible());
     }
 
+    void dialogGivesTheKeyboardBackToItsToolWindow_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("button"); // the tool window's button that opens the dialog, by Enter
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("key"); // what closes the dialog
+        // clang-format off
+        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << "customised_tags" << "Command1" << "custom_tags_add" << int(Qt::Key_Return);
+        QTest::newRow("Custom Tags, Edit: Esc") << "customised_tags" << "Command3" << "custom_tags_add" << int(Qt::Key_Escape);
+        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << "bookmark_dialog" << "Command1" << "open_bookmark" << int(Qt::Key_Escape);
+        // clang-format on
+    }
+    // The keyboard goes back to the tool window, on the button that opened the dialog, not to the
+    // main window that owns them both.
+    void dialogGivesTheKeyboardBackToItsToolWindow()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(int, key);
+        WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A>");
+        WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
+        Main_Window &main = Start();
+        QVERIFY(BecomesActive(&main));
+        if (tool == QLatin1String("bookmark_dialog"))
+            qobject_cast<bookmark_predialog *>(
+                main.Windows().ShowModeless(QString::fromLatin1(bookmark_predialog::kName)))
+                ->Command1->click();
+        else
+            main.Windows().ShowModeless(tool);
+        FormWindow *toolWindow = main.Windows().Loaded(tool);
+        QVERIFY(toolWindow);
+        QVERIFY(BecomesActive(toolWindow));
+        bool closed = false;
+        f_->runner.On(dialog, [&](FormWindow &shown) {
+            closed = CloseByKey(shown, Qt::Key(key));
+            return 0;
+        });
+        auto *opener = toolWindow->findChild<QPushButton *>(button);
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Return);
+        QVERIFY(closed);
+        QVERIFY(BecomesActive(toolWindow));
+        QCOMPARE(FocusControl(), button);
+    }
+
     void firstPreviewKeepsTheMainWindow()
     {
         Main_Window &main = Start(true);
@@ -298,8 +393,84 @@ private slots:
         main.Cmds().Run(QStringLiteral("internalpreview"));
         QCOMPARE(main.winId(), id);
     }
+
+    // A window composed through OpenGL redraws whole at every caret blink and key, so the windows
+    // that show pages draw without it, before their first page and after. The program keeps OpenGL
+    // out of its process, and the engine draws all the same; where the user's environment asks for
+    // OpenGL (this function's second CTest entry), the windows still draw without it.
+    void previewsDrawWithoutOpenGL()
+    {
+        const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+        const bool openGl = shared && shared->isValid();
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            QVERIFY2(!openGl, "OpenGL in the process although the environment does not ask for it");
+        else if (!openGl)
+            QSKIP("the environment asks for OpenGL, which this X server does not offer");
+        Main_Window &main = Start(true);
+        QTRY_VERIFY(main.windowHandle()->isExposed());
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        main.RichTextBox1->SetText(QStringLiteral("<BODY BGCOLOR=\"#00FF00\"></BODY>"));
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        QVERIFY(ShowsGreenPage(*main.Area().WebBrowser1));
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        // The floating preview of the selection, a window of its own.
+        main.RichTextBox1->SetSelStart(0);
+        main.RichTextBox1->SetSelLength(int(main.RichTextBox1->Text().size()));
+        main.Cmds().Run(QStringLiteral("floatpreviewtag"));
+        auto *floating = main.Windows().Loaded<FloatPreviewer>(QString::fromLatin1(FloatPreviewer::kName));
+        QVERIFY(floating);
+        QVERIFY(ShowsGreenPage(*floating->WebBrowser1));
+        QCOMPARE(floating->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    }
 };
 
 QV_REGISTER_DESKTOP_TEST(TstDesktop)
+
+// The program's windows on an X server without a window manager, which scripts/run-on-desktop.sh
+// --no-window-manager starts for this class: nothing keeps a dialog above the main window but the
+// program itself.
+class TstDesktopWithoutManager : public DesktopTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server: CTest runs this class through scripts/run-on-desktop.sh");
+        if (XProperty(0, "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")))
+            QSKIP("needs an X server without a window manager: scripts/run-on-desktop.sh --no-window-manager");
+    }
+
+    // A dialog that only hid comes up again on top, with the keyboard, although the editor raised
+    // the main window when it took the keyboard back.
+    void dialogShownAgainComesUpOnTop()
+    {
+        Main_Window &main = Start();
+        QTRY_VERIFY(main.windowHandle()->isExposed());
+        for (const char *showing : {"first showing", "second showing"}) {
+            bool onTop = false;
+            f_->runner.On(QStringLiteral("about_quorvane"), [&](FormWindow &about) {
+                onTop = QTest::qWaitFor(
+                    [&] {
+                        const QList<WId> stack = ServerStacking();
+                        return about.windowHandle()->isExposed() && keyboard_->Window() == about.winId() &&
+                               stack.indexOf(about.winId()) > stack.indexOf(main.winId());
+                    },
+                    10000);
+                about.Hide();
+                return 0;
+            });
+            main.MenuItem(QStringLiteral("about"))->trigger();
+            QVERIFY2(onTop, showing);
+            main.RichTextBox1->SetFocus();
+            QTRY_COMPARE(keyboard_->Window(), main.winId());
+        }
+    }
+};
+
+QV_REGISTER_BARE_DESKTOP_TEST(TstDesktopWithoutManager)
 
 #include "tst_desktop.moc"

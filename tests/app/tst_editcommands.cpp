@@ -96,29 +96,35 @@ private slots:
     }
 
     // The menu's Paste goes through the insertion options; the button's inserts the text as it
-    // stands, in one run. The lower-case option never touches pasted words outside tags.
+    // stands, in one run. The lower-case option never touches pasted words outside tags, nor code
+    // pasted into a script or style element of the page.
     void paste_data()
     {
         QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("document"); // "|" marks the caret
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<int>("lowercase");
         QTest::addColumn<int>("lineBreaks");
         QTest::addColumn<QString>("text");
         // clang-format off
-        QTest::newRow("menu Paste, no options") << "paste" << "HELLO <B>X</B>" << 0 << 0 << "abHELLO <B>X</B>cd";
-        QTest::newRow("menu Paste lower-cases tag names only") << "paste" << "HELLO <B CLASS=Big>X</B>" << 1 << 0 << "abHELLO <b class=Big>X</b>cd";
-        QTest::newRow("menu Paste keeps a pasted word that looks like an attribute") << "paste" << "CHECKED" << 1 << 0 << "abCHECKEDcd";
-        QTest::newRow("menu Paste keeps NAME=value text") << "paste" << "X=Y" << 1 << 0 << "abX=Ycd";
-        QTest::newRow("menu Paste adds the line breaks") << "paste" << "P" << 0 << 1 << "abP\n\n\ncd";
-        QTest::newRow("pop-up Paste is the menu's") << "floatpaste" << "<B>" << 1 << 0 << "ab<b>cd";
-        QTest::newRow("button Paste takes no option") << "Toolbar1_14" << "<B>HI" << 1 << 1 << "ab<B>HIcd";
-        QTest::newRow("CR LF from other programs is one line break") << "Toolbar1_14" << "a\r\nb" << 0 << 0 << "aba\nbcd";
-        QTest::newRow("a lone CR from other programs is a line break") << "paste" << "a\rb" << 0 << 0 << "aba\nbcd";
+        QTest::newRow("menu Paste, no options") << "paste" << "ab|cd" << "HELLO <B>X</B>" << 0 << 0 << "abHELLO <B>X</B>cd";
+        QTest::newRow("menu Paste lower-cases tag names only") << "paste" << "ab|cd" << "HELLO <B CLASS=Big>X</B>" << 1 << 0 << "abHELLO <b class=Big>X</b>cd";
+        QTest::newRow("menu Paste keeps a pasted word that looks like an attribute") << "paste" << "ab|cd" << "CHECKED" << 1 << 0 << "abCHECKEDcd";
+        QTest::newRow("menu Paste keeps NAME=value text") << "paste" << "ab|cd" << "X=Y" << 1 << 0 << "abX=Ycd";
+        QTest::newRow("menu Paste adds the line breaks") << "paste" << "ab|cd" << "P" << 0 << 1 << "abP\n\n\ncd";
+        QTest::newRow("pop-up Paste is the menu's") << "floatpaste" << "ab|cd" << "<B>" << 1 << 0 << "ab<b>cd";
+        QTest::newRow("menu Paste into a script keeps the code") << "paste" << "<SCRIPT>\n|</SCRIPT>" << "if (a<Max) alert(Msg);" << 1 << 0 << "<SCRIPT>\nif (a<Max) alert(Msg);</SCRIPT>";
+        QTest::newRow("pop-up Paste into a style keeps the code") << "floatpaste" << "<style>|</style>" << "P<B {Color: Red}" << 1 << 0 << "<style>P<B {Color: Red}</style>";
+        QTest::newRow("menu Paste after a script lowers tags") << "paste" << "<SCRIPT>a<b</SCRIPT>|" << "<B>" << 1 << 0 << "<SCRIPT>a<b</SCRIPT><b>";
+        QTest::newRow("button Paste takes no option") << "Toolbar1_14" << "ab|cd" << "<B>HI" << 1 << 1 << "ab<B>HIcd";
+        QTest::newRow("CR LF from other programs is one line break") << "Toolbar1_14" << "ab|cd" << "a\r\nb" << 0 << 0 << "aba\nbcd";
+        QTest::newRow("a lone CR from other programs is a line break") << "paste" << "ab|cd" << "a\rb" << 0 << 0 << "aba\nbcd";
         // clang-format on
     }
     void paste()
     {
         QFETCH(QString, item);
+        QFETCH(QString, document);
         QFETCH(QString, clipboard);
         QFETCH(int, lowercase);
         QFETCH(int, lineBreaks);
@@ -128,8 +134,9 @@ private slots:
         options.add_line_breaks = std::int16_t(lineBreaks);
         options.tag_color = RGB(9, 9, 9);
         options.font_style_color = RGB(200, 0, 0);
-        f->Editor().SetText(QStringLiteral("abcd"));
-        f->Editor().SetSelStart(2);
+        const qsizetype caret = document.indexOf(u'|');
+        f->Editor().SetText(document.remove(caret, 1));
+        f->Editor().SetSelStart(int(caret));
         Clipboard().setText(clipboard);
         const int before = f->UndoDepth();
         Item(*f, item)->trigger();

@@ -251,8 +251,8 @@ private slots:
 };
 
 // Enter in a file window: in the folder list it opens the folder and presses nothing, so a name
-// typed or a file chosen before is never saved or opened by it; on a chosen file in the file list,
-// and in the name box, it does what OK does.
+// typed or a file chosen before is never saved or opened by it; on the file framed in the file list
+// (chosen or not), and in the name box, it does what OK does.
 class TstFileWindowKeys : public WindowTest
 {
     Q_OBJECT
@@ -319,9 +319,9 @@ private slots:
                 name->setFocus();
                 QTest::keyClick(name, Qt::Key_Return);
             } else {
-                QVERIFY(d.Chooser().SelectFile(window == WindowName<open_dialog>() ? QStringLiteral("page.htm")
-                                                                                   : QStringLiteral("site.qvj")));
-                d.File1->setFocus();
+                // The file list frames its first file, without choosing it, as it takes the keyboard.
+                d.File1->setFocus(Qt::TabFocusReason);
+                QVERIFY(d.File1->selectedItems().isEmpty());
                 QTest::keyClick(d.File1, Qt::Key_Return);
             }
         };

@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("a file the pattern does not list is asked about too") << "notes.txt" << "file" << false;
         QTest::newRow("a link to nothing, No keeps the link") << "dl.htm" << "dangling" << false;
         QTest::newRow("a link to nothing, Yes replaces the link") << "dl.htm" << "dangling" << true;
-        QTest::newRow("a link to a file, Yes replaces the link") << "page.htm" << "link" << true;
+        QTest::newRow("a link to a file, Yes writes the file it leads to") << "page.htm" << "link" << true;
         // clang-format on
     }
     void overwriteQuestion()
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(bool, yes);
         const QString path = DataFilePath(name);
-        // Where a link points: never written, never created.
+        // Where a link points: written only through a link to a file, never created.
         const QString target = DataFilePath(QStringLiteral("outside/") + name);
         QDir().mkpath(DataFilePath(QStringLiteral("outside")));
         if (entry == u"file")
@@ -161,13 +161,18 @@ private slots:
         QCOMPARE(f->messages.boxes.value(0),
                  (RecordedBox{QStringLiteral("This file already exists. Overwrite?"), MsgButtons::YesNo,
                               MsgIcon::Exclamation, QStringLiteral("Overwrite")}));
+        // A link that leads to a file stays and the file gets the text; one to nothing is replaced,
+        // and nothing is made where it pointed.
         if (entry == u"file")
             QCOMPARE(ReadBytes(path), yes ? QByteArray("new") : QByteArray("old"));
         else
-            QCOMPARE(QFileInfo(path).isSymLink(), !yes);
+            QCOMPARE(QFileInfo(path).isSymLink(), entry == u"link" || !yes);
         if (yes)
             QCOMPARE(ReadBytes(path), QByteArray("new"));
-        QCOMPARE(ReadBytes(target), entry == u"link" ? QByteArray("old") : QByteArray("(missing)"));
+        if (entry == u"link")
+            QCOMPARE(ReadBytes(target), yes ? QByteArray("new") : QByteArray("old"));
+        else
+            QCOMPARE(ReadBytes(target), QByteArray("(missing)"));
         QCOMPARE(stayedOpen, !yes);
         QCOMPARE(nameShown, name);
         QCOMPARE(Current(*f).doc_save_path, yes ? path : QString());

@@ -3,6 +3,7 @@
 #include "app/autosavetimer.h"
 #include "app/clocktext.h"
 #include "app/frmTipWizard.h"
+#include "app/mainviews.h"
 #include "app/start_up.h"
 #include "app/view_pages_window.h"
 #include "core/commands.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 #include <sys/stat.h>
 
@@ -262,6 +264,33 @@ private slots:
         QCOMPARE(f->Editor().Text(), QStringLiteral("one"));
         QVERIFY(!f->Loaded<view_pages_window>());
         QVERIFY(f->window->MenuItem(QStringLiteral("undo"))->isEnabled());
+    }
+
+    // The list is gone at the first click of a double click: the second click, which the window
+    // system delivers to the tag toolbar beneath, inserts nothing; a click after the double-click
+    // interval works again.
+    void pageListDoubleClickEndsAtTheList()
+    {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        auto *lineBreak = f->window->findChild<QAction *>(QStringLiteral("Toolbar3_2"));
+        QVERIFY(lineBreak);
+        QWidget *beneath = f->window->Views().TagBar(1)->widgetForAction(lineBreak);
+        QVERIFY(beneath && beneath->isVisible());
+        f->On<view_pages_window>([beneath](view_pages_window &w) {
+            // The entry lies over the button.
+            QListWidget *list = w.List1;
+            const QPoint entry = list->visualItemRect(list->item(0)).center();
+            w.move(w.pos() + beneath->mapToGlobal(beneath->rect().center()) - list->viewport()->mapToGlobal(entry));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+        });
+        f->window->Cmds().Run(QStringLiteral("viewpages"));
+        QVERIFY(!f->Loaded<view_pages_window>());
+        // The rest of the double click, as the window system delivers it to the window beneath.
+        QTest::mouseDClick(beneath, Qt::LeftButton);
+        QTest::mouseRelease(beneath, Qt::LeftButton);
+        QCOMPARE(f->Editor().Text(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT((QTest::mouseClick(beneath, Qt::LeftButton), !f->Editor().Text().isEmpty()), 5000);
     }
 
     void exitAnsweredNoKeepsEverything()

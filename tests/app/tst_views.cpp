@@ -56,19 +56,38 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("Document Structure") << 1 << "Toolbar3";
-        QTest::newRow("Headings") << 2 << "Toolbar4";
-        QTest::newRow("List") << 6 << "Toolbar8";
-        QTest::newRow("Miscellaneous shows Toolbar10") << 7 << "Toolbar10";
+        QTest::addColumn<int>("rightPresses"); // 0: a click on the tab
+        // clang-format off
+        QTest::newRow("Document Structure") << 1 << "Toolbar3" << 0;
+        QTest::newRow("Headings") << 2 << "Toolbar4" << 0;
+        QTest::newRow("List") << 6 << "Toolbar8" << 0;
+        QTest::newRow("Miscellaneous shows Toolbar10") << 7 << "Toolbar10" << 0;
+        QTest::newRow("Right once from the first tab: Headings") << 2 << "Toolbar4" << 1;
+        QTest::newRow("Right six times: Miscellaneous") << 7 << "Toolbar10" << 6;
+        // clang-format on
     }
+    // A click shows the tab's bar and hands the keyboard to the editor; the arrow keys show each
+    // tab's bar as they go and keep the keyboard on the tabs, so the next press goes on.
     void tabsChooseTheTagBar()
     {
         QFETCH(int, tab);
         QFETCH(QString, bar);
+        QFETCH(int, rightPresses);
         MainViews &views = f->window->Views();
-        QCOMPARE(views.TabStrip1()->count(), 7);
-        QCOMPARE(views.TabStrip1()->tabText(6), QStringLiteral("Miscellaneous"));
-        QTest::mouseClick(views.TabStrip1(), Qt::LeftButton, {}, views.TabStrip1()->tabRect(tab - 1).center());
+        QTabBar *tabs = views.TabStrip1();
+        QCOMPARE(tabs->count(), 7);
+        QCOMPARE(tabs->tabText(6), QStringLiteral("Miscellaneous"));
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        if (rightPresses == 0) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab - 1).center());
+            QCOMPARE(QApplication::focusWidget(), f->window->RichTextBox1);
+        } else {
+            tabs->setFocus(Qt::BacktabFocusReason);
+            for (int i = 0; i < rightPresses; ++i)
+                QTest::keyClick(tabs, Qt::Key_Right);
+            QCOMPARE(QApplication::focusWidget(), tabs);
+        }
         QCOMPARE(f->window->State().tag_bar_index, tab);
         for (int i = 1; i <= MainViews::kTagBarCount; ++i)
             QCOMPARE(views.TagBar(i)->isVisibleTo(f->window.get()), views.TagBar(i)->objectName() == bar);

@@ -1,12 +1,14 @@
-// The data files the program rewrites in place ("options.qv", "custom.qv", "qv~browser.qv"): the
-// rewrite needs no new file beside the old one, so it works in a folder that takes no new file and
-// can leave no copy behind; a symbolic link in a data file's place is replaced, never written
-// through.
+// The data files the program rewrites from their first byte ("options.qv", "custom.qv",
+// "qv~browser.qv"): replaced whole by a new file holding the new record and the old file's bytes
+// past it, so a kill never tears them; in a folder that takes no new file they are rewritten in
+// place, without any new entry, not even for a moment. A symbolic link in a data file's place is
+// replaced, never written through.
 #include "core/browserfiles.h"
 #include "core/customtagfile.h"
 #include "core/optionsrecord.h"
 #include "core/sharedstate.h"
 #include "support/bytes.h"
+#include "support/ordinaryuser.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -40,28 +43,55 @@ QByteArray OldBytes(const QString &name)
     return EncodeDefaultBrowser(QStringLiteral("old"), QStringLiteral("/usr/bin/old")) + "tail";
 }
 
-// Writes the data file at path through its own writer; newBytes receives what the writer puts
-// at the file's start.
-WriteResult WriteDataFile(const QString &name, const QString &path, QByteArray &newBytes)
+OptionsRecord NewOptions()
 {
-    if (name == kOptionsFileName) {
-        OptionsRecord options;
-        ApplyDefaultColors(options);
-        newBytes = EncodeOptions(options);
-        return WriteOptionsFile(path, options);
-    }
-    if (name == kCustomTagFileName) {
-        CustomTagTable tags;
-        tags.records = {MakeCustomTagRecord(QStringLiteral("Bold"), QStringLiteral("<B>"), QStringLiteral("</B>"))};
-        newBytes = EncodeCustomTags(tags);
-        return WriteCustomTagFile(path, tags);
-    }
+    OptionsRecord options;
+    ApplyDefaultColors(options);
+    return options;
+}
+
+CustomTagTable NewTags()
+{
+    CustomTagTable tags;
+    tags.records = {MakeCustomTagRecord(QStringLiteral("Bold"), QStringLiteral("<B>"), QStringLiteral("</B>"))};
+    return tags;
+}
+
+BrowserTable NewDefaultBrowser(const QString &path)
+{
     BrowserTable table;
     table.default_browser_file = path;
     table.default_browser_name = QStringLiteral("new");
     table.default_browser_path = QStringLiteral("/usr/bin/new");
-    newBytes = EncodeDefaultBrowser(table.default_browser_name, table.default_browser_path);
-    return WriteDefaultBrowser(table);
+    return table;
+}
+
+// What the data file's writer puts at the file's start.
+QByteArray NewBytes(const QString &name)
+{
+    if (name == kOptionsFileName)
+        return EncodeOptions(NewOptions());
+    if (name == kCustomTagFileName)
+        return EncodeCustomTags(NewTags());
+    const BrowserTable table = NewDefaultBrowser(QString());
+    return EncodeDefaultBrowser(table.default_browser_name, table.default_browser_path);
+}
+
+// Writes the data file at path through its own writer.
+WriteResult WriteDataFile(const QString &name, const QString &path)
+{
+    if (name == kOptionsFileName)
+        return WriteOptionsFile(path, NewOptions());
+    if (name == kCustomTagFileName)
+        return WriteCustomTagFile(path, NewTags());
+    return WriteDefaultBrowser(NewDefaultBrowser(path));
+}
+
+ino_t InodeOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 // What a rewrite from the first byte makes of old.
@@ -90,7 +120,7 @@ private:
     int fd_;
 };
 
-// Takes away the folder's write permission for the test's duration (root writes all the same).
+// Takes away the folder's write permission for the test's duration.
 class ReadOnlyFolder
 {
 public:
@@ -116,32 +146,64 @@ class TstDataFileWrites : public QObject
 {
     Q_OBJECT
 private slots:
+    void aDataFileIsReplacedWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        AddDataFileRows("a folder that takes a new file");
+    }
+    void aDataFileIsReplacedWhole()
+    {
+        QFETCH(QString, name);
+        TempCwd cwd;
+        const QString path = cwd.File(name);
+        const QByteArray old = OldBytes(name);
+        WriteBytes(path, old);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        const ino_t before = InodeOf(path);
+        const WriteResult result = WriteDataFile(name, path);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(ReadBytes(path), Overlaid(old, NewBytes(name)));
+        QVERIFY(InodeOf(path) != before);
+        struct stat st {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(QDir(cwd.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{name});
+    }
+
     void rewriteMakesNoFileBesideTheOldOne_data()
     {
         QTest::addColumn<QString>("name");
         AddDataFileRows("writable file in a read-only folder");
     }
+    // As an ordinary user (as root, in a child that has given up root): root's rights would let it
+    // make a new file in any folder.
     void rewriteMakesNoFileBesideTheOldOne()
     {
         QFETCH(QString, name);
         TempCwd cwd;
+        QVERIFY(QFile::setPermissions(cwd.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ExeGroup | QFile::ExeOther));
         const QString folder = cwd.File(QStringLiteral("data"));
         const QString path = folder + u'/' + name;
         const QByteArray old = OldBytes(name);
         WriteBytes(path, old);
-        QByteArray written;
-        WriteResult result;
+        QVERIFY(OwnForOrdinaryUser(folder));
+        QVERIFY(OwnForOrdinaryUser(path));
+        const ino_t before = InodeOf(path);
+        bool written = false;
         {
             const ReadOnlyFolder readOnly(folder);
-            // No new entry, not even for a moment: for root too, whom the folder's permissions do
-            // not stop.
+            // No new entry, not even for a moment.
             const NewEntryWatch watch(folder);
             QVERIFY(watch.Valid());
-            result = WriteDataFile(name, path, written);
+            written = AsOrdinaryUser([&] { return WriteDataFile(name, path).ok; });
             QVERIFY(!watch.SawNewEntry());
         }
-        QVERIFY2(result.ok, qPrintable(result.error));
-        QCOMPARE(ReadBytes(path), Overlaid(old, written));
+        QVERIFY(written);
+        QCOMPARE(ReadBytes(path), Overlaid(old, NewBytes(name)));
+        QCOMPARE(InodeOf(path), before);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{name});
     }
@@ -169,11 +231,11 @@ private slots:
         const QString path = cwd.File(name);
         QVERIFY(QFile::link(target, path));
 
-        QByteArray written;
-        const WriteResult result = WriteDataFile(name, path, written);
+        const WriteResult result = WriteDataFile(name, path);
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(!QFileInfo(path).isSymLink());
         // The file in the link's place holds what a rewrite of the file it named would have held.
+        const QByteArray written = NewBytes(name);
         QCOMPARE(ReadBytes(path), dangling ? written : Overlaid(old, written));
         QCOMPARE(ReadBytes(target), dangling ? QByteArray("(missing)") : old);
     }

@@ -1,7 +1,7 @@
 // Any file opened through the program's open path and saved unchanged comes back byte for byte:
 // random bytes, every line-break style, stray carriage returns, separators and the characters the
-// editor shows through a stand-in. Files that mix line-break styles are the one exception: they are
-// saved in their majority style.
+// editor shows through a stand-in. Files of CR LF or CR lines that mix in other breaks are the one
+// exception: they are saved in their majority style.
 #include "app/documentio.h"
 #include "core/documents.h"
 #include "platform/richtextbox.h"
@@ -18,8 +18,9 @@
 namespace
 {
 
-// What saving gives: the same bytes, or for mixed line breaks the majority style throughout. Lone
-// CRs count as line breaks of their own style; in the others they stay as they are.
+// What saving gives: the same bytes, or for mixed line breaks in the CR LF or CR style that style
+// throughout. Lone CRs count as line breaks of their own style; in the others they stay as they are,
+// and in the LF style every CR does.
 QByteArray Saved(const QByteArray &bytes)
 {
     qsizetype crlf = 0;
@@ -36,11 +37,10 @@ QByteArray Saved(const QByteArray &bytes)
         }
     }
     QByteArray saved = bytes;
-    saved.replace("\r\n", "\n");
     if (cr > crlf && cr > lf)
-        saved.replace('\n', '\r');
+        saved.replace("\r\n", "\n").replace('\n', '\r');
     else if (crlf > lf)
-        saved.replace("\n", "\r\n");
+        saved.replace("\r\n", "\n").replace("\n", "\r\n");
     return saved;
 }
 
@@ -114,6 +114,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("CR line breaks") << QByteArray("<p>\ra\r\rb\r");
         QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb\r\n");
+        QTest::newRow("CR before CR LF in LF lines") << QByteArray("a\r\r\nb\nc\n");
+        QTest::newRow("mostly LF with a CR LF line") << QByteArray("a\nb\nc\r\nd");
         QTest::newRow("stray CR in LF lines") << QByteArray("a\rb\n\rc\n");
         QTest::newRow("CR at the very end") << QByteArray("a\nb\r");
         QTest::newRow("line and paragraph separators") << QByteArray("a\xE2\x80\xA8"

@@ -28,6 +28,8 @@ private slots:
     void lowercaseNames();
     void lowercasePastedText_data();
     void lowercasePastedText();
+    void lowercaseLeavesCodeInThePage_data();
+    void lowercaseLeavesCodeInThePage();
 
 private:
     std::unique_ptr<MarkupFixture> fx;
@@ -358,6 +360,59 @@ void TestInsertion::lowercasePastedText()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
     QCOMPARE(LowercaseTagNames(pasted, RequestText::Pasted), expected);
+}
+
+// With the lower-case option, what goes into a script or style element of the page is code and
+// keeps its case up to the element's end tag; the closing text goes on where the opening text left
+// off. Markup elsewhere is lowered.
+void TestInsertion::lowercaseLeavesCodeInThePage_data()
+{
+    QTest::addColumn<QString>("page"); // "|" marks the caret
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char *name, *page;
+        bool pasted;
+        const char *open, *close, *expected;
+    } rows[] = {
+        {"pasted code in a script", "<SCRIPT>|</SCRIPT>", true, "if (a<Max) alert(Msg);", "",
+         "<SCRIPT>if (a<Max) alert(Msg);</SCRIPT>"},
+        {"a script with attributes, in any case", "<Script Language=\"JavaScript\">\nvar X;\n|", true, "if (a<B) f(C);",
+         "", "<Script Language=\"JavaScript\">\nvar X;\nif (a<B) f(C);"},
+        {"pasted text that ends the script: the tags after it lowered", "<script>x=1;|", true,
+         "if (a<B) y();</SCRIPT><P CLASS=Big>", "", "<script>x=1;if (a<B) y();</script><p class=Big>"},
+        {"an attribute in a style element", "<STYLE>\n|\n</STYLE>", false, "ALIGN=left", "",
+         "<STYLE>\nALIGN=left\n</STYLE>"},
+        {"a tag pair in a script", "<SCRIPT>|</SCRIPT>", false, "<B>", "</B>", "<SCRIPT><B></B></SCRIPT>"},
+        {"after the script's end tag", "<SCRIPT>a<b</SCRIPT>\n|", true, "<B>", "", "<SCRIPT>a<b</SCRIPT>\n<b>"},
+        {"a script inside a comment is no script", "<!-- <SCRIPT> -->|", true, "<B>", "", "<!-- <SCRIPT> --><b>"},
+        {"a longer name is no script", "<SCRIPTS>|", true, "<B>", "", "<SCRIPTS><b>"},
+        {"in the opening tag itself", "<SCRIPT |>", false, "LANGUAGE=JavaScript", "", "<SCRIPT language=JavaScript>"},
+        {"a custom tag whose closing text holds the code", "|", false, "<SCRIPT>", "if (a<Max) x();\n</SCRIPT>",
+         "<script>if (a<Max) x();\n</script>"},
+        {"a custom tag whose opening text holds the code", "|", false, "<SCRIPT>if (a<Max) x();", "</SCRIPT>",
+         "<script>if (a<Max) x();</script>"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.page) << row.pasted << QString::fromUtf8(row.open)
+                                << QString::fromUtf8(row.close) << QString::fromUtf8(row.expected);
+}
+
+void TestInsertion::lowercaseLeavesCodeInThePage()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, pasted);
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(QString, expected);
+    fx->state.options_record.lowercase_tags = 1;
+    const qsizetype caret = page.indexOf(u'|');
+    fx->SetDocument(page.remove(caret, 1), int(caret));
+    InsertRequest(fx->ctx, {open, close, Insertion::Pair, pasted ? RequestText::Pasted : RequestText::Markup});
+    QCOMPARE(fx->editor.Text(), expected);
 }
 
 QV_REGISTER_TEST(TestInsertion)

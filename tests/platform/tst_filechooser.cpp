@@ -1,5 +1,8 @@
+#include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/filepattern.h"
+#include "support/deadvolume.h"
+#include "support/scripted.h"
 #include "support/testregistry.h"
 
 #include <QComboBox>
@@ -52,6 +55,11 @@ void DoubleClick(QWidget *viewport, QPoint pos)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
 }
 
+RecordedBox NoAnswerBox(const QString &text, const QString &path)
+{
+    return {text.arg(path), MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")};
+}
+
 void Touch(const QString &path)
 {
     QFile file(path);
@@ -78,11 +86,13 @@ private slots:
 
         window_ = std::make_unique<QWidget>();
         window_->resize(600, 400);
+        messages_ = std::make_unique<ScriptedMessageService>();
     }
     void cleanup()
     {
         window_.reset();
         tree_.reset();
+        QVERIFY2(messages_->AllAnswered(), "a queued message-box answer was not used");
     }
 
     void patternMatching_data()
@@ -158,7 +168,7 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, files);
-        FileChooser chooser(window_.get(), QStringLiteral("*.exe"));
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.exe"));
         QVERIFY(chooser.SetFolder(root_));
         chooser.SetPattern(pattern);
         QCOMPARE(chooser.Pattern(), pattern);
@@ -168,7 +178,7 @@ private slots:
     void startsAtCurrentDirectory()
     {
         Touch(QStringLiteral("here.htm"));
-        FileChooser chooser(window_.get(), QStringLiteral("*.htm"));
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.htm"));
         QCOMPARE(chooser.Folder(), QDir::currentPath());
         QCOMPARE(FilesOf(chooser), QStringList{"here.htm"});
         QCOMPARE(chooser.Files()->objectName(), QStringLiteral("File1"));
@@ -178,7 +188,7 @@ private slots:
 
     void folderListShowsPathThenSubfolders()
     {
-        FileChooser chooser(window_.get());
+        FileChooser chooser(window_.get(), *messages_);
         QVERIFY(chooser.SetFolder(root_));
         QCOMPARE(FoldersOf(chooser), PathDownTo(root_) + QStringList({root_ + "/sub1", root_ + "/Sub2"}));
         QCOMPARE(chooser.Folders()->currentItem()->data(0, Qt::UserRole).toString(), root_);
@@ -190,7 +200,7 @@ private slots:
         QVERIFY(QFile::link(root_ + QStringLiteral("/sub1"), root_ + QStringLiteral("/linked")));
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), root_ + QStringLiteral("/device")));
         QVERIFY(QFile::link(root_ + QStringLiteral("/gone"), root_ + QStringLiteral("/dangling")));
-        FileChooser chooser(window_.get());
+        FileChooser chooser(window_.get(), *messages_);
         QVERIFY(chooser.SetFolder(root_));
         QCOMPARE(FoldersOf(chooser),
                  PathDownTo(root_) + QStringList({root_ + "/linked", root_ + "/sub1", root_ + "/Sub2"}));
@@ -211,14 +221,14 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, folder);
-        FileChooser chooser(window_.get());
+        FileChooser chooser(window_.get(), *messages_);
         QVERIFY(chooser.SetFolder(path.replace(QLatin1String("ROOT"), root_)));
         QCOMPARE(chooser.Folder(), folder.replace(QLatin1String("ROOT"), root_));
     }
 
     void openingFolderShowsItsFiles()
     {
-        FileChooser chooser(window_.get(), QStringLiteral("*.htm"));
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.htm"));
         QVERIFY(chooser.SetFolder(root_));
         QSignalSpy changed(&chooser, &FileChooser::FolderChanged);
         ShowAndDoubleClickFolder(chooser, root_ + "/sub1");
@@ -246,7 +256,7 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(bool, openedInList);
-        FileChooser chooser(window_.get());
+        FileChooser chooser(window_.get(), *messages_);
         QVERIFY(chooser.SetFolder(root_));
         QSignalSpy changed(&chooser, &FileChooser::FolderChanged);
         if (openedInList) {
@@ -261,21 +271,52 @@ private slots:
         QCOMPARE(chooser.FileCount(), 6);
     }
 
-    void driveListStartsWithRoot()
+    // The drive list comes from the mount table alone (the machine's own mounts play no part here).
+    void driveListFromMountTable_data()
     {
-        FileChooser chooser(window_.get());
-        const QComboBox *drives = chooser.Drives();
-        QVERIFY(drives->count() >= 1);
-        QCOMPARE(drives->itemData(0).toString(), QStringLiteral("/"));
-        QStringList roots;
-        for (int i = 0; i < drives->count(); ++i)
-            roots.append(drives->itemData(i).toString());
-        QCOMPARE(roots.removeDuplicates(), 0);
-        for (const QString &root : roots) {
-            for (const char *system : {"/proc", "/sys", "/dev", "/run"})
-                QVERIFY2(root != QLatin1String(system) && !root.startsWith(QLatin1String(system) + QLatin1Char('/')),
-                         qPrintable(root));
+        QTest::addColumn<QStringList>("table"); // "source type mount-point" per entry
+        QTest::addColumn<QStringList>("drives");
+        QTest::newRow("disk is a drive") << QStringList{"/dev/sdb1 ext4 ROOT/usb"} << QStringList{"/", "ROOT/usb"};
+        QTest::newRow("network share is a drive")
+            << QStringList{"host:/export nfs4 ROOT/nas"} << QStringList{"/", "ROOT/nas"};
+        QTest::newRow("FUSE share is a drive")
+            << QStringList{"user@host:/home fuse.sshfs ROOT/ssh"} << QStringList{"/", "ROOT/ssh"};
+        QTest::newRow("RAM disk is a drive") << QStringList{"tmpfs tmpfs ROOT/ram"} << QStringList{"/", "ROOT/ram"};
+        QTest::newRow("kernel file system is no drive") << QStringList{"proc proc ROOT/p"} << QStringList{"/"};
+        QTest::newRow("runtime file system is no drive") << QStringList{"overlay overlay ROOT/o"} << QStringList{"/"};
+        QTest::newRow("volume in a system folder is no drive")
+            << QStringList{"/dev/sdb2 ext4 /dev"} << QStringList{"/"};
+        QTest::newRow("file mounted over a file is no drive")
+            << QStringList{"/dev/vda1 ext4 ROOT/hosts"} << QStringList{"/"};
+        QTest::newRow("blank in a mount point")
+            << QStringList{"/dev/sdb1 vfat ROOT/my disk"} << QStringList{"/", "ROOT/my disk"};
+        QTest::newRow("root first, then sorted, each once")
+            << QStringList{"/dev/sdc1 ext4 ROOT/b", "/dev/vda1 ext4 /", "/dev/sdb1 ext4 ROOT/a",
+                           "/dev/sdc1 ext4 ROOT/b"}
+            << QStringList{"/", "ROOT/a", "ROOT/b"};
+        QTest::newRow("empty table still lists the root") << QStringList{} << QStringList{"/"};
+    }
+    void driveListFromMountTable()
+    {
+        QFETCH(QStringList, table);
+        QFETCH(QStringList, drives);
+        QList<MountEntry> entries;
+        for (QString line : table) {
+            line.replace(QLatin1String("ROOT"), root_);
+            const QStringList fields = line.split(QLatin1Char(' '));
+            const QString mountPoint = fields.mid(2).join(QLatin1Char(' '));
+            if (mountPoint.endsWith(QLatin1String("/hosts")))
+                Touch(mountPoint);
+            else
+                QVERIFY(QDir().mkpath(mountPoint));
+            entries.append({mountPoint, fields[1], fields[0]});
         }
+        const FakeMountTable fake(entries);
+        FileChooser chooser(window_.get(), *messages_);
+        QStringList roots;
+        for (int i = 0; i < chooser.Drives()->count(); ++i)
+            roots.append(chooser.Drives()->itemData(i).toString());
+        QCOMPARE(roots, drives.replaceInStrings(QLatin1String("ROOT"), root_));
     }
 
     void choosingDrive_data()
@@ -290,7 +331,7 @@ private slots:
         QFETCH(QString, drive);
         QFETCH(bool, readable);
         const QString root = root_ + drive;
-        FileChooser chooser(window_.get());
+        FileChooser chooser(window_.get(), *messages_);
         QVERIFY(chooser.SetFolder(root_));
         QComboBox *drives = chooser.Drives();
         const int before = drives->currentIndex();
@@ -307,6 +348,59 @@ private slots:
         QCOMPARE(failed.count(), readable ? 0 : 1);
         if (!readable)
             QCOMPARE(failed.at(0).at(0).toString(), root);
+    }
+
+    // A volume that does not answer: the chooser comes up at once with it among the drives, and
+    // choosing it, as a drive or as a folder, says so and leaves every list where it was. Nothing
+    // waits on the volume (the watchdog that resumes a stopped server would show it).
+    void volumeThatDoesNotAnswer_data() { DeadVolume::AddRows(); }
+    void volumeThatDoesNotAnswer()
+    {
+        QFETCH(bool, fuse);
+        DeadVolume volume(fuse ? DeadVolume::Kind::StoppedFuse : DeadVolume::Kind::StandIn);
+        if (!volume.Unavailable().isEmpty())
+            QSKIP(qPrintable(volume.Unavailable()));
+        const QString dead = volume.MountPoint();
+        volume.Stop();
+
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.htm"));
+        QVERIFY2(volume.StillStopped(), "the drive list waited on the stopped volume until the watchdog resumed it");
+        QVERIFY(chooser.SetFolder(root_));
+        QComboBox *drives = chooser.Drives();
+        const int deadDrive = drives->findData(dead);
+        QVERIFY2(deadDrive >= 0, qPrintable(dead));
+        const int before = drives->currentIndex();
+        QSignalSpy failed(&chooser, &FileChooser::DriveChangeFailed);
+        QSignalSpy changed(&chooser, &FileChooser::FolderChanged);
+        // The second time the first question is still out, and the answer comes at once.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            messages_->Answer(MsgAnswer::Ok);
+            drives->setCurrentIndex(deadDrive);
+            QCOMPARE(messages_->boxes.size(), attempt);
+            QCOMPARE(messages_->boxes.last(), NoAnswerBox(QStringLiteral("The drive %1 does not answer. It may be a "
+                                                                         "network or removable drive that is not "
+                                                                         "available."),
+                                                          dead));
+            QCOMPARE(drives->currentIndex(), before);
+            QCOMPARE(failed.count(), attempt);
+        }
+        QCOMPARE(chooser.Folder(), root_);
+        QCOMPARE(FilesOf(chooser), (QStringList{"a.htm", "B.HTML", "c.htm3"}));
+        QCOMPARE(changed.count(), 0);
+
+        // The folder that holds the volume lists it without asking it; opening it is refused.
+        const QString holder = FolderOf(dead);
+        QVERIFY(chooser.SetFolder(holder));
+        const QStringList folders = FoldersOf(chooser);
+        messages_->Answer(MsgAnswer::Ok);
+        ShowAndDoubleClickFolder(chooser, dead);
+        QCOMPARE(messages_->boxes.last(), NoAnswerBox(QStringLiteral("The folder %1 does not answer. It may be on a "
+                                                                     "network or removable drive that is not "
+                                                                     "available."),
+                                                      dead));
+        QCOMPARE(chooser.Folder(), holder);
+        QCOMPARE(FoldersOf(chooser), folders);
+        QVERIFY2(volume.StillStopped(), "the chooser waited on the stopped volume until the watchdog resumed it");
     }
 
     void typeListSetsPattern_data()
@@ -335,7 +429,7 @@ private slots:
         QFETCH(bool, typed);
         QFETCH(QString, pattern);
         QFETCH(QStringList, files);
-        FileChooser chooser(window_.get(), QStringLiteral("*.ini"));
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.ini"));
         QVERIFY(chooser.SetFolder(root_));
         QComboBox *types =
             chooser.AddTypeList({{QStringLiteral("HTML Files (*.htm, *.html)"), QStringLiteral("*.htm;*.html")},
@@ -359,7 +453,7 @@ private slots:
 
     void doubleClickFollowsClick()
     {
-        FileChooser chooser(window_.get(), QStringLiteral("*.htm"));
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.htm"));
         QVERIFY(chooser.SetFolder(root_));
         QStringList events;
         connect(&chooser, &FileChooser::FileClicked, this, [&events](const QString &n) { events << "click " + n; });
@@ -388,7 +482,7 @@ private slots:
     void rereadingClearsSelection()
     {
         QFETCH(int, step);
-        FileChooser chooser(window_.get());
+        FileChooser chooser(window_.get(), *messages_);
         QVERIFY(chooser.SetFolder(root_));
         QSignalSpy clicked(&chooser, &FileChooser::FileClicked);
         QVERIFY(chooser.SelectFile(QStringLiteral("a.htm")));
@@ -414,7 +508,7 @@ private slots:
     {
         Touch(QStringLiteral("menu.js"));
         Touch(QStringLiteral("notes.txt"));
-        FileChooser chooser(window_.get(), QStringLiteral("*.js"), FileChooser::Lists::FilesOnly);
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.js"), FileChooser::Lists::FilesOnly);
         QVERIFY(chooser.Drives() == nullptr);
         QVERIFY(chooser.Folders() == nullptr);
         QCOMPARE(chooser.FolderCount(), 0);
@@ -440,6 +534,7 @@ private:
     std::unique_ptr<QTemporaryDir> tree_;
     QString root_;
     std::unique_ptr<QWidget> window_;
+    std::unique_ptr<ScriptedMessageService> messages_;
 };
 
 QV_REGISTER_TEST(FileChooserTest)

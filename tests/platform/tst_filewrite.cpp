@@ -1,10 +1,27 @@
-// Writing files: a rewrite from the first byte keeps the tail past the new content; a write that
-// fails (a full device, a file size limit, something that is no regular file) reports the system's
-// reason, leaves the old bytes readable and no file beside them. A symbolic link under the name is
-// replaced, never written through; copies ask before replacing one.
+// Writing files whole. What the writer guaranteed before it learnt to keep the user's file, and
+// still does (each kept with a test here or in the one named):
+// - scratch pages and the program's data files are never written through a symbolic link: a link
+//   in their place, one to nothing too, is replaced (aLinkIsReplacedNeverWrittenThrough,
+//   core/tst_datafilewrites);
+// - a link to nothing counts as a taken name, and is replaced only after the overwrite question
+//   (copyOverALinkAsksFirst, app/tst_files_save, app/tst_files_keep);
+// - a failed write leaves the old file whole and nothing beside it (failedReplacementKeepsTheOldFile,
+//   failedRewriteKeepsTheOldBytes), and so does a killed one (core/tst_killedwrites);
+// - a writable file in a folder that refuses new files is still rewritten, in place and without any
+//   new entry (core/tst_datafilewrites, app/tst_files_keep);
+// - a replaced file keeps its permissions (replacementKeepsPermissions);
+// - a rewrite from the first byte keeps the tail past the new content (rewritesFromTheFirstByte);
+// - only regular files are written (onlyRegularFilesAreRewritten), under names as long as the
+//   system allows (theLongestNameIsReplacedToo).
+// What it does besides: a user's file is written where its links lead, a file with other hard links
+// is rewritten in place with its old bytes put back when that fails, and the new files of killed
+// runs are removed by the next write into their folder unless another writer holds them locked.
+// app/tst_files_keep goes through Save, Save As and autosave for owners, modes and links.
 #include "platform/filecopy.h"
 #include "platform/filewrite.h"
+#include "platform/newfile.h"
 #include "support/bytes.h"
+#include "support/fusemount.h"
 #include "support/scripted.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -16,6 +33,7 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -85,6 +103,13 @@ mode_t ModeOf(const QString &path)
     struct stat st {
     };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+ino_t InodeOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 QStringList FolderEntries(const QString &folder)
@@ -187,7 +212,7 @@ private slots:
         else
             limit.emplace(rlim_t(kPage));
 
-        const WriteResult result = ReplaceFile(path, QByteArray(3 * kPage, 'n'));
+        const WriteResult result = ReplaceFile(path, QByteArray(3 * kPage, 'n'), FileRole::UserFile);
         limit.reset();
         QVERIFY(!result.ok);
         QTEST(result.error, "reason");
@@ -204,14 +229,14 @@ private slots:
         const QString kept = cwd.File(QStringLiteral("kept.htm"));
         WriteBytes(kept, "old");
         QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
-        QVERIFY(ReplaceFile(kept, "new").ok);
+        QVERIFY(ReplaceFile(kept, "new", FileRole::UserFile).ok);
         QCOMPARE(ModeOf(kept), mode_t(0640));
 
         // A new file gets what any new file gets: read and write as the umask allows.
         const mode_t mask = ::umask(022);
         ::umask(mask);
         const QString made = cwd.File(QStringLiteral("made.htm"));
-        QVERIFY(ReplaceFile(made, "new").ok);
+        QVERIFY(ReplaceFile(made, "new", FileRole::UserFile).ok);
         QCOMPARE(ModeOf(made), mode_t(0666 & ~mask));
         QCOMPARE(FolderEntries(cwd.Path()), (QStringList{QStringLiteral("kept.htm"), QStringLiteral("made.htm")}));
     }
@@ -222,7 +247,7 @@ private slots:
         TempCwd cwd;
         const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".htm"); // 255 bytes
         WriteBytes(cwd.File(name), "old");
-        const WriteResult result = ReplaceFile(cwd.File(name), "new");
+        const WriteResult result = ReplaceFile(cwd.File(name), "new", FileRole::UserFile);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(ReadBytes(cwd.File(name)), QByteArray("new"));
         QCOMPARE(FolderEntries(cwd.Path()), QStringList{name});
@@ -243,7 +268,9 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
             QVERIFY(QDir().mkdir(path));
-        for (const WriteResult &result : {WriteFromStart(path, QByteArray("record")), ReplaceFile(path, "page")}) {
+        for (const WriteResult &result :
+             {WriteFromStart(path, QByteArray("record")), ReplaceFile(path, "page", FileRole::UserFile),
+              ReplaceFile(path, "page", FileRole::ScratchFile)}) {
             QVERIFY(!result.ok);
             QCOMPARE(result.error, QStringLiteral("It is not a regular file."));
         }
@@ -257,8 +284,8 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QByteArray>("after");
-        for (const char *writer : {"replace", "rewrite from the start"}) {
-            const bool rewrite = QByteArray(writer).startsWith("rewrite");
+        for (const char *writer : {"scratch page", "data file"}) {
+            const bool rewrite = QByteArray(writer) == "data file";
             // A rewrite keeps what the file the link named held past the new bytes.
             QTest::addRow("%s: a link to a file", writer)
                 << writer << "file" << QByteArray(rewrite ? "ab23456789" : "ab");
@@ -278,11 +305,124 @@ private slots:
             WriteBytes(target, "0123456789");
         QVERIFY(QFile::link(link == u"device" ? QStringLiteral("/dev/full") : target, path));
 
-        const WriteResult result = writer == u"replace" ? ReplaceFile(path, "ab") : WriteFromStart(path, "ab");
+        const WriteResult result =
+            writer == u"scratch page" ? ReplaceFile(path, "ab", FileRole::ScratchFile) : WriteFromStart(path, "ab");
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(!QFileInfo(path).isSymLink());
         QTEST(ReadBytes(path), "after");
         QCOMPARE(ReadBytes(target), link == u"file" ? QByteArray("0123456789") : QByteArray("(missing)"));
+    }
+
+    // A user's file is written where its links lead; links that lead to no regular file are refused
+    // and left as they are.
+    void aUserFilesLinksMustLeadToAFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a loop") << "data.htm" << QString::fromLocal8Bit(std::strerror(ELOOP));
+        QTest::newRow("a folder") << "elsewhere"
+                                  << "It is not a regular file.";
+        QTest::newRow("a device") << "/dev/full"
+                                  << "It is not a regular file.";
+    }
+    void aUserFilesLinksMustLeadToAFile()
+    {
+        QFETCH(QString, target);
+        TempCwd cwd;
+        QVERIFY(QDir().mkpath(cwd.File(QStringLiteral("elsewhere"))));
+        const QString path = cwd.File(QStringLiteral("data.htm"));
+        QVERIFY(QFile::link(target, path));
+        const WriteResult result = ReplaceFile(path, "ab", FileRole::UserFile);
+        QVERIFY(!result.ok);
+        QTEST(result.error, "reason");
+        QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(target).isAbsolute() ? target : cwd.File(target));
+        QCOMPARE(FolderEntries(cwd.File(QStringLiteral("elsewhere"))), QStringList());
+    }
+
+    // A file with a second name is rewritten in place, so both names keep one file; when the write
+    // fails the old bytes go back.
+    void aFileWithOtherNamesIsRewrittenInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("limited"); // a file size limit below the content
+        QTest::newRow("shorter content") << QByteArray("new") << false;
+        QTest::newRow("longer content") << QByteArray(3 * kPage, 'n') << false;
+        QTest::newRow("a failed write puts the old bytes back") << QByteArray(3 * kPage, 'n') << true;
+    }
+    void aFileWithOtherNamesIsRewrittenInPlace()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, limited);
+        TempCwd cwd;
+        const QString path = cwd.File(QStringLiteral("page.htm"));
+        const QString other = cwd.File(QStringLiteral("other.htm"));
+        const QByteArray old = QByteArray(kPage + 10, 'o');
+        WriteBytes(path, old);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        const ino_t inode = InodeOf(path);
+        std::optional<FileSizeLimit> limit;
+        if (limited)
+            limit.emplace(rlim_t(2 * kPage));
+        for (const FileRole role : {FileRole::UserFile, FileRole::DataFile}) {
+            const WriteResult result = ReplaceFile(path, content, role);
+            QCOMPARE(result.ok, !limited);
+            if (limited)
+                QCOMPARE(result.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QCOMPARE(ReadBytes(path), limited ? old : content);
+            QCOMPARE(ReadBytes(other), limited ? old : content);
+            QCOMPARE(InodeOf(path), inode);
+        }
+        QCOMPARE(FolderEntries(cwd.Path()), (QStringList{QStringLiteral("other.htm"), QStringLiteral("page.htm")}));
+    }
+
+    // The named new files of runs killed before their rename are removed by the next write into the
+    // folder; one another running editor holds locked, and files of other names, stay.
+    void leftoversOfKilledRunsAreRemoved()
+    {
+        TempCwd cwd;
+        const QStringList kept = {QStringLiteral(".qv~"), QStringLiteral(".qv~held"), QStringLiteral(".qv~user.htm"),
+                                  QStringLiteral(".qv~UPPER")};
+        for (const QString &name : kept + QStringList{QStringLiteral(".qv~left1"), QStringLiteral(".qv~3w5e11264sgsg")})
+            WriteBytes(cwd.File(name), "the user's text");
+        QFile held(cwd.File(QStringLiteral(".qv~held")));
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+        QVERIFY(ReplaceFile(cwd.File(QStringLiteral("page.htm")), "page", FileRole::UserFile).ok);
+        QStringList expected = kept + QStringList{QStringLiteral("page.htm")};
+        expected.sort();
+        QCOMPARE(FolderEntries(cwd.Path()), expected);
+    }
+
+    // Where the file system has no unnamed files (FUSE), the new file has a name while it is written,
+    // locked so that another editor's removal of leftovers leaves it alone.
+    void aNamedNewFileIsLockedWhileItIsWritten()
+    {
+        TempCwd cwd;
+        const FuseMount fuse(cwd.File(QStringLiteral("source")), cwd.File(QStringLiteral("mirror")));
+        if (!fuse.Mounted())
+            QSKIP(qPrintable(fuse.Why()));
+        const QString folder = cwd.File(QStringLiteral("mirror"));
+        const QString path = folder + QStringLiteral("/page.htm");
+        WriteBytes(path, "old");
+        QStringList during;
+        bool lockedByWriter = false;
+        const WriteResult result = ReplaceFileWith(path, [&](QFileDevice &file) {
+            during = FolderEntries(folder);
+            QFile named(folder + u'/' + during.value(0));
+            lockedByWriter = named.open(QIODevice::ReadOnly) && ::flock(named.handle(), LOCK_EX | LOCK_NB) != 0;
+            named.close();
+            RemoveLeftovers(QFile::encodeName(folder));
+            return WriteAll(file, "new");
+        });
+        QVERIFY2(result.ok, qPrintable(result.error));
+        if (during.size() == 1)
+            QSKIP("this FUSE file system keeps unnamed files: no name to lock");
+        QCOMPARE(during.size(), 2);
+        QVERIFY2(during.value(0).startsWith(QStringLiteral(".qv~")), qPrintable(during.join(u' ')));
+        QVERIFY(lockedByWriter);
+        QCOMPARE(ReadBytes(path), QByteArray("new"));
+        QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("page.htm")});
     }
 
     void copyOverALinkAsksFirst_data()

@@ -63,6 +63,12 @@ void TestTextFile::openAndSaveUnchanged_data()
                                     << Format(kUtf8, false, false, true);
     QTest::newRow("CR line breaks in 1252")
         << QByteArray("caf\xE9\r\x81\r") << QStringLiteral("café\n\u0081\n") << Format(k1252, false, false, true);
+    QTest::newRow("CR before CR LF in an LF file")
+        << QByteArray("a\r\r\nb\nc\n") << QStringLiteral("a\r\r\nb\nc\n") << Format(kUtf8, false, false);
+    QTest::newRow("CR LF lines in a mostly LF file end in a stray CR")
+        << QByteArray("a\nb\nc\r\nd") << QStringLiteral("a\nb\nc\r\nd") << Format(kUtf8, false, false);
+    QTest::newRow("a tie of CR LF and LF is an LF file")
+        << QByteArray("a\r\nb\nc") << QStringLiteral("a\r\nb\nc") << Format(kUtf8, false, false);
     QTest::newRow("stray CR in a CR LF file")
         << QByteArray("a\rb\r\nc\r\n") << QStringLiteral("a\rb\nc\n") << Format(kUtf8, false, true);
     QTest::newRow("separators are no line breaks")
@@ -105,9 +111,6 @@ void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("mostly CR LF") << QByteArray("a\r\nb\r\nc\nd") << QStringLiteral("a\nb\nc\nd")
                                   << QByteArray("a\r\nb\r\nc\r\nd");
-    QTest::newRow("mostly LF") << QByteArray("a\nb\nc\r\nd") << QStringLiteral("a\nb\nc\nd")
-                               << QByteArray("a\nb\nc\nd");
-    QTest::newRow("a tie goes to LF") << QByteArray("a\r\nb\nc") << QStringLiteral("a\nb\nc") << QByteArray("a\nb\nc");
     QTest::newRow("CR lines with one LF are CR lines")
         << QByteArray("a\rb\rc\nd\r") << QStringLiteral("a\nb\nc\nd\n") << QByteArray("a\rb\rc\rd\r");
     QTest::newRow("mostly CR, a CR LF among them")

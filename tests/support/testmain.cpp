@@ -9,6 +9,7 @@
 // "-o file,format" writes one result file per class: the class name goes in place of "%c", or in
 // front of the file's extension when the name has no "%c". A relative name is taken from the
 // folder the command was started in, not from the class's temporary folder.
+#include "platform/browserview.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -72,8 +73,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareSoftwareDrawing();
     QApplication app(argc, argv);
+    SoftwareDrawingReady();
 
     QStringList args = app.arguments();
     QString onlyClass;

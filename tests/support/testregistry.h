@@ -20,3 +20,7 @@ struct Registrar {
 // A class that needs a real desktop (a window manager deciding what is active and what stays
 // above): CTest runs it through scripts/run-on-desktop.sh; elsewhere it skips.
 #define QV_REGISTER_DESKTOP_TEST(Class) QV_REGISTER_TEST(Class)
+
+// A class that needs an X server without a window manager (nothing but the program decides which
+// window stays above): CTest runs it through scripts/run-on-desktop.sh --no-window-manager.
+#define QV_REGISTER_BARE_DESKTOP_TEST(Class) QV_REGISTER_TEST(Class)

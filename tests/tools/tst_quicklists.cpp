@@ -58,11 +58,11 @@ private:
     JS_float_list &OpenJs() { return Open<JS_float_list>("javascript"); }
     // The editor holds "say x!" with the "x" selected.
     void SelectX() { f->SetDocument(QStringLiteral("say x!"), 4, 1); }
-    // A double click as the list reports it: the row becomes current, then the double click.
+    // A double click (or Enter) as the list reports it: the row becomes current, then activated.
     static void DoubleClick(QListWidget *list, int row)
     {
         list->setCurrentRow(row);
-        emit list->itemDoubleClicked(list->item(row));
+        emit list->itemActivated(list->item(row));
     }
 };
 
@@ -267,7 +267,7 @@ void TestQuickLists::jsEntries()
     const QList<QListWidgetItem *> found = widget->findItems(caption, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     SelectX();
-    emit widget->itemDoubleClicked(found.first());
+    emit widget->itemActivated(found.first());
     QCOMPARE(f->Editor().Text(), text);
 }
 

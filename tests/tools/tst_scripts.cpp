@@ -209,8 +209,9 @@ private slots:
         QCOMPARE(NewFiles(before), QStringList());
     }
 
-    // Any entry of the name is asked about: a hidden script, a link (to nothing too). Yes replaces
-    // the link itself; nothing is ever written where it points.
+    // Any entry of the name is asked about: a hidden script, a link (to nothing too). Yes writes the
+    // script a link leads to, the link staying; a link to nothing is itself replaced, and nothing is
+    // made where it pointed.
     void takenNameIsAskedAbout_data()
     {
         QTest::addColumn<QString>("entry"); // "hidden", "link" (to a file), "dangling"
@@ -242,12 +243,12 @@ private slots:
             w.Unload();
         });
         QCOMPARE(f->messages.boxes.value(0), kOverwriteBox);
-        QCOMPARE(QFileInfo(name).isSymLink(), entry != u"hidden" && answer == MsgAnswer::No);
+        QCOMPARE(QFileInfo(name).isSymLink(), entry == u"link" || (entry == u"dangling" && answer == MsgAnswer::No));
         if (answer == MsgAnswer::Yes)
             QCOMPARE(ReadBytes(name), QByteArray("new"));
         else if (entry == u"hidden")
             QCOMPARE(ReadBytes(name), QByteArray("old"));
-        QCOMPARE(ReadBytes(outside), entry == u"link" ? QByteArray("old") : QByteArray("(missing)"));
+        QCOMPARE(ReadBytes(outside), entry == u"link" ? QByteArray("new") : QByteArray("(missing)"));
     }
 
     // A failed write says so, names the file and keeps the window and its fields open.
@@ -570,7 +571,7 @@ private slots:
             QListWidget *widget = f->Loaded<JS_float_list>()->Lists()[list - 1];
             const QList<QListWidgetItem *> found = widget->findItems(script, Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
-            emit widget->itemDoubleClicked(found.first());
+            emit widget->itemActivated(found.first());
         }
         QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted.arg(selected) + QStringLiteral(" b"));
     }

@@ -222,7 +222,7 @@ void TestBookmarkWindows::doubleClickOpensWithoutStatusMessages()
     f->On<open_bookmark>([this](open_bookmark &w) {
         QVERIFY(w.Chooser().SetFolder(Saved(QString())));
         QVERIFY(w.Chooser().SelectFile(QStringLiteral("old.htm")));
-        emit w.File1->itemDoubleClicked(w.File1->currentItem());
+        emit w.File1->itemActivated(w.File1->currentItem());
         QVERIFY(!w.isVisible());
     });
     Import();

@@ -187,7 +187,7 @@ void TestBrowserWindows::dialogListsProgramsOnly()
         // A click shows the full path; a double click does what OK does.
         QVERIFY(dialog.Chooser().SelectFile(QStringLiteral("firefox")));
         QCOMPARE(dialog.Text1->text(), Program(QStringLiteral("firefox")));
-        emit dialog.File1->itemDoubleClicked(dialog.File1->currentItem());
+        emit dialog.File1->itemActivated(dialog.File1->currentItem());
         QVERIFY(!dialog.isVisible());
     });
     f->Ctx().windows.ShowModal(kDialog);
@@ -443,7 +443,7 @@ void TestBrowserWindows::doubleClickLaunchesAndHides()
     SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
     bool hiddenAtStart = false;
     OnList([&](browser_list &list) {
-        emit list.List1->itemDoubleClicked(list.List1->item(1));
+        emit list.List1->itemActivated(list.List1->item(1));
         hiddenAtStart = !list.isVisible();
         QCOMPARE(list.Text1->text(), QStringLiteral("chromium"));
     });

@@ -122,7 +122,7 @@ Fish & <chips>
 <EMBED SRC="m3.mid"></EMBED>
 <BR><HR>
 <AU>Ann</AU>
-<ADDRESS><A HREF="ann@x.org">ann@x.org</A></ADDRESS>
+<ADDRESS><A HREF="mailto:ann@x.org">ann@x.org</A></ADDRESS>
 </BODY>
 </HTML>)";
 
@@ -252,6 +252,33 @@ private slots:
         QFETCH(QStringList, arrange);
         QFETCH(QString, expected);
         QCOMPARE(BuildHomepage(state, arrange, kLf), expected);
+    }
+
+    // The e-mail link opens a mail to the address: a bare address is written after "mailto:"; the
+    // link text is the address as typed.
+    void mailLink_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("target");
+        // clang-format off
+        QTest::newRow("bare address") << "someone@example.org" << "mailto:someone@example.org";
+        QTest::newRow("blanks in front stay in front") << "  ann@x.org" << "  mailto:ann@x.org";
+        QTest::newRow("mailto: kept") << "mailto:ann@x.org" << "mailto:ann@x.org";
+        QTest::newRow("any case of a scheme kept") << "MailTo:ann@x.org" << "MailTo:ann@x.org";
+        QTest::newRow("a web address kept") << "http://x.org/contact" << "http://x.org/contact";
+        QTest::newRow("no address: an empty link") << "" << "";
+        QTest::newRow("blanks only") << "  " << "  ";
+        // clang-format on
+    }
+    void mailLink()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, target);
+        HomepageWizardState s = Bare();
+        s.author_name = QStringLiteral("Ann");
+        s.author_email = address;
+        QCOMPARE(BuildHomepage(s, {kAuthorEntry}, kLf), kFrameTop + "<HR>\n<AU>Ann</AU>\n<ADDRESS><A HREF=\"" + target +
+                                                            "\">" + address + "</A></ADDRESS>\n" + kFrameEnd);
     }
 };
 

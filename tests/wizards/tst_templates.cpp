@@ -47,7 +47,7 @@ class TemplatesTest : public WindowTest
             const auto items = w.File1->findItems(clicked, Qt::MatchExactly);
             QVERIFY(!items.isEmpty());
             w.File1->setCurrentItem(items.first());
-            emit w.File1->itemDoubleClicked(items.first());
+            emit w.File1->itemActivated(items.first());
         });
         f->window->MenuItem(QStringLiteral("createtemplate"))->trigger();
     }
