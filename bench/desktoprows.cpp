@@ -93,7 +93,10 @@ Scrolled ScrollToEnd(ChildLink &child)
         return {};
     const double start = child.CpuSeconds();
     Scrolled result;
-    for (EditorState state = StateOf(child); state.caret != state.characters;) {
+    EditorState state = StateOf(child);
+    if (state.characters < 0)
+        return {};
+    while (state.caret != state.characters) {
         if (result.keys > 100000 || !SendKeys(QStringLiteral("Next"), kPageDownBatch, kPageDownDelayMs))
             return {};
         result.keys += kPageDownBatch;
