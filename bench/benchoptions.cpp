@@ -28,10 +28,13 @@ QString Hex(VbColor color)
 
 } // namespace
 
-bool WriteBenchOptions(const QString &folder)
+bool WriteBenchOptions(const QString &folder, const QString &startupDocument)
 {
-    const std::optional<OptionsRecord> record = ShippedOptions();
-    return record && WriteOptionsFile(QDir(folder).filePath(kOptionsFileName), *record).ok;
+    std::optional<OptionsRecord> record = ShippedOptions();
+    if (!record)
+        return false;
+    record->startup_document = startupDocument;
+    return WriteOptionsFile(QDir(folder).filePath(kOptionsFileName), *record).ok;
 }
 
 QString BenchOptionsSummary()

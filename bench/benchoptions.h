@@ -5,8 +5,8 @@
 // colour 0 and a recolour a change of nothing.
 #include <QString>
 
-// Writes that record as "options.qv" into the folder; false when the shipped file cannot be read
-// or the record cannot be written.
-bool WriteBenchOptions(const QString &folder);
+// Writes that record as "options.qv" into the folder, naming the start-up document when one is
+// given; false when the shipped file cannot be read or the record cannot be written.
+bool WriteBenchOptions(const QString &folder, const QString &startupDocument = QString());
 // One line naming the options the runs use, for the table's heading.
 QString BenchOptionsSummary();

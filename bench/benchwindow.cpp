@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 BenchWindow::BenchWindow()
 {
@@ -29,6 +30,33 @@ bool OpenAndColor(Main_Window &window, const QString &path)
     ColorAllTags(window.Context());
     BenchWindow::Settle();
     return true;
+}
+
+int MiddleOfMiddleLine(const RichTextBox &editor)
+{
+    const QString text = editor.Text();
+    const qsizetype lines = text.count(u'\n') + 1;
+    qsizetype start = 0;
+    for (qsizetype line = 0; line < lines / 2; ++line)
+        start = text.indexOf(u'\n', start) + 1;
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0)
+        end = text.size();
+    return int(start + (end - start) / 2);
+}
+
+void SendKey(QWidget &to, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&to, &release);
+}
+
+bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
+{
+    seen = seen || event->type() == QEvent::Paint;
+    return QObject::eventFilter(watched, event);
 }
 
 void BenchWindow::Settle()

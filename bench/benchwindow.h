@@ -21,6 +21,22 @@ public:
 // lets the window repaint; false when the file cannot be opened.
 bool OpenAndColor(Main_Window &window, const QString &path);
 
+// The position in the middle of the page's middle line.
+int MiddleOfMiddleLine(const RichTextBox &editor);
+
+// A key pressed and released on the widget, through its key handlers.
+void SendKey(QWidget &to, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Notes the first paint of the widget it watches.
+class FirstPaint : public QObject
+{
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 struct BenchWindow {
     BenchWindow();
     void OpenAndColor(const QString &path) { ::OpenAndColor(*window, path); }

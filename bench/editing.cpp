@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,28 +25,6 @@
 
 namespace
 {
-
-void SendKey(QWidget &to, Qt::Key key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&to, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&to, &release);
-}
-
-// The position in the middle of the page's middle line.
-int MiddleOfMiddleLine(const RichTextBox &editor)
-{
-    const QString text = editor.Text();
-    const qsizetype lines = text.count(u'\n') + 1;
-    qsizetype start = 0;
-    for (qsizetype line = 0; line < lines / 2; ++line)
-        start = text.indexOf(u'\n', start) + 1;
-    qsizetype end = text.indexOf(u'\n', start);
-    if (end < 0)
-        end = text.size();
-    return int(start + (end - start) / 2);
-}
 
 // One character typed in the middle of the middle line of the page, just opened and recoloured in
 // a window of its own, repeatedly: each through the editor's key handlers with its undo level and

@@ -30,6 +30,11 @@ struct Targets {
     double complianceMs = 0;
     // Typing on this page against typing on a generated 1.9 MB page, as a factor; 0: no such row.
     double typeGrowth = 0;
+    // On the desktop: CPU ticks of an idle editor over 10 s, seconds for 100 typed keys, peak memory
+    // before any preview, scrolling to the end against a bare QPlainTextEdit (a factor).
+    double idleTicks = 8, typedKeysSeconds = 0.30, peakBeforePreviewMb = 0, scrollRatio = 1.2;
+    // Resident memory growth of a session of random actions from its third minute on.
+    double sessionGrowthMbPerMinute = 1;
 };
 // The targets of the nearest page size measured for them (1.9 MB or 8.4 MB).
 Targets TargetsFor(double pageMb);
@@ -42,6 +47,13 @@ int RunChild(int argc, char **argv, const QString &pagePath);
 
 // Editing figures measured in this process on open copies of the page.
 QList<Figure> MeasureEditing(const QString &pagePath, int samples, const Targets &targets);
+
+// Idle, typing and scrolling on the desktop, in fresh editor processes driven by real X events.
+QList<Figure> MeasureDesktop(const QString &pagePath, const Targets &targets);
+// One line naming the desktop the rows run on and the OpenGL the toolkit gets there.
+QString DesktopSummary();
+// The editor's resident memory, sampled each minute, over a session of random actions on the page.
+QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets &targets);
 
 // The compliance test on the page through its window, and its scan over a worst-case text.
 QList<Figure> MeasureCompliance(const QString &pagePath, int runs, const Targets &targets);

@@ -1,9 +1,14 @@
-// The benchmark program. Usage: quorvane_bench [--size MB] [--runs N] [--samples N] [page.html]
-// Without a page it generates one of the given size (default 1.9 MB). It prints one table of
-// medians; start-up and opening run in fresh processes of this program.
+// The benchmark program. Usage:
+//   quorvane_bench [--size MB] [--runs N] [--samples N] [--desktop | --memory MINUTES] [page.html]
+// Without a page it generates one of the given size (default 1.9 MB). It prints one table: by
+// default of the offscreen figures (start-up and opening in fresh processes of this program, the
+// rest medians measured in this process); with --desktop, of the rows measured on the desktop it
+// runs on; with --memory, of the memory of a session of random actions that long.
 #include "benchoptions.h"
 #include "benchpage.h"
+#include "desktopchild.h"
 #include "figures.h"
+#include "sessionchild.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,6 +90,7 @@ Targets TargetsFor(double pageMb)
         t.hideShowMs = 150;
         t.replaceAllMs = 150;
         t.complianceMs = 100;
+        t.peakBeforePreviewMb = 130;
     } else {
         t.openCpuMs = 1000;
         t.openMb = 200;
@@ -106,16 +112,25 @@ static void QuietMessages(QtMsgType type, const QMessageLogContext &, const QStr
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(QuietMessages);
+    const QByteArray role = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
+    if (role == "--desktop-editor")
+        return RunEditorChild(argc, argv);
+    if (role == "--desktop-bare")
+        return RunBareChild(argc, argv);
+    if (role == "--desktop-session")
+        return RunSessionChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietMessages);
-    if (argc >= 2 && QByteArray(argv[1]) == "--child")
+    if (role == "--child")
         return RunChild(argc, argv, argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
 
     QApplication app(argc, argv);
     double sizeMb = 1.9;
     int runs = 5;
     int samples = 101;
+    bool desktop = false;
+    int sessionMinutes = 0;
     QString pagePath;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -125,10 +140,15 @@ int main(int argc, char **argv)
             runs = std::max(1, args[++i].toInt());
         else if (args[i] == u"--samples" && i + 1 < args.size())
             samples = std::max(1, args[++i].toInt());
+        else if (args[i] == u"--desktop")
+            desktop = true;
+        else if (args[i] == u"--memory" && i + 1 < args.size())
+            sessionMinutes = std::max(1, args[++i].toInt());
         else if (!args[i].startsWith(u"--"))
             pagePath = QFileInfo(args[i]).absoluteFilePath(); // the runs work in folders of their own
         else {
-            std::fprintf(stderr, "usage: quorvane_bench [--size MB] [--runs N] [--samples N] [page.html]\n");
+            std::fprintf(stderr, "usage: quorvane_bench [--size MB] [--runs N] [--samples N] "
+                                 "[--desktop | --memory MINUTES] [page.html]\n");
             return 2;
         }
     }
@@ -158,7 +178,10 @@ int main(int argc, char **argv)
                 qPrintable(CpuModel()), qPrintable(SystemName()), qVersion(),
                 qPrintable(QGuiApplication::platformName()), qPrintable(LoadAverage()));
     std::printf("options: %s\n", qPrintable(BenchOptionsSummary()));
-    std::printf("process figures: median of %d runs; editing figures: %d samples\n\n", runs, samples);
+    if (desktop || sessionMinutes > 0)
+        std::printf("desktop: %s\n\n", qPrintable(DesktopSummary()));
+    else
+        std::printf("process figures: median of %d runs; editing figures: %d samples\n\n", runs, samples);
     std::fflush(stdout);
     page.clear();
     page.squeeze();
@@ -170,9 +193,14 @@ int main(int argc, char **argv)
     }
     QDir::setCurrent(work.path());
     const Targets targets = TargetsFor(pageMb);
-    QList<Figure> figures = MeasureProcesses(pagePath, runs, targets);
-    figures += MeasureEditing(pagePath, samples, targets);
-    figures += MeasureCompliance(pagePath, runs, targets);
+    QList<Figure> figures;
+    if (desktop)
+        figures = MeasureDesktop(pagePath, targets);
+    else if (sessionMinutes > 0)
+        figures = MeasureSession(pagePath, sessionMinutes, targets);
+    else
+        figures = MeasureProcesses(pagePath, runs, targets) + MeasureEditing(pagePath, samples, targets) +
+                  MeasureCompliance(pagePath, runs, targets);
     PrintTable(figures);
     std::printf("\nload average at the end: %s\n", qPrintable(LoadAverage()));
     return 0;

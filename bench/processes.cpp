@@ -21,19 +21,6 @@
 namespace
 {
 
-class FirstPaint : public QObject
-{
-public:
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        seen = seen || event->type() == QEvent::Paint;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 struct ChildResult {
     double cpuMs = -1;
     double peakMb = -1;
