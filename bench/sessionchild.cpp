@@ -170,7 +170,7 @@ private:
     void ReplaceAll()
     {
         window_.MenuItem(QStringLiteral("find"))->trigger();
-        auto *find = window_.Windows().Loaded<find_dialog>(QString::fromLatin1(find_dialog::kName));
+        auto *find = window_.Windows().Loaded<find_dialog>();
         if (!find)
             return;
         find->Text1->setText(Word());
