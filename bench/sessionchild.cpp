@@ -78,11 +78,12 @@ public:
         QTimer::singleShot(kPauseMs, this, [this] { Next(); });
     }
     int Count() const { return count_; }
-    // Characters the page's undo and redo levels below their tops hold.
-    qsizetype UndoCharacters() const
+    // Characters and runs the page's undo and redo levels below their tops hold.
+    QByteArray UndoKept() const
     {
         const Document &doc = window_.State().DocumentTable.current();
-        return doc.undo.CharactersBelowTop() + doc.redo.CharactersBelowTop();
+        return QByteArray::number(doc.undo.CharactersBelowTop() + doc.redo.CharactersBelowTop()) + ' ' +
+               QByteArray::number(doc.undo.RunsBelowTop() + doc.redo.RunsBelowTop());
     }
 
 private:
@@ -234,7 +235,7 @@ int RunSessionChild(int argc, char **argv)
             Answer("COUNT " + QByteArray::number(session.Count()));
         else if (question == "heap")
             Answer("HEAP " + QByteArray::number(double(HeapInUse()) / (1024.0 * 1024.0), 'f', 1) + ' ' +
-                   QByteArray::number(session.UndoCharacters()));
+                   session.UndoKept());
         else
             Answer("UNKNOWN " + question);
     });

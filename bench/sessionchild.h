@@ -5,6 +5,6 @@
 // menu with their dialogs, undo and redo, recolouring, hiding and showing the tags, Replace All,
 // internal previews, scrolling. Dialogs are shown and left by their default button, message boxes
 // answered Yes, common dialogs cancelled and no program started. "count" answers "COUNT <actions>",
-// "heap" "HEAP <MB of the heap in use> <characters the undo and redo levels hold>".
+// "heap" "HEAP <MB of the heap in use> <characters> <runs>", those the undo and redo levels hold.
 
 int RunSessionChild(int argc, char **argv);

@@ -60,7 +60,7 @@ QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets
                      heap.last());
     }
     const QByteArray count = child.Ask("count");
-    const qint64 undoCharacters = child.Ask("heap").split(' ').value(2).toLongLong();
+    const QList<QByteArray> kept = child.Ask("heap").split(' ');
     if (resident.last() < 0 || !count.startsWith("COUNT "))
         return {Figure{name, QStringLiteral("the editor ended during the session"), QString(), std::nullopt}};
 
@@ -76,8 +76,9 @@ QList<Figure> MeasureSession(const QString &pagePath, int minutes, const Targets
                         .arg(series(resident))
                         .arg(child.MemoryMb("VmHWM"), 0, 'f', 0)
                         .arg(series(heap)) +
-                    QStringLiteral(" (the undo and redo levels hold %1 million characters at the end)")
-                        .arg(double(undoCharacters) / 1e6, 0, 'f', 1);
+                    QStringLiteral(" (the undo and redo levels hold %1 characters and %2 runs at the end)")
+                        .arg(kept.value(2).toLongLong())
+                        .arg(kept.value(3).toLongLong());
     if (minutes < kSettledMinute + 2)
         return {Figure{name, value, QString(), std::nullopt}};
     const double slope = Slope(resident.mid(kSettledMinute));

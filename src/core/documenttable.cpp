@@ -1,26 +1,9 @@
 #include "core/documenttable.h"
 
-SnapshotStack::Difference SnapshotStack::DifferenceOf(const UndoLevel &level, const TextValue &above)
-{
-    const CommonEnds same = CompareTextValues(level.text, above);
-    Difference d;
-    d.start = same.prefix;
-    d.length = above.Length() - same.prefix - same.suffix;
-    d.piece = level.text.Slice(same.prefix, level.text.Length() - same.suffix);
-    d.caret = level.caret;
-    return d;
-}
-
-UndoLevel SnapshotStack::Apply(const Difference &difference, const TextValue &above)
-{
-    return UndoLevel{above.Replaced(difference.start, difference.start + difference.length, difference.piece),
-                     difference.caret};
-}
-
 void SnapshotStack::Push(UndoLevel level)
 {
     if (hasTop_) {
-        below_.push_back(DifferenceOf(top_, level.text));
+        below_.push_back(Difference{TextDifference::Between(top_.text, level.text), top_.caret});
         if (Depth() >= kLevels + 1)
             below_.pop_front();
     }
@@ -35,7 +18,7 @@ UndoLevel SnapshotStack::Pop()
         top_ = UndoLevel{};
         hasTop_ = false;
     } else {
-        top_ = Apply(below_.back(), popped.text);
+        top_ = UndoLevel{below_.back().text.AppliedTo(popped.text), below_.back().caret};
         below_.pop_back();
     }
     return popped;
@@ -58,8 +41,16 @@ qsizetype SnapshotStack::CharactersBelowTop() const
 {
     qsizetype characters = 0;
     for (const Difference &d : below_)
-        characters += d.piece.text.size();
+        characters += d.text.Characters();
     return characters;
+}
+
+qsizetype SnapshotStack::RunsBelowTop() const
+{
+    qsizetype runs = 0;
+    for (const Difference &d : below_)
+        runs += d.text.RunCount();
+    return runs;
 }
 
 bool DocumentTable::Append(Document document)

@@ -11,11 +11,14 @@
 //
 // Storage: only a stack's top level is kept whole, as a TextValue that shares its pieces with the
 // editor's value it was taken from, so a snapshot copies nothing. Every level below the top is
-// kept as its difference from the level above it: the span where the two differ, with this
-// level's text and runs there. A push turns the old top into such a difference, found by comparing
-// the two values piece by piece (pieces they share are skipped); a pop rebuilds the level below
-// from the top. Every level gives back exactly the text, runs, font name and caret it was pushed
-// with. The stored text of a document (doc_text) is a TextValue too, shared the same way.
+// kept as its difference from the level above it (a TextDifference): the characters of the spans
+// where the two differ and the runs where their formats differ, so a recolour keeps runs and no
+// text, and a change at many places keeps those places, not the page. A push turns the old top
+// into such a difference, found by comparing the two values piece by piece (pieces they share are
+// skipped); a pop rebuilds the level below from the top. Every level gives back exactly the text,
+// runs, font name and caret it was pushed with. The stored text of a document (doc_text) is a
+// TextValue too, shared the same way.
+#include "core/textdifference.h"
 #include "platform/textfile.h"
 #include "platform/textvalue.h"
 
@@ -41,19 +44,15 @@ public:
     // A new document's undo stack: depth 1 with nothing to restore.
     void ResetToBase();
     void Clear();
-    // Characters kept for the levels below the top.
+    // Characters and runs kept for the levels below the top.
     qsizetype CharactersBelowTop() const;
+    qsizetype RunsBelowTop() const;
 
 private:
-    // A level as the level above it with [start, start + length) replaced by `piece`.
     struct Difference {
-        int start = 0;
-        int length = 0;
-        RichText piece; // also carries the level's font name and plain mark
+        TextDifference text; // against the level above
         int caret = 0;
     };
-    static Difference DifferenceOf(const UndoLevel &level, const TextValue &above);
-    static UndoLevel Apply(const Difference &difference, const TextValue &above);
 
     UndoLevel top_;
     bool hasTop_ = false;

@@ -6,30 +6,6 @@
 namespace
 {
 
-// Lengths of the common beginning and end of two character arrays of n characters (the end one
-// given by the pointers past their last character).
-qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n)
-{
-    constexpr qsizetype kBlock = 512;
-    qsizetype i = 0;
-    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock * sizeof(QChar)) == 0)
-        i += kBlock;
-    while (i < n && a[i] == b[i])
-        ++i;
-    return i;
-}
-
-qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n)
-{
-    constexpr qsizetype kBlock = 512;
-    qsizetype i = 0;
-    while (i + kBlock <= n && std::memcmp(aEnd - i - kBlock, bEnd - i - kBlock, kBlock * sizeof(QChar)) == 0)
-        i += kBlock;
-    while (i < n && aEnd[-i - 1] == bEnd[-i - 1])
-        ++i;
-    return i;
-}
-
 // Whether two pieces are one buffer, text and (when `formats`) runs.
 bool SameBuffer(const QString &aText, const QVector<TextRun> &aRuns, const QString &bText,
                 const QVector<TextRun> &bRuns, bool formats)
@@ -93,6 +69,28 @@ int SameBackward(const QString &aText, const QVector<TextRun> &aRuns, int aEnd, 
 }
 
 } // namespace
+
+qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n)
+{
+    constexpr qsizetype kBlock = 512;
+    qsizetype i = 0;
+    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock * sizeof(QChar)) == 0)
+        i += kBlock;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n)
+{
+    constexpr qsizetype kBlock = 512;
+    qsizetype i = 0;
+    while (i + kBlock <= n && std::memcmp(aEnd - i - kBlock, bEnd - i - kBlock, kBlock * sizeof(QChar)) == 0)
+        i += kBlock;
+    while (i < n && aEnd[-i - 1] == bEnd[-i - 1])
+        ++i;
+    return i;
+}
 
 TextValue::TextValue(const RichText &flat) : fontName_(flat.fontName), plain_(flat.plain)
 {

@@ -28,6 +28,11 @@ struct CommonEnds {
     int suffix = 0;
 };
 
+// Lengths of the common beginning and end of two character arrays of n characters (the end one
+// given by the pointers past their last character).
+qsizetype CommonPrefix(const QChar *a, const QChar *b, qsizetype n);
+qsizetype CommonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n);
+
 class TextValue
 {
 public:

@@ -5,14 +5,18 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "core/textdifference.h"
 #include "markup/colorall.h"
 #include "markup/conversions.h"
 #include "markup/insertion.h"
 #include "platform/richtextbox.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"
+#include "wizards/find_dialog.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <random>
 
@@ -70,7 +74,8 @@ int Arg(const QStringList &parts, int i)
 //   type:P:s  types s at P, one snapshot per key       del:P    the Delete key at P
 //   bs:P      Backspace at P                           bold:P:L makes [P, P + L) bold (no snapshot)
 //   decode    entities to characters                   encode   characters to entities
-//   colorall  recolours (no snapshot)
+//   colorall  recolours (no snapshot)                  recolor  recolours in other colours (no snapshot)
+//   replace:W:R  Replace All of W by R in the find window
 void Run(MainFixture &f, const QString &script, QList<Snapshot> &pushed)
 {
     RichTextBox &editor = f.Editor();
@@ -78,7 +83,10 @@ void Run(MainFixture &f, const QString &script, QList<Snapshot> &pushed)
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = step.split(QLatin1Char(':'));
         const QString &op = parts[0];
-        if (op != u"decode" && op != u"encode" && op != u"colorall") {
+        static const QStringList kWholePage = {QStringLiteral("decode"), QStringLiteral("encode"),
+                                               QStringLiteral("colorall"), QStringLiteral("recolor"),
+                                               QStringLiteral("replace")};
+        if (!kWholePage.contains(op)) {
             editor.SetSelStart(Arg(parts, 1));
             editor.SetSelLength(op == u"ins" || op == u"bold" ? Arg(parts, 2) : 0);
         }
@@ -103,8 +111,22 @@ void Run(MainFixture &f, const QString &script, QList<Snapshot> &pushed)
         } else if (op == u"decode" || op == u"encode") {
             pushed << Now(f);
             (op == u"decode" ? ConvertEntitiesToCharacters : ConvertCharactersToEntities)(ctx);
-        } else if (op == u"colorall") {
+        } else if (op == u"colorall" || op == u"recolor") {
+            if (op == u"recolor") {
+                OptionsRecord &options = f.window->State().options_record;
+                options.tag_color = RGB(200, options.tag_color % 256 + 1, 7);
+                options.link_color = RGB(9, 100, options.link_color % 256 + 1);
+            }
             ColorAllTags(ctx);
+        } else if (op == u"replace") {
+            pushed << Now(f);
+            f.window->MenuItem(QStringLiteral("find"))->trigger();
+            auto *find = f.window->Windows().Loaded<find_dialog>();
+            QVERIFY(find);
+            find->Text1->setText(parts.value(1));
+            find->Text2->setText(parts.value(2));
+            f.messages.Answer(MsgAnswer::Ok);
+            find->Command3->click();
         } else {
             QFAIL(qPrintable(QStringLiteral("bad step ") + step));
         }
@@ -222,6 +244,80 @@ private slots:
         }
     }
 
+    void differencesRebuildEveryValue()
+    {
+        // Values made from a base as the editor makes them (pieces shared with it), changed in
+        // text, formats, font name and plain mark, rebuilt from the base and the other way round.
+        std::mt19937 random(11);
+        for (int round = 0; round < 2000; ++round) {
+            const CharModel base = RandomModel(random, 700);
+            const bool basePlain = random() % 5 == 0;
+            const bool valuePlain = random() % 5 == 0;
+            auto valueOf = [](const CharModel &m, bool plain) {
+                RichText r = plain ? RichText::FromPlain(m.text) : m.Rich();
+                r.fontName = QStringLiteral("Serif");
+                return TextValue(r);
+            };
+            const TextValue baseValue = valueOf(base, basePlain);
+            TextValue value = baseValue;
+            CharModel model = base;
+            bool textChanged = false;
+            for (int edits = int(random() % 6); edits > 0; --edits) {
+                const int length = int(model.text.size());
+                const int from = int(random() % unsigned(length + 1));
+                const int to = from + int(random() % unsigned(std::min(length - from, 40) + 1));
+                CharModel piece = RandomModel(random, 8);
+                if (random() % 2 == 0) { // the same characters in other formats
+                    piece = model.Mid(from, to);
+                    for (auto &format : piece.formats)
+                        format = {RGB(int(random() % 3) * 100, 0, 0), random() % 2 == 0};
+                } else {
+                    textChanged = true;
+                }
+                RichText rich = piece.Rich();
+                rich.plain = value.Plain();
+                value.Replace(from, to, rich);
+                model = CharModel{model.text.left(from) + piece.text + model.text.mid(to),
+                                  model.formats.mid(0, from) + piece.formats + model.formats.mid(to)};
+            }
+            if (valuePlain != basePlain)
+                value = valueOf(model, valuePlain);
+            if (random() % 7 == 0)
+                value.SetFontName(QStringLiteral("Mono"));
+            QCOMPARE(value.Text(), model.text);
+
+            const TextDifference forward = TextDifference::Between(value, baseValue);
+            QCOMPARE(forward.AppliedTo(baseValue).Flat(), value.Flat());
+            QCOMPARE(TextDifference::Between(baseValue, value).AppliedTo(value).Flat(), baseValue.Flat());
+            // What is kept: nothing of the text where only formats changed, never more text than
+            // the value's text, and the runs only of a formatted value.
+            if (!textChanged)
+                QCOMPARE(forward.Characters(), 0);
+            QVERIFY(forward.Characters() <= model.text.size());
+            if (valuePlain)
+                QCOMPARE(forward.RunCount(), 0);
+        }
+    }
+
+    void placesFarApartKeepOnlyTheirCharacters()
+    {
+        // Replacements 200 characters apart in a page of 100,000: each place is found again.
+        QString page;
+        for (int i = 0; i < 500; ++i)
+            page += QStringLiteral("<P>line %1 of the page with a word to change and more</P>")
+                        .arg(i, 4, 10, QLatin1Char('0'))
+                        .leftJustified(199, u'.') +
+                    u'\n';
+        QString changed = page;
+        changed.replace(QStringLiteral("word"), QStringLiteral("phrase"));
+        const TextValue before(RichText::FromPlain(page));
+        const TextValue after(RichText::FromPlain(changed));
+        const TextDifference difference = TextDifference::Between(before, after);
+        QCOMPARE(difference.AppliedTo(after).Text(), page);
+        QCOMPARE(difference.SpanCount(), 500);
+        QCOMPARE(difference.Characters(), 500 * 4);
+    }
+
     void everyLevelComesBackExactly_data()
     {
         QTest::addColumn<QString>("script");
@@ -233,6 +329,9 @@ private slots:
             << "type:700:k decode ins:50:10 encode colorall del:52 decode";
         QTest::newRow("format-only changes between snapshots")
             << "bold:100:80 ins:150:5 bold:0:4000 type:20:w colorall bs:21 bold:3000:1";
+        QTest::newRow("recolours and Replace All between edits")
+            << "type:30:a recolor ins:900:4 replace:words:terms type:2000:b recolor replace:cell:x colorall "
+               "del:10 replace:42:forty-two recolor type:0:c";
     }
     void everyLevelComesBackExactly()
     {
@@ -279,6 +378,51 @@ private slots:
         QCOMPARE(doc.undo.Depth(), SnapshotStack::kLevels);
         QVERIFY2(doc.undo.CharactersBelowTop() < 100, qPrintable(QString::number(doc.undo.CharactersBelowTop())));
         UndoThenRedo(f, pushed, SnapshotStack::kLevels - 1);
+    }
+
+    void wholePageChangesKeepWhatChanged_data()
+    {
+        QTest::addColumn<bool>("shownPlain");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("maxCharacters");
+        QTest::addColumn<int>("maxRuns"); // -1: some runs, fewer than the page has
+        // The page has 400 lines, 23,586 characters and 2,137 runs; "words" is on 133 of its lines,
+        // "cell" on 67, and it holds 199 entities of 5 to 8 characters. The typed character before
+        // the change splits the page in two.
+        QTest::newRow("first recolour of a page shown in one format") << true << "colorall" << 0 << 2;
+        QTest::newRow("recolour in other colours") << false << "recolor" << 0 << -1;
+        QTest::newRow("Replace All of a word") << false << "replace:words:terms" << 133 * 5 << 133;
+        QTest::newRow("Replace All by a longer word") << false << "replace:cell:spreadsheet" << 67 * 4 << 67;
+        QTest::newRow("entities to characters") << false << "decode" << 67 * (5 + 6 + 8) << 199;
+    }
+    void wholePageChangesKeepWhatChanged()
+    {
+        QFETCH(bool, shownPlain);
+        QFETCH(QString, change);
+        QFETCH(int, maxCharacters);
+        QFETCH(int, maxRuns);
+        MainFixture f;
+        f.Start();
+        if (shownPlain) {
+            ApplyDefaultColors(f.window->State().options_record);
+            f.Editor().SetText(Page(400));
+        } else {
+            PutPage(f, Page(400));
+        }
+        QList<Snapshot> pushed;
+        Run(f, QStringLiteral("type:10:a"), pushed);
+        const SnapshotStack &undo = f.window->State().DocumentTable.current().undo;
+        const qsizetype characters = undo.CharactersBelowTop();
+        const qsizetype runs = undo.RunsBelowTop();
+        const qsizetype pageRuns = f.Editor().TextRTF().runs.size();
+        // The level before the change is kept below the top once the next edit takes a snapshot.
+        Run(f, change + QStringLiteral(" type:20:b"), pushed);
+        const qsizetype keptCharacters = undo.CharactersBelowTop() - characters;
+        const qsizetype keptRuns = undo.RunsBelowTop() - runs;
+        QVERIFY2(keptCharacters <= maxCharacters, qPrintable(QString::number(keptCharacters)));
+        QVERIFY2(maxRuns < 0 ? keptRuns > 0 && keptRuns < pageRuns : keptRuns <= maxRuns,
+                 qPrintable(QStringLiteral("%1 of %2 runs").arg(keptRuns).arg(pageRuns)));
+        UndoThenRedo(f, pushed, int(pushed.size()));
     }
 
     void switchingKeepsEachDocumentAndItsHistory()
