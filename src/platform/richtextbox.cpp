@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -577,6 +578,17 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     FreshenNear(SelStart(), SelStart() + SelLength());
     ClearLiteralFromTyping();
+    const QString commit = event->commitString();
+    if (commit.contains(QChar::LineSeparator)) {
+        // As Shift+Enter: Qt would keep a line separator inside the line, where the text has a line
+        // break, and the two would part.
+        QInputMethodEvent plain(event->preeditString(), event->attributes());
+        plain.setCommitString(QString(commit).replace(QChar::LineSeparator, u'\n'), event->replacementStart(),
+                              event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     QPlainTextEdit::inputMethodEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
@@ -115,7 +116,7 @@ private slots:
     void keyEventsReportCodesInOrder();
     void consumedKeyHasNoEffect();
     void autoRepeatReportsNoKeyUp();
-    void shiftEnterIsALineBreak();
+    void typedLineSeparatorIsALineBreak();
     void insertTogglesOverwrite();
     void lockedEditorReportsKeysButKeepsText();
     void pasteInsertsPlainTextInTypingFormat();
@@ -769,7 +770,7 @@ void TstRichTextBox::autoRepeatReportsNoKeyUp()
     QCOMPARE(ups.count(), 1);
 }
 
-void TstRichTextBox::shiftEnterIsALineBreak()
+void TstRichTextBox::typedLineSeparatorIsALineBreak()
 {
     RichTextBox editor;
     editor.SetText(QStringLiteral("ab"));
@@ -778,6 +779,17 @@ void TstRichTextBox::shiftEnterIsALineBreak()
     QCOMPARE(editor.Text(), QStringLiteral("a\nb"));
     QCOMPARE(editor.document()->blockCount(), 2);
     QCOMPARE(editor.SelStart(), 2);
+    // So is a line separator an input method commits: a line of the text is a line of the document,
+    // so keys that stop at a line's end stop there (overwrite mode types before the break).
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x\u2028y"));
+    QApplication::sendEvent(&editor, &commit);
+    QCOMPARE(editor.Text(), QStringLiteral("a\nx\nyb"));
+    QCOMPARE(editor.document()->blockCount(), 3);
+    editor.SetSelStart(3);
+    editor.setOverwriteMode(true);
+    QTest::keyClick(&editor, Qt::Key_Z);
+    QCOMPARE(editor.Text(), QStringLiteral("a\nxz\nyb"));
 }
 
 void TstRichTextBox::insertTogglesOverwrite()
