@@ -3,6 +3,7 @@
 #include "platform/clipboardtext.h"
 #include "platform/editorlayout.h"
 #include "platform/keycodes.h"
+#include "platform/standins.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -22,88 +23,8 @@ namespace
 
 constexpr double kPointSize = 9.75;
 
-// The format property that marks a stand-in and holds the character it stands for.
-constexpr int kLiteralProperty = QTextFormat::UserProperty + 0x51;
-
 // The user state of a line whose colours and bold in the document may differ from the kept value's.
 constexpr int kStaleFormats = 0x51;
-
-// Characters the document would not keep as themselves (QTextCursor::insertText makes block breaks
-// of CR, U+2029 and the frame marks; a U+2028 would show as a break inside a line), and the
-// visible character each is shown as, from glyphs the common fonts have, on a shaded ground.
-struct Literal {
-    char16_t character;
-    char16_t shown;
-};
-constexpr Literal kLiterals[] = {
-    {u'\r', u'\u21A4'},     // LEFTWARDS ARROW FROM BAR: the carriage goes back
-    {u'\u2028', u'\u21B2'}, // DOWNWARDS ARROW WITH TIP LEFTWARDS
-    {u'\u2029', u'\u00B6'}, // PILCROW SIGN
-    {u'\uFDD0', u'\uFFFD'}, // REPLACEMENT CHARACTER, for Qt's frame marks
-    {u'\uFDD1', u'\uFFFD'},
-};
-
-// A format without what marks a stand-in, for text that follows one.
-QTextCharFormat WithoutStandIn(QTextCharFormat format)
-{
-    if (format.hasProperty(kLiteralProperty)) {
-        format.clearProperty(kLiteralProperty);
-        format.clearBackground();
-    }
-    return format;
-}
-
-char16_t StandInFor(QChar c)
-{
-    // Almost every character is below U+2028 and not a CR: one comparison decides.
-    if (c.unicode() >= 0x2028 || c.unicode() == u'\r')
-        for (const Literal &literal : kLiterals)
-            if (c.unicode() == literal.character)
-                return literal.shown;
-    return 0;
-}
-
-// The format a stand-in for `character` takes in text of `format`: marked with the character it
-// stands for, on a ground that shows on any background colour.
-QTextCharFormat StandInFormat(QTextCharFormat format, QChar character)
-{
-    format.setProperty(kLiteralProperty, int(character.unicode()));
-    format.setBackground(QColor(128, 128, 128, 64));
-    return format;
-}
-
-// The positions in [from, to) of the value's characters that show as stand-ins.
-QVector<int> StandInPositions(const TextValue &value, int from, int to)
-{
-    QVector<int> positions;
-    value.VisitText(from, to, [&](int at, QStringView chunk) {
-        for (qsizetype i = 0; i < chunk.size(); ++i)
-            if (StandInFor(chunk[i]) != 0)
-                positions.append(at + int(i));
-    });
-    return positions;
-}
-
-// Inserts text at the cursor in one format: "\n" as a block break, every character the document
-// would not keep as itself as its stand-in.
-void InsertLiteral(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
-{
-    qsizetype done = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t shown = StandInFor(text[i]);
-        if (shown == 0)
-            continue;
-        if (i > done)
-            cursor.insertText(text.sliced(done, i - done), format);
-        cursor.insertText(QString(QChar(shown)), StandInFormat(format, text[i]));
-        done = i + 1;
-    }
-    // Text without stand-ins (nearly every page) goes in as it is, without a copy.
-    if (done == 0)
-        cursor.insertText(text, format);
-    else if (done < text.size())
-        cursor.insertText(text.sliced(done), format);
-}
 
 // A run in the format that the most runs have (the first of them, on a tie).
 TextRun MostCommonFormat(const QVector<TextRun> &runs)
@@ -703,8 +624,7 @@ RichTextBox::Decoded RichTextBox::Decode(const QTextCharFormat &format) const
 {
     const QColor color = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                                           : palette().color(QPalette::Text);
-    const char16_t literal = format.hasProperty(kLiteralProperty) ? char16_t(format.intProperty(kLiteralProperty)) : 0;
-    return {FromQColor(color), format.fontWeight() > QFont::Normal, literal};
+    return {FromQColor(color), format.fontWeight() > QFont::Normal, StandsFor(format)};
 }
 
 void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
@@ -724,7 +644,7 @@ void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
 void RichTextBox::ClearLiteralFromTyping()
 {
     const QTextCursor c = textCursor();
-    if (!c.hasSelection() && c.charFormat().hasProperty(kLiteralProperty))
+    if (!c.hasSelection() && StandsFor(c.charFormat()) != 0)
         setCurrentCharFormat(TypingFormat());
 }
 

@@ -5,9 +5,7 @@
 // it; the QTextDocument shows it. Positions are 0-based offsets into Text(); a line break is one
 // position ("\n", a block break in the document); every other character of the value is one
 // character of the document. Characters the document cannot hold as themselves (a carriage return,
-// U+2028, U+2029 and Qt's frame marks U+FDD0/U+FDD1, which it would turn into block breaks) are
-// shown as a visible stand-in on a shaded ground (a CR as U+21A4) whose format carries the real
-// character, so a CR that is not part of a line break stays a CR, visibly.
+// U+2028, U+2029, Qt's frame marks) are shown as visible stand-ins (standins.h).
 // Invariants: the document's text is the kept value's text. Its colours and bold are the kept
 // value's too, except on lines marked stale (a block user state): a put that changes formats marks
 // the lines it changes, and a marked line takes its formats from the kept value before it is
