@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -95,6 +96,7 @@ private slots:
     void putOfNewFormatsRestylesTheTextInPlace();
     void putsOfAnyValuesLeaveExactlyThatValue();
     void restyledLinesShowReadAndEditInTheirNewFormats();
+    void changeMisreportedByQtTakesNoStaleFormats();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
     void charactersTheDocumentWouldBreakStayAndShow_data();
@@ -321,6 +323,31 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
         QCOMPARE(editor.ColorAt(10), kGrey);
         QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
     }
+}
+
+void TstRichTextBox::changeMisreportedByQtTakesNoStaleFormats()
+{
+    // Were Qt to report a change that does not fit the text, the change is found where the texts
+    // part; formats that the restyled lines have not taken yet are never read back from them.
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"<p>one</p>\n<p>two</p>\n", kBlue, false}}));
+    const RichText restyled =
+        Formatted({{"<p>", kGrey, true}, {"one", kRed, false}, {"</p>\n<p>", kGrey, true}, {"two</p>\n", kRed, false}});
+    editor.SetTextRTF(restyled);
+    {
+        const QSignalBlocker unheard(editor.document());
+        QTextCharFormat green;
+        green.setForeground(ToQColor(kGreen));
+        QTextCursor c(editor.document());
+        c.setPosition(15);
+        c.insertText(QStringLiteral("x"), green);
+    }
+    emit editor.document()->contentsChange(editor.Length() + 5, 0, 0);
+
+    RichText expected = restyled;
+    SpliceRichText(expected, 15, 15, Formatted({{"x", kGreen, false}}));
+    QCOMPARE(editor.TextRTF(), expected);
+    QCOMPARE(editor.ReadTextRTF(), expected);
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
