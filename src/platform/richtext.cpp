@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <utility>
 
+namespace
+{
+
+// Whether the runs follow each other from the text's start to its end without a gap or overlap,
+// each in a format other than the one before.
+bool RunsCover(const RichText &value)
+{
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < value.runs.size(); ++i) {
+        const TextRun &run = value.runs[i];
+        if (run.start != done || run.length <= 0 || (i > 0 && SameFormat(value.runs[i - 1], run.color, run.bold)))
+            return false;
+        done += run.length;
+    }
+    return done == value.text.size();
+}
+
+} // namespace
+
 void AppendRun(QVector<TextRun> &runs, int start, int length, VbColor color, bool bold)
 {
     if (length <= 0)
@@ -96,4 +115,25 @@ QString WithNewlines(QString text)
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
+}
+
+RichText CoveredRichText(const RichText &value, VbColor fallbackColor, bool fallbackBold)
+{
+    if (RunsCover(value))
+        return value;
+    RichText covered = value;
+    covered.runs.clear();
+    const qsizetype length = value.text.size();
+    qsizetype done = 0;
+    for (const TextRun &run : value.runs) {
+        const qsizetype start = std::clamp<qsizetype>(run.start, done, length);
+        const qsizetype end = std::clamp<qsizetype>(qsizetype(run.start) + run.length, start, length);
+        AppendRun(covered.runs, int(done), int(start - done), fallbackColor, fallbackBold);
+        AppendRun(covered.runs, int(start), int(end - start), run.color, run.bold);
+        done = end;
+    }
+    AppendRun(covered.runs, int(done), int(length - done), fallbackColor, fallbackBold);
+    if (covered.runs == value.runs)
+        covered.runs = value.runs; // share the value's storage
+    return covered;
 }

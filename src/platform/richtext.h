@@ -52,6 +52,9 @@ void AppendSlice(RichText &out, const QString &text, const QVector<TextRun> &run
 RichText SliceRichText(const RichText &value, int from, int to);
 // Replaces [from, to) of the value with the piece (whose runs cover it).
 void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
+// The value with runs clamped to the text and to the runs before it, and text no run covers in the
+// fallback format; the value itself when its runs cover its text as they should.
+RichText CoveredRichText(const RichText &value, VbColor fallbackColor, bool fallbackBold);
 
 // Text as a text document reports it, with its paragraph separators and line separators as the
 // line breaks ("\n") they stand for.

@@ -1,30 +1,20 @@
 #pragma once
 // The editor control. Wraps QPlainTextEdit and offers the members the rest of the program uses.
 //
-// Model and view: the kept value (kept_, a TextValue) is the editor's content as the program sees
-// it; the QTextDocument shows it. Positions are 0-based offsets into Text(); a line break is one
-// position ("\n", a block break in the document); every other character of the value is one
-// character of the document. Characters the document cannot hold as themselves (a carriage return,
-// U+2028, U+2029 and Qt's frame marks U+FDD0/U+FDD1, which it would turn into block breaks) are
-// shown as a visible stand-in on a shaded ground (a CR as U+21A4) whose format carries the real
-// character, so a CR that is not part of a line break stays a CR, visibly.
-// Invariants: the document's text is the kept value's text. Its colours and bold are the kept
-// value's too, except on lines marked stale (a block user state): a put that changes formats marks
-// the lines it changes, and a marked line takes its formats from the kept value before it is
-// painted and before anything reads formats there or edits there (a key, an insertion, a put that
-// replaces text there, formatting a selection), so everything seen or read is the kept value.
-// Reading the whole document (ReadTextRTF) brings every line up to date and gives the kept value.
+// Model and view: the editor's value (a TextValue) is its content as the program sees it; the
+// QTextDocument shows it. Positions are 0-based offsets into Text(); a line break is one position.
+// The two are kept in step by EditorDocument (editordocument.h), which is the only way the control
+// reaches the document's characters and formats: every read, edit and painting there brings what
+// it reaches up to date first, so whatever is seen or read is the value, however lazily a put gave
+// the document its new colours. Characters the document cannot hold as themselves (a CR, U+2028,
+// U+2029, Qt's frame marks) are shown as visible stand-ins (standins.h).
 //
-// Costs: a change of the document updates the kept value for the characters it touched only, and
-// the kept value shares its pieces with every copy taken of it (Value()), so storing the document
-// or an undo level, and typing after it, cost what the change costs whatever the page's length.
-// A put compares the new value with the kept one piece by piece and replaces only the span between
-// the common beginning and end of their texts, in one insertion in the format most of its runs
-// have (Qt's cost is per insertion and per line, not per character); the other formats there, and
-// around it, are the marked lines' to take. So recolouring never deletes and inserts the text
-// again, and costs what the lines in view cost. Text() and TextRTF() build the flat value once
-// after a change. A keystroke lays out its own line only, whatever the page's length
-// (EditorLayout).
+// Costs: an edit updates the value for the characters it touched only, and the value shares its
+// pieces with every copy taken of it (Value()), so storing the document or an undo level, and
+// typing after it, cost what the change costs whatever the page's length. A put changes only what
+// differs, and a change of colours costs what the lines in view cost, so recolouring never deletes
+// and inserts the text again. Text() and TextRTF() build the flat value once after a change. A
+// keystroke lays out its own line only, whatever the page's length (EditorLayout).
 //
 // Every character carries an explicit colour and bold state; the whole text has one font
 // (SetSelFontName), resolved by the font system's matching as the desktop resolves names, at
@@ -51,12 +41,14 @@
 // overwrite mode; Shift+Enter is a plain line break; Alt with a character key types nothing
 // (KeyPress is reported for every key that types). MouseDown reports the button (1 left, 2 right,
 // 4 middle) and the position in the editor widget's own pixels; Qt's context menu is never shown.
-#include "platform/textvalue.h"
+#include "platform/editordocument.h"
 
 #include <QPlainTextEdit>
 #include <memory>
+#include <optional>
 
-// A document the editor has set aside, with its layout and kept value, while it shows another.
+// A document the editor has set aside, with its layout, value and stale spans, while it shows
+// another.
 class ParkedDocument
 {
 public:
@@ -64,8 +56,7 @@ public:
 
 private:
     friend class RichTextBox;
-    QTextDocument *document_ = nullptr; // owned
-    TextValue value_;
+    std::optional<EditorDocument> shown_; // its document owned
 };
 
 class RichTextBox : public QPlainTextEdit
@@ -79,13 +70,13 @@ public:
 
     RichText TextRTF() const;
     void SetTextRTF(const RichText &value);
-    // The kept value itself: a copy that shares its storage, so taking it costs nothing.
-    TextValue Value() const { return kept_; }
+    // The editor's value itself: a copy that shares its storage, so taking it costs nothing.
+    TextValue Value() const { return shown_.Value(); }
     // A put of a stored value (plain values are shown in the typing format, as by SetTextRTF).
     void SetValue(const TextValue &value);
-    // Counts the changes of the kept value: equal counts mean an unchanged text and format.
+    // Counts the changes of the value: equal counts mean an unchanged text and format.
     quint64 Revision() const { return revision_; }
-    // The formatted value read from the whole document, bypassing the kept one (for checks).
+    // The formatted value read from the whole document rather than the value held (for checks).
     RichText ReadTextRTF() const;
     // Sets the shown document aside, with its layout, and shows the document parked in `next` (a
     // new empty one when there is none) with the caret at 0; the font and typing format stay. A put
@@ -152,16 +143,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Decoded {
-        VbColor color;
-        bool bold;
-        char16_t literal; // the real character of a stand-in, else 0
-    };
-
-    QTextCharFormat FormatOf(VbColor color, bool bold) const;
     QTextCharFormat TypingFormat() const;
-    QTextCharFormat FormatAt(int position) const;
-    Decoded Decode(const QTextCharFormat &format) const;
     void ChangeTypingFormat(const QTextCharFormat &change);
     // Qt types in the cursor's char format, which after a stand-in would carry its real character.
     void ClearLiteralFromTyping();
@@ -169,35 +151,20 @@ private:
     void ApplyKey(QKeyEvent *event, int charCode);
     void InsertAtSelection(const QString &text);
     void Load(const TextValue &value, const QTextCharFormat &fallback);
-    // Marks the lines from `at` where the runs `before` (the document's) and `after` (the kept
-    // value's), both counted from `at`, differ in colour or bold.
-    void MarkChangedLines(int at, const QVector<TextRun> &before, const QVector<TextRun> &after);
-    // Brings the marked lines that hold [from, to] up to date with the kept value; FreshenNear
-    // also the lines just before and after, which an edit there may join or read.
-    void Freshen(int from, int to) const;
-    void FreshenNear(int from, int to) const;
-    void FreshenLine(QTextBlock block);
-    // Gives the changed runs (counted from `at`) their formats in the document, in place.
-    void ApplyFormats(QTextCursor &cursor, int at, const QVector<TextRun> &changed);
     void CaretToStart(const QTextCharFormat &fallback);
-    // Sets the kept value after a change the document has already taken.
-    void Keep(TextValue value);
-    // The document's characters and formats in [from, to) as a value.
-    RichText Read(int from, int to) const;
     void OnContentsChange(int position, int removed, int added);
     QTextDocument *NewDocument() const;
-    // Shows the document in the editor and hands back the one shown before.
-    QTextDocument *ShowDocument(QTextDocument *incoming);
+    // Shows the document in the editor and hands back the one shown before, whose document the
+    // caller owns from then on.
+    EditorDocument ShowDocument(EditorDocument incoming);
     // Tells the shown document's layout the width the view lays it out at.
     void GiveLayoutViewWidth();
     void ApplyFont();
     void EmitMouseDown(const QMouseEvent *event);
 
-    static constexpr int kMadeFormats = 32;
-    mutable QVector<std::pair<quint64, QTextCharFormat>> formats_; // made by FormatOf, newest last
-
-    TextValue kept_; // the formatted value of the whole document; its font name is the editor's
+    // Bringing the document up to date on a read changes nothing the editor holds: only how the
+    // document shows it.
+    mutable EditorDocument shown_; // its value's font name is the editor's
     quint64 revision_ = 0;
-    bool putting_ = false; // a put updates kept_ itself
     bool keyConsumed_ = false;
 };

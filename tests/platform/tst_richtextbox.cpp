@@ -6,9 +6,11 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -94,6 +96,7 @@ private slots:
     void putOfNewFormatsRestylesTheTextInPlace();
     void putsOfAnyValuesLeaveExactlyThatValue();
     void restyledLinesShowReadAndEditInTheirNewFormats();
+    void changeMisreportedByQtTakesNoStaleFormats();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
     void charactersTheDocumentWouldBreakStayAndShow_data();
@@ -115,7 +118,7 @@ private slots:
     void keyEventsReportCodesInOrder();
     void consumedKeyHasNoEffect();
     void autoRepeatReportsNoKeyUp();
-    void shiftEnterIsALineBreak();
+    void typedLineSeparatorIsALineBreak();
     void insertTogglesOverwrite();
     void lockedEditorReportsKeysButKeepsText();
     void pasteInsertsPlainTextInTypingFormat();
@@ -320,6 +323,31 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
         QCOMPARE(editor.ColorAt(10), kGrey);
         QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
     }
+}
+
+void TstRichTextBox::changeMisreportedByQtTakesNoStaleFormats()
+{
+    // Were Qt to report a change that does not fit the text, the change is found where the texts
+    // part; formats that the restyled lines have not taken yet are never read back from them.
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{"<p>one</p>\n<p>two</p>\n", kBlue, false}}));
+    const RichText restyled =
+        Formatted({{"<p>", kGrey, true}, {"one", kRed, false}, {"</p>\n<p>", kGrey, true}, {"two</p>\n", kRed, false}});
+    editor.SetTextRTF(restyled);
+    {
+        const QSignalBlocker unheard(editor.document());
+        QTextCharFormat green;
+        green.setForeground(ToQColor(kGreen));
+        QTextCursor c(editor.document());
+        c.setPosition(15);
+        c.insertText(QStringLiteral("x"), green);
+    }
+    emit editor.document()->contentsChange(editor.Length() + 5, 0, 0);
+
+    RichText expected = restyled;
+    SpliceRichText(expected, 15, 15, Formatted({{"x", kGreen, false}}));
+    QCOMPARE(editor.TextRTF(), expected);
+    QCOMPARE(editor.ReadTextRTF(), expected);
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
@@ -769,7 +797,7 @@ void TstRichTextBox::autoRepeatReportsNoKeyUp()
     QCOMPARE(ups.count(), 1);
 }
 
-void TstRichTextBox::shiftEnterIsALineBreak()
+void TstRichTextBox::typedLineSeparatorIsALineBreak()
 {
     RichTextBox editor;
     editor.SetText(QStringLiteral("ab"));
@@ -778,6 +806,17 @@ void TstRichTextBox::shiftEnterIsALineBreak()
     QCOMPARE(editor.Text(), QStringLiteral("a\nb"));
     QCOMPARE(editor.document()->blockCount(), 2);
     QCOMPARE(editor.SelStart(), 2);
+    // So is a line separator an input method commits: a line of the text is a line of the document,
+    // so keys that stop at a line's end stop there (overwrite mode types before the break).
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x\u2028y"));
+    QApplication::sendEvent(&editor, &commit);
+    QCOMPARE(editor.Text(), QStringLiteral("a\nx\nyb"));
+    QCOMPARE(editor.document()->blockCount(), 3);
+    editor.SetSelStart(3);
+    editor.setOverwriteMode(true);
+    QTest::keyClick(&editor, Qt::Key_Z);
+    QCOMPARE(editor.Text(), QStringLiteral("a\nxz\nyb"));
 }
 
 void TstRichTextBox::insertTogglesOverwrite()
