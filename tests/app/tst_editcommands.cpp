@@ -38,7 +38,7 @@ void Select(WindowFixture &f, int start, int length)
 
 } // namespace
 
-class TstEditCommands : public WindowTest
+class TstEditCommands : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -53,7 +53,7 @@ void UseTextColour(WindowFixture &f)
 }
 } // namespace
 
-class TstEditorKeys : public WindowTest
+class TstEditorKeys : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -43,7 +43,7 @@ QList<QCheckBox *> AllChecks(options_dialog &d)
 }
 } // namespace
 
-class TstOptionsDialog : public WindowTest
+class TstOptionsDialog : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -28,7 +28,7 @@ const QByteArray kUsersBytes = "<P>The user's own page, kept whole.</P>";
 const QByteArray kPreviewed = "<B>previewed</B>";
 } // namespace
 
-class TstPreviewPages : public WindowTest
+class TstPreviewPages : public WindowTestBase
 {
     Q_OBJECT
 private slots:

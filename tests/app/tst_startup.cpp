@@ -28,7 +28,7 @@
 
 #include <sys/stat.h>
 
-class TstStartup : public WindowTest
+class TstStartup : public WindowTestBase
 {
     Q_OBJECT
 private slots:

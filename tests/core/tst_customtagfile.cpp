@@ -57,7 +57,7 @@ const QString kOldName = QString::fromUtf8("Balise spéciale à éditer: très u
 
 } // namespace
 
-class TestCustomTagFile : public QObject
+class TstCustomTagFile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -72,7 +72,7 @@ private slots:
     void missingFileIsCreatedEmpty();
 };
 
-void TestCustomTagFile::firstSaveOfOneTag()
+void TstCustomTagFile::firstSaveOfOneTag()
 {
     TempCwd cwd;
     const QString path = cwd.File(kCustomTagFileName);
@@ -84,7 +84,7 @@ void TestCustomTagFile::firstSaveOfOneTag()
     QVERIFY(ReadCustomTagFile(path) == table);
 }
 
-void TestCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
+void TstCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
 {
     TempCwd cwd;
     const QString path = cwd.File(kCustomTagFileName);
@@ -102,7 +102,7 @@ void TestCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
     QCOMPARE(ReadCustomTagFile(path).custom_tag_count(), 0);
 }
 
-void TestCustomTagFile::countIsClampedToTheFile_data()
+void TstCustomTagFile::countIsClampedToTheFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("count");
@@ -119,7 +119,7 @@ void TestCustomTagFile::countIsClampedToTheFile_data()
     QTest::newRow("count above the table's capacity") << tooMany << kCustomTagCapacity;
 }
 
-void TestCustomTagFile::countIsClampedToTheFile()
+void TstCustomTagFile::countIsClampedToTheFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
@@ -129,7 +129,7 @@ void TestCustomTagFile::countIsClampedToTheFile()
         QVERIFY(r == MakeCustomTagRecord(QStringLiteral("n"), QStringLiteral("<s>"), QStringLiteral("</s>")));
 }
 
-void TestCustomTagFile::fieldsAtAndOverTheirWidth_data()
+void TstCustomTagFile::fieldsAtAndOverTheirWidth_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -156,7 +156,7 @@ void TestCustomTagFile::fieldsAtAndOverTheirWidth_data()
 
 // A field holds its text whole whenever one of its two encodings fits; what does not fit is cut at
 // a character and never read back as other characters.
-void TestCustomTagFile::fieldsAtAndOverTheirWidth()
+void TstCustomTagFile::fieldsAtAndOverTheirWidth()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -169,7 +169,7 @@ void TestCustomTagFile::fieldsAtAndOverTheirWidth()
     QCOMPARE(FitsCustomTagField(content, width), readBack == content);
 }
 
-void TestCustomTagFile::rewriteKeepsEveryCharacter_data()
+void TstCustomTagFile::rewriteKeepsEveryCharacter_data()
 {
     QTest::addColumn<QByteArray>("file");
     const QByteArray oldStart = In1252(Repeated("<P CLASS=\"résumé\">\n", 25)); // 500 bytes
@@ -183,7 +183,7 @@ void TestCustomTagFile::rewriteKeepsEveryCharacter_data()
 }
 
 // A file read and saved again keeps every character of every tag, and its length.
-void TestCustomTagFile::rewriteKeepsEveryCharacter()
+void TstCustomTagFile::rewriteKeepsEveryCharacter()
 {
     QFETCH(QByteArray, file);
     TempCwd cwd;
@@ -195,7 +195,7 @@ void TestCustomTagFile::rewriteKeepsEveryCharacter()
     QCOMPARE(ReadBytes(path).size(), file.size());
 }
 
-void TestCustomTagFile::missingFileIsCreatedEmpty()
+void TstCustomTagFile::missingFileIsCreatedEmpty()
 {
     TempCwd cwd;
     const QString path = cwd.File(kCustomTagFileName);
@@ -204,5 +204,5 @@ void TestCustomTagFile::missingFileIsCreatedEmpty()
     QCOMPARE(QFile(path).size(), 0);
 }
 
-QV_REGISTER_TEST(TestCustomTagFile)
+QV_REGISTER_TEST(TstCustomTagFile)
 #include "tst_customtagfile.moc"

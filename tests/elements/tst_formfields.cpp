@@ -45,7 +45,7 @@ void ClickEntry(form_dropdown_list &d, int row)
 }
 } // namespace
 
-class FormFieldsTest : public WindowTest
+class TstFormFields : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(FormFieldsTest)
+QV_REGISTER_TEST(TstFormFields)
 #include "tst_formfields.moc"

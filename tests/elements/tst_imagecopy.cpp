@@ -25,7 +25,7 @@ QStringList FilesIn(const QString &folder)
 }
 } // namespace
 
-class TestImageCopy : public WindowTest
+class TstImageCopy : public WindowTestBase
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
     void documentFolder();
 };
 
-void TestImageCopy::copyOffer_data()
+void TstImageCopy::copyOffer_data()
 {
     QTest::addColumn<bool>("saved");       // the document has a file in "site", else it is untitled
     QTest::addColumn<QString>("existing"); // what lies in the document's folder: none, same, different
@@ -54,7 +54,7 @@ void TestImageCopy::copyOffer_data()
     QTest::newRow("different file, Overwrite No") << true << u"different"_s << true << 0 << kOld;
 }
 
-void TestImageCopy::copyOffer()
+void TstImageCopy::copyOffer()
 {
     QFETCH(bool, saved);
     QFETCH(QString, existing);
@@ -111,7 +111,7 @@ void TestImageCopy::copyOffer()
     QCOMPARE(FilesIn(docFolder), expected);
 }
 
-void TestImageCopy::helperRefusesWhatItCannotCopy()
+void TstImageCopy::helperRefusesWhatItCannotCopy()
 {
     ScriptedMessageService messages;
     WriteBytes(QStringLiteral("a.gif"), kPicture);
@@ -124,7 +124,7 @@ void TestImageCopy::helperRefusesWhatItCannotCopy()
     QVERIFY(messages.boxes.isEmpty());
 }
 
-void TestImageCopy::helperSeesThroughLinks()
+void TstImageCopy::helperSeesThroughLinks()
 {
     ScriptedMessageService messages;
     WriteBytes(QStringLiteral("real/a.gif"), kPicture);
@@ -136,7 +136,7 @@ void TestImageCopy::helperSeesThroughLinks()
     QVERIFY(messages.boxes.isEmpty());
 }
 
-void TestImageCopy::documentFolder_data()
+void TstImageCopy::documentFolder_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
@@ -145,7 +145,7 @@ void TestImageCopy::documentFolder_data()
     QTest::newRow("untitled document: the current directory") << u"Untitled3"_s << u"Untitled3"_s << u"."_s;
 }
 
-void TestImageCopy::documentFolder()
+void TstImageCopy::documentFolder()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
@@ -153,5 +153,5 @@ void TestImageCopy::documentFolder()
     QCOMPARE(DocumentFolder(path, title), folder == u"." ? QDir::currentPath() : folder);
 }
 
-QV_REGISTER_TEST(TestImageCopy)
+QV_REGISTER_TEST(TstImageCopy)
 #include "tst_imagecopy.moc"

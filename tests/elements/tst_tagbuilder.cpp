@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(FieldValues)
 Q_DECLARE_METATYPE(Insertion)
 
-class TestTagBuilder : public QObject
+class TstTagBuilder : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ private slots:
     void previewPages();
 };
 
-void TestTagBuilder::attributeTexts_data()
+void TstTagBuilder::attributeTexts_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
@@ -62,7 +62,7 @@ void TestTagBuilder::attributeTexts_data()
     QTest::newRow("blanks are kept") << WindowName<bordersize_tag>() << u" 1 "_s << u"BORDER= 1 "_s;
 }
 
-void TestTagBuilder::attributeTexts()
+void TstTagBuilder::attributeTexts()
 {
     QFETCH(QString, window);
     QFETCH(QString, value);
@@ -71,7 +71,7 @@ void TestTagBuilder::attributeTexts()
     QCOMPARE(BuildAttributes({&row.part, 1}, {{QStringLiteral("Text1"), value}}), text);
 }
 
-void TestTagBuilder::urls_data()
+void TstTagBuilder::urls_data()
 {
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<QString>("url");
@@ -92,14 +92,14 @@ void TestTagBuilder::urls_data()
     // clang-format on
 }
 
-void TestTagBuilder::urls()
+void TstTagBuilder::urls()
 {
     QFETCH(FieldValues, fields);
     QFETCH(QString, url);
     QCOMPARE(BuildUrl(fields), url);
 }
 
-void TestTagBuilder::anchors_data()
+void TstTagBuilder::anchors_data()
 {
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<QString>("edited");
@@ -120,7 +120,7 @@ void TestTagBuilder::anchors_data()
     // clang-format on
 }
 
-void TestTagBuilder::anchors()
+void TstTagBuilder::anchors()
 {
     QFETCH(FieldValues, fields);
     QFETCH(QString, edited);
@@ -133,7 +133,7 @@ void TestTagBuilder::anchors()
     QCOMPARE(request.insertion, insertion);
 }
 
-void TestTagBuilder::rewrites_data()
+void TstTagBuilder::rewrites_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<FieldValues>("fields");
@@ -161,7 +161,7 @@ void TestTagBuilder::rewrites_data()
     // clang-format on
 }
 
-void TestTagBuilder::rewrites()
+void TstTagBuilder::rewrites()
 {
     QFETCH(QString, tag);
     QFETCH(FieldValues, fields);
@@ -174,7 +174,7 @@ void TestTagBuilder::rewrites()
     QCOMPARE(RewriteOpeningTag(tag, kParts, fields), rewritten);
 }
 
-void TestTagBuilder::images_data()
+void TstTagBuilder::images_data()
 {
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<bool>("linked");
@@ -198,7 +198,7 @@ void TestTagBuilder::images_data()
     // clang-format on
 }
 
-void TestTagBuilder::images()
+void TstTagBuilder::images()
 {
     QFETCH(FieldValues, fields);
     QFETCH(bool, linked);
@@ -208,7 +208,7 @@ void TestTagBuilder::images()
     QCOMPARE(BuildImageTag(fields, linked, withName, edited), tag);
 }
 
-void TestTagBuilder::urlStylePaths_data()
+void TstTagBuilder::urlStylePaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("urlPath");
@@ -219,14 +219,14 @@ void TestTagBuilder::urlStylePaths_data()
     QTest::newRow("no character replaced") << u"/x/c:\\d|e #1%.gif"_s << u"x/c:\\d|e #1%.gif"_s;
 }
 
-void TestTagBuilder::urlStylePaths()
+void TstTagBuilder::urlStylePaths()
 {
     QFETCH(QString, path);
     QFETCH(QString, urlPath);
     QCOMPARE(UrlStylePath(path), urlPath);
 }
 
-void TestTagBuilder::previewPages_data()
+void TstTagBuilder::previewPages_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("page");
@@ -239,12 +239,12 @@ void TestTagBuilder::previewPages_data()
     QTest::newRow("non-ASCII as UTF-8") << "é.gif" << QByteArray("<IMG SRC=\"%C3%A9.gif\" WIDTH=200 HEIGHT=165>");
 }
 
-void TestTagBuilder::previewPages()
+void TstTagBuilder::previewPages()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, page);
     QCOMPARE(ImagePreviewPage(name), page);
 }
 
-QV_REGISTER_TEST(TestTagBuilder)
+QV_REGISTER_TEST(TstTagBuilder)
 #include "tst_tagbuilder.moc"

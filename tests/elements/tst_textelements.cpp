@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TstTextElements : public WindowTest
+class TstTextElements : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -10,7 +10,7 @@ namespace
 using F = MarkupFixture;
 }
 
-class TestInsertion : public QObject
+class TstInsertion : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<MarkupFixture> fx;
 };
 
-void TestInsertion::categoryColours_data()
+void TstInsertion::categoryColours_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<VbColor>("colour");
@@ -127,7 +127,7 @@ void TestInsertion::categoryColours_data()
 
 // Both tag runs take the opening text's colour and the tag bold state; the wrapped word the text
 // colour and text bold state; the neighbours keep theirs.
-void TestInsertion::categoryColours()
+void TstInsertion::categoryColours()
 {
     QFETCH(QString, open);
     QFETCH(VbColor, colour);
@@ -147,7 +147,7 @@ void TestInsertion::categoryColours()
     QCOMPARE(fx->FirstMismatch(end, end + 1, F::kOld, true), -1);
 }
 
-void TestInsertion::pairOptions_data()
+void TstInsertion::pairOptions_data()
 {
     QTest::addColumn<int>("lowercase");
     QTest::addColumn<int>("lineBreaks");
@@ -199,7 +199,7 @@ void TestInsertion::pairOptions_data()
                                                    << "x&Agrave; Hello Worldy" << 21;
 }
 
-void TestInsertion::pairOptions()
+void TstInsertion::pairOptions()
 {
     QFETCH(int, lowercase);
     QFETCH(int, lineBreaks);
@@ -235,7 +235,7 @@ void TestInsertion::pairOptions()
     QCOMPARE(fx->editor.Text(), before);
 }
 
-void TestInsertion::tagText_data()
+void TstInsertion::tagText_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<int>("start");
@@ -261,7 +261,7 @@ void TestInsertion::tagText_data()
 }
 
 // One run in the opening text's colour, the caret before the closing text, and no option applies.
-void TestInsertion::tagText()
+void TstInsertion::tagText()
 {
     QFETCH(QString, document);
     QFETCH(int, start);
@@ -294,7 +294,7 @@ void TestInsertion::tagText()
     QCOMPARE(fx->editor.Text(), document);
 }
 
-void TestInsertion::lowercaseNames_data()
+void TstInsertion::lowercaseNames_data()
 {
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("expected");
@@ -336,14 +336,14 @@ void TestInsertion::lowercaseNames_data()
         QTest::newRow(row.name) << QString::fromUtf8(row.request) << QString::fromUtf8(row.expected);
 }
 
-void TestInsertion::lowercaseNames()
+void TstInsertion::lowercaseNames()
 {
     QFETCH(QString, request);
     QFETCH(QString, expected);
     QCOMPARE(LowercaseTagNames(request), expected);
 }
 
-void TestInsertion::lowercasePastedText_data()
+void TstInsertion::lowercasePastedText_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
@@ -355,7 +355,7 @@ void TestInsertion::lowercasePastedText_data()
                                                                                 << "SAY <b class=Big>HI</b>";
 }
 
-void TestInsertion::lowercasePastedText()
+void TstInsertion::lowercasePastedText()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
@@ -365,7 +365,7 @@ void TestInsertion::lowercasePastedText()
 // With the lower-case option, what goes into a script or style element of the page is code and
 // keeps its case up to the element's end tag; the closing text goes on where the opening text left
 // off. Markup elsewhere is lowered.
-void TestInsertion::lowercaseLeavesCodeInThePage_data()
+void TstInsertion::lowercaseLeavesCodeInThePage_data()
 {
     QTest::addColumn<QString>("page"); // "|" marks the caret
     QTest::addColumn<bool>("pasted");
@@ -401,7 +401,7 @@ void TestInsertion::lowercaseLeavesCodeInThePage_data()
                                 << QString::fromUtf8(row.close) << QString::fromUtf8(row.expected);
 }
 
-void TestInsertion::lowercaseLeavesCodeInThePage()
+void TstInsertion::lowercaseLeavesCodeInThePage()
 {
     QFETCH(QString, page);
     QFETCH(bool, pasted);
@@ -415,5 +415,5 @@ void TestInsertion::lowercaseLeavesCodeInThePage()
     QCOMPARE(fx->editor.Text(), expected);
 }
 
-QV_REGISTER_TEST(TestInsertion)
+QV_REGISTER_TEST(TstInsertion)
 #include "tst_insertion.moc"

@@ -41,7 +41,7 @@ QString Values(const EditTagRequest &request)
 
 } // namespace
 
-class TestTagAtCaret : public QObject
+class TstTagAtCaret : public QObject
 {
     Q_OBJECT
 
@@ -73,7 +73,7 @@ private:
     std::unique_ptr<MarkupFixture> fx;
 };
 
-void TestTagAtCaret::finder_data()
+void TstTagAtCaret::finder_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
@@ -90,7 +90,7 @@ void TestTagAtCaret::finder_data()
     QTest::newRow("tag ends at its first greater-than") << "<a title=\"a>b\">" << 3 << 0 << 12;
 }
 
-void TestTagAtCaret::finder()
+void TstTagAtCaret::finder()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -104,7 +104,7 @@ void TestTagAtCaret::finder()
     }
 }
 
-void TestTagAtCaret::parse_data()
+void TstTagAtCaret::parse_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("kind");
@@ -128,7 +128,7 @@ void TestTagAtCaret::parse_data()
     // clang-format on
 }
 
-void TestTagAtCaret::parse()
+void TstTagAtCaret::parse()
 {
     QFETCH(QString, tag);
     QFETCH(QString, kind);
@@ -140,7 +140,7 @@ void TestTagAtCaret::parse()
     QCOMPARE(request.edit_tag_text, kind.isEmpty() ? QString() : tag);
 }
 
-void TestTagAtCaret::editOpensTheElementDialog_data()
+void TstTagAtCaret::editOpensTheElementDialog_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
@@ -151,7 +151,7 @@ void TestTagAtCaret::editOpensTheElementDialog_data()
     QTest::newRow("image") << "<P><img src=\"a.gif\" width=3>" << 29 << window_name::image_tag << "src=a.gif\nwidth=3";
 }
 
-void TestTagAtCaret::editOpensTheElementDialog()
+void TstTagAtCaret::editOpensTheElementDialog()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -176,7 +176,7 @@ void TestTagAtCaret::editOpensTheElementDialog()
     QCOMPARE(Values(fx->state.edit_tag_request), values);
 }
 
-void TestTagAtCaret::editRefusesOtherTags_data()
+void TstTagAtCaret::editRefusesOtherTags_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
@@ -185,7 +185,7 @@ void TestTagAtCaret::editRefusesOtherTags_data()
     QTest::newRow("no tag left of the caret") << "text <a href=x>" << 2;
 }
 
-void TestTagAtCaret::editRefusesOtherTags()
+void TstTagAtCaret::editRefusesOtherTags()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -206,7 +206,7 @@ void TestTagAtCaret::editRefusesOtherTags()
     QVERIFY(fx->runner.shown.isEmpty());
 }
 
-void TestTagAtCaret::selectThisTag()
+void TstTagAtCaret::selectThisTag()
 {
     fx->SetDocument(QStringLiteral("a <TD ALIGN=left> b"), 8);
     SelectTagAtCaret(fx->ctx);
@@ -219,7 +219,7 @@ void TestTagAtCaret::selectThisTag()
     QCOMPARE(fx->editor.SelLength(), 0);
 }
 
-void TestTagAtCaret::editFillsTheElementDialogs()
+void TstTagAtCaret::editFillsTheElementDialogs()
 {
     MainFixture f;
     f.Start();
@@ -248,7 +248,7 @@ void TestTagAtCaret::editFillsTheElementDialogs()
     QVERIFY(f.runner.AllRun());
 }
 
-void TestTagAtCaret::menuItems()
+void TstTagAtCaret::menuItems()
 {
     MainFixture f;
     f.Start();
@@ -266,7 +266,7 @@ void TestTagAtCaret::menuItems()
                                  "floatdash4=-", "floatnewpage=Start New Page", "floatclosepage=Close This Page"}));
 }
 
-void TestTagAtCaret::rightClickPopsUp()
+void TstTagAtCaret::rightClickPopsUp()
 {
     MainFixture f;
     f.Start();
@@ -298,7 +298,7 @@ void TestTagAtCaret::rightClickPopsUp()
     QVERIFY(!menu->isVisible());
 }
 
-void TestTagAtCaret::itemsRunTheirCommands()
+void TstTagAtCaret::itemsRunTheirCommands()
 {
     MainFixture f;
     f.Start();
@@ -327,5 +327,5 @@ void TestTagAtCaret::itemsRunTheirCommands()
     QCOMPARE(f.window->State().DocumentTable.current().doc_title, QStringLiteral("Untitled2"));
 }
 
-QV_REGISTER_TEST(TestTagAtCaret)
+QV_REGISTER_TEST(TstTagAtCaret)
 #include "tst_tagatcaret.moc"

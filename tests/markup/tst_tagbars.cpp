@@ -36,7 +36,7 @@ QString Inserted(MainFixture &f, QAction *action)
 
 } // namespace
 
-class TestTagBars : public QObject
+class TstTagBars : public QObject
 {
     Q_OBJECT
 
@@ -342,5 +342,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TestTagBars)
+QV_REGISTER_TEST(TstTagBars)
 #include "tst_tagbars.moc"

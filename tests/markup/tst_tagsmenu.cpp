@@ -65,7 +65,7 @@ void Walk(QMenu *menu, MenuCounts &counts)
 }
 } // namespace
 
-class TestTagsMenu : public QObject
+class TstTagsMenu : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<QMenu> tags;
 };
 
-void TestTagsMenu::structure()
+void TstTagsMenu::structure()
 {
     MenuCounts counts;
     Walk(tags.get(), counts);
@@ -141,7 +141,7 @@ void TestTagsMenu::structure()
 }
 
 // Window items are disabled until their window is registered and then open it by name.
-void TestTagsMenu::windowItems()
+void TstTagsMenu::windowItems()
 {
     QSet<QString> windowItems;
     for (const auto &[item, window] : kWindowItems)
@@ -164,7 +164,7 @@ void TestTagsMenu::windowItems()
     QCOMPARE(fx->editor.Text(), QString());
 }
 
-void TestTagsMenu::modelessWindowOpensOnce()
+void TstTagsMenu::modelessWindowOpensOnce()
 {
     int created = 0;
     fx->windows.Register(kModelessWindow, [&created] {
@@ -178,7 +178,7 @@ void TestTagsMenu::modelessWindowOpensOnce()
     QVERIFY(fx->runner.shown.isEmpty());
 }
 
-void TestTagsMenu::insertions_data()
+void TstTagsMenu::insertions_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("expected");
@@ -217,7 +217,7 @@ void TestTagsMenu::insertions_data()
 }
 
 // Menu insertions go through the insertion service: one run, one undo level, caret at the end.
-void TestTagsMenu::insertions()
+void TstTagsMenu::insertions()
 {
     QFETCH(QString, item);
     QFETCH(QString, expected);
@@ -232,7 +232,7 @@ void TestTagsMenu::insertions()
     QCOMPARE(fx->UndoDepth(), depth + 1);
 }
 
-void TestTagsMenu::dateAndTime_data()
+void TstTagsMenu::dateAndTime_data()
 {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("date");
@@ -246,7 +246,7 @@ void TestTagsMenu::dateAndTime_data()
                               << "00:00:00";
 }
 
-void TestTagsMenu::dateAndTime()
+void TstTagsMenu::dateAndTime()
 {
     QFETCH(QDateTime, now);
     QFETCH(QString, date);
@@ -260,5 +260,5 @@ void TestTagsMenu::dateAndTime()
     QCOMPARE(fx->FirstMismatch(0, int(date.size() + time.size()), F::kTag, true), -1);
 }
 
-QV_REGISTER_TEST(TestTagsMenu)
+QV_REGISTER_TEST(TstTagsMenu)
 #include "tst_tagsmenu.moc"

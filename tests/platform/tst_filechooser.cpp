@@ -68,7 +68,7 @@ void Touch(const QString &path)
 
 } // namespace
 
-class FileChooserTest : public QObject
+class TstFileChooser : public QObject
 {
     Q_OBJECT
 
@@ -537,5 +537,5 @@ private:
     std::unique_ptr<ScriptedMessageService> messages_;
 };
 
-QV_REGISTER_TEST(FileChooserTest)
+QV_REGISTER_TEST(TstFileChooser)
 #include "tst_filechooser.moc"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TestRecordCodec : public QObject
+class TstRecordCodec : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,7 +22,7 @@ private slots:
     void readingPastTheEnd();
 };
 
-void TestRecordCodec::int16_data()
+void TstRecordCodec::int16_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QByteArray>("bytes");
@@ -33,7 +33,7 @@ void TestRecordCodec::int16_data()
     QTest::newRow("most positive") << 32767 << QByteArray("\xFF\x7F");
 }
 
-void TestRecordCodec::int16()
+void TstRecordCodec::int16()
 {
     QFETCH(int, value);
     QFETCH(QByteArray, bytes);
@@ -45,7 +45,7 @@ void TestRecordCodec::int16()
     QVERIFY(!r.Truncated());
 }
 
-void TestRecordCodec::colour_data()
+void TstRecordCodec::colour_data()
 {
     QTest::addColumn<uint>("value");
     QTest::addColumn<QByteArray>("bytes");
@@ -54,7 +54,7 @@ void TestRecordCodec::colour_data()
     QTest::newRow("all bits") << 0xFFFFFFFFu << QByteArray("\xFF\xFF\xFF\xFF");
 }
 
-void TestRecordCodec::colour()
+void TstRecordCodec::colour()
 {
     QFETCH(uint, value);
     QFETCH(QByteArray, bytes);
@@ -64,7 +64,7 @@ void TestRecordCodec::colour()
     QCOMPARE(RecordReader(bytes).UInt32(), value);
 }
 
-void TestRecordCodec::lengthString_data()
+void TstRecordCodec::lengthString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -74,7 +74,7 @@ void TestRecordCodec::lengthString_data()
     QTest::newRow("line break as CR LF") << QStringLiteral("a\nb") << QByteArray("\x04\x00", 2) + "a\r\nb";
 }
 
-void TestRecordCodec::lengthString()
+void TstRecordCodec::lengthString()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -86,7 +86,7 @@ void TestRecordCodec::lengthString()
     QCOMPARE(r.Remaining(), 0);
 }
 
-void TestRecordCodec::fixedField_data()
+void TstRecordCodec::fixedField_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -104,7 +104,7 @@ void TestRecordCodec::fixedField_data()
     QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
 }
 
-void TestRecordCodec::fixedField()
+void TstRecordCodec::fixedField()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -115,7 +115,7 @@ void TestRecordCodec::fixedField()
     QVERIFY(!r.Truncated());
 }
 
-void TestRecordCodec::decodeText_data()
+void TstRecordCodec::decodeText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -131,14 +131,14 @@ void TestRecordCodec::decodeText_data()
     QTest::newRow("CR LF reads as one line break") << QByteArray("a\r\nb\nc") << QStringLiteral("a\nb\nc");
 }
 
-void TestRecordCodec::decodeText()
+void TstRecordCodec::decodeText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(DecodeRecordText(bytes), text);
 }
 
-void TestRecordCodec::windows1252KeepsEveryByte()
+void TstRecordCodec::windows1252KeepsEveryByte()
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -150,7 +150,7 @@ void TestRecordCodec::windows1252KeepsEveryByte()
     QVERIFY(lossless);
 }
 
-void TestRecordCodec::windows1252MarksWhatItCannotHold()
+void TstRecordCodec::windows1252MarksWhatItCannotHold()
 {
     bool lossless = true;
     QCOMPARE(EncodeWindows1252(QString::fromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80") + QLatin1Char('b'), &lossless),
@@ -158,7 +158,7 @@ void TestRecordCodec::windows1252MarksWhatItCannotHold()
     QVERIFY(!lossless);
 }
 
-void TestRecordCodec::readingPastTheEnd()
+void TstRecordCodec::readingPastTheEnd()
 {
     RecordReader numbers(QByteArray("\x01\x00\x02", 3));
     QCOMPARE(numbers.Int16(), std::int16_t(1));
@@ -183,5 +183,5 @@ void TestRecordCodec::readingPastTheEnd()
     QCOMPARE(empty.Fixed(0), QString());
 }
 
-QV_REGISTER_TEST(TestRecordCodec)
+QV_REGISTER_TEST(TstRecordCodec)
 #include "tst_recordcodec.moc"

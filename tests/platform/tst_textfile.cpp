@@ -21,7 +21,7 @@ constexpr auto k1252 = TextFileFormat::Encoding::Windows1252;
 
 } // namespace
 
-class TestTextFile : public QObject
+class TstTextFile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -33,7 +33,7 @@ private slots:
     void textWindows1252CannotHoldIsSavedAsUtf8();
 };
 
-void TestTextFile::openAndSaveUnchanged_data()
+void TstTextFile::openAndSaveUnchanged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -80,7 +80,7 @@ void TestTextFile::openAndSaveUnchanged_data()
                                << Format(kUtf8, false, false);
 }
 
-void TestTextFile::openAndSaveUnchanged()
+void TstTextFile::openAndSaveUnchanged()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -93,7 +93,7 @@ void TestTextFile::openAndSaveUnchanged()
     QVERIFY(written == format);
 }
 
-void TestTextFile::everyByteOfWindows1252Survives()
+void TstTextFile::everyByteOfWindows1252Survives()
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -104,7 +104,7 @@ void TestTextFile::everyByteOfWindows1252Survives()
     QCOMPARE(EncodeTextFile(text, found), all);
 }
 
-void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
+void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -125,7 +125,7 @@ void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
         << QByteArray("a\rb\r\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\r\nc");
 }
 
-void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle()
+void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -135,7 +135,7 @@ void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle()
     QCOMPARE(EncodeTextFile(text, found), saved);
 }
 
-void TestTextFile::textWindows1252CannotHoldIsSavedAsUtf8()
+void TstTextFile::textWindows1252CannotHoldIsSavedAsUtf8()
 {
     TextFileFormat found;
     QString text = DecodeTextFile(QByteArray("caf\xE9\r\n"), &found);
@@ -145,5 +145,5 @@ void TestTextFile::textWindows1252CannotHoldIsSavedAsUtf8()
     QVERIFY(written == Format(kUtf8, false, true));
 }
 
-QV_REGISTER_TEST(TestTextFile)
+QV_REGISTER_TEST(TstTextFile)
 #include "tst_textfile.moc"

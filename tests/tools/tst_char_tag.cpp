@@ -21,7 +21,7 @@ void ButtonRow(const char *name, int command, const char *caption, const char *e
 }
 } // namespace
 
-class TestCharTag : public WindowTest
+class TstCharTag : public WindowTestBase
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private:
     }
 };
 
-void TestCharTag::everyEntityHasOneButton()
+void TstCharTag::everyEntityHasOneButton()
 {
     QSet<const EntityRow *> used;
     QSet<int> commands;
@@ -68,7 +68,7 @@ void TestCharTag::everyEntityHasOneButton()
     QCOMPARE(CharButtonRows(5).size(), 0u);
 }
 
-void TestCharTag::buttons_data()
+void TstCharTag::buttons_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("caption");
@@ -88,7 +88,7 @@ void TestCharTag::buttons_data()
     ButtonRow("last of Lowercase", 87, "ÿ", "&yuml;");
 }
 
-void TestCharTag::buttons()
+void TstCharTag::buttons()
 {
     QFETCH(int, command);
     QFETCH(QString, caption);
@@ -109,7 +109,7 @@ void TestCharTag::buttons()
     QCOMPARE(f->Ctx().state.tag_close_text, QString());
 }
 
-void TestCharTag::selectionStaysAfterTheEntity()
+void TstCharTag::selectionStaysAfterTheEntity()
 {
     char_tag &w = Open();
     RichTextBox &editor = f->Editor();
@@ -126,7 +126,7 @@ void TestCharTag::selectionStaysAfterTheEntity()
     QCOMPARE(editor.Text(), QStringLiteral("say Hello"));
 }
 
-void TestCharTag::insertionOptions_data()
+void TstCharTag::insertionOptions_data()
 {
     QTest::addColumn<int>("lowercase");
     QTest::addColumn<int>("lineBreaks");
@@ -137,7 +137,7 @@ void TestCharTag::insertionOptions_data()
     QTest::newRow("line breaks after entity and selection") << 0 << 1 << "&Agrave;\n\nHi\n";
 }
 
-void TestCharTag::insertionOptions()
+void TstCharTag::insertionOptions()
 {
     QFETCH(int, lowercase);
     QFETCH(int, lineBreaks);
@@ -152,7 +152,7 @@ void TestCharTag::insertionOptions()
     QCOMPARE(f->Editor().Text(), expected);
 }
 
-void TestCharTag::focusAfterClick_data()
+void TstCharTag::focusAfterClick_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("editorFocused");
@@ -164,7 +164,7 @@ void TestCharTag::focusAfterClick_data()
     QTest::newRow("special character gives it back") << 1 << true;
 }
 
-void TestCharTag::focusAfterClick()
+void TstCharTag::focusAfterClick()
 {
     QFETCH(int, command);
     QFETCH(bool, editorFocused);
@@ -187,7 +187,7 @@ void TestCharTag::focusAfterClick()
     }
 }
 
-void TestCharTag::tabsBringTheirPanel_data()
+void TstCharTag::tabsBringTheirPanel_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("panel");
@@ -198,7 +198,7 @@ void TestCharTag::tabsBringTheirPanel_data()
     QTest::newRow("Lowercase") << 4 << "Picture3";
 }
 
-void TestCharTag::tabsBringTheirPanel()
+void TstCharTag::tabsBringTheirPanel()
 {
     QFETCH(int, tab);
     QFETCH(QString, panel);
@@ -210,7 +210,7 @@ void TestCharTag::tabsBringTheirPanel()
         QCOMPARE(p->isVisible(), p == w.PanelInFront());
 }
 
-void TestCharTag::reopenedWindowStartsOnFirstTab()
+void TstCharTag::reopenedWindowStartsOnFirstTab()
 {
     char_tag &w = Open();
     QCOMPARE(w.PanelInFront(), w.Picture1);
@@ -224,7 +224,7 @@ void TestCharTag::reopenedWindowStartsOnFirstTab()
     QVERIFY(again.isVisible());
 }
 
-void TestCharTag::menuAndToolbarShowOneModelessWindow()
+void TstCharTag::menuAndToolbarShowOneModelessWindow()
 {
     QAction *item = f->window->MenuItem(QStringLiteral("insert_char"));
     QVERIFY(item->isEnabled());
@@ -248,5 +248,5 @@ void TestCharTag::menuAndToolbarShowOneModelessWindow()
     QTRY_VERIFY(!f->Loaded<char_tag>());
 }
 
-QV_REGISTER_TEST(TestCharTag)
+QV_REGISTER_TEST(TstCharTag)
 #include "tst_char_tag.moc"

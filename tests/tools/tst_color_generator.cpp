@@ -31,7 +31,7 @@ VbColor SampleText(const color_tag &w)
 }
 } // namespace
 
-class TestColorGenerator : public WindowTest
+class TstColorGenerator : public WindowTestBase
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
     void cancelAndCloseBoxInsertNothing();
 };
 
-void TestColorGenerator::ok_data()
+void TstColorGenerator::ok_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<int>("start");
@@ -67,7 +67,7 @@ void TestColorGenerator::ok_data()
     // clang-format on
 }
 
-void TestColorGenerator::ok()
+void TstColorGenerator::ok()
 {
     QFETCH(QString, document);
     QFETCH(int, start);
@@ -103,7 +103,7 @@ void TestColorGenerator::ok()
         QCOMPARE(f->Editor().SelStart(), caret);
 }
 
-void TestColorGenerator::modesKeepTwoColours()
+void TstColorGenerator::modesKeepTwoColours()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Option2->click();
@@ -130,7 +130,7 @@ void TestColorGenerator::modesKeepTwoColours()
 }
 
 // The keys move a slider, and with it the colour of the mode, as dragging does.
-void TestColorGenerator::slidersMoveTheColourOfTheMode()
+void TstColorGenerator::slidersMoveTheColourOfTheMode()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Option2->click();
@@ -154,7 +154,7 @@ void TestColorGenerator::slidersMoveTheColourOfTheMode()
     });
 }
 
-void TestColorGenerator::sampleTextAndPreviewChooseTheMode()
+void TstColorGenerator::sampleTextAndPreviewChooseTheMode()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Text4->setFocus();
@@ -172,7 +172,7 @@ void TestColorGenerator::sampleTextAndPreviewChooseTheMode()
     });
 }
 
-void TestColorGenerator::valueBoxesOnlyMoveTheFocus()
+void TstColorGenerator::valueBoxesOnlyMoveTheFocus()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Text2->setFocus();
@@ -189,7 +189,7 @@ void TestColorGenerator::valueBoxesOnlyMoveTheFocus()
     });
 }
 
-void TestColorGenerator::nextShowingKeepsTheState()
+void TstColorGenerator::nextShowingKeepsTheState()
 {
     f->SetDocument(QStringLiteral("00ff80"), 0, 6);
     f->Show<color_tag>([](color_tag &w) { w.Command1->click(); });
@@ -204,7 +204,7 @@ void TestColorGenerator::nextShowingKeepsTheState()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<P>00FF80"));
 }
 
-void TestColorGenerator::lowerCaseOption()
+void TstColorGenerator::lowerCaseOption()
 {
     f->Ctx().state.options_record.lowercase_tags = 1;
     f->SetDocument(QStringLiteral("Hi"), 0, 2);
@@ -220,7 +220,7 @@ void TestColorGenerator::lowerCaseOption()
     QCOMPARE(f->Editor().Text(), QStringLiteral("ABCDEF"));
 }
 
-void TestColorGenerator::cancelAndCloseBoxInsertNothing()
+void TstColorGenerator::cancelAndCloseBoxInsertNothing()
 {
     f->SetDocument(QStringLiteral("Hello"), 0, 5);
     f->Show<color_tag>([](color_tag &w) {
@@ -246,5 +246,5 @@ void TestColorGenerator::cancelAndCloseBoxInsertNothing()
     });
 }
 
-QV_REGISTER_TEST(TestColorGenerator)
+QV_REGISTER_TEST(TstColorGenerator)
 #include "tst_color_generator.moc"

@@ -26,7 +26,7 @@ void SwatchRow(const char *name, int row, int column, const char *swatch, const 
 }
 } // namespace
 
-class TestColorPicker : public WindowTest
+class TstColorPicker : public WindowTestBase
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     PickerResult &Result() { return f->Ctx().state.picker_result; }
 };
 
-void TestColorPicker::hexColorCode_data()
+void TstColorPicker::hexColorCode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -65,14 +65,14 @@ void TestColorPicker::hexColorCode_data()
     QTest::newRow("full-width digits") << QString::fromUtf8("１２３４５６") << false;
 }
 
-void TestColorPicker::hexColorCode()
+void TstColorPicker::hexColorCode()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(IsHexColorCode(text), valid);
 }
 
-void TestColorPicker::palette_data()
+void TstColorPicker::palette_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -88,7 +88,7 @@ void TestColorPicker::palette_data()
     SwatchRow("last swatch", 6, 8, "Picture49", "400040");
 }
 
-void TestColorPicker::palette()
+void TstColorPicker::palette()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -98,7 +98,7 @@ void TestColorPicker::palette()
     QCOMPARE(HexColorCode(SwatchPalette::ColorAt(row, column)), code);
 }
 
-void TestColorPicker::firstShowingOk()
+void TstColorPicker::firstShowingOk()
 {
     f->Show<color_picker>([](color_picker &p) {
         QCOMPARE(Preview(p), RGB(255, 255, 255));
@@ -114,7 +114,7 @@ void TestColorPicker::firstShowingOk()
     QVERIFY(f->Loaded<color_picker>()->isHidden());
 }
 
-void TestColorPicker::swatches_data()
+void TstColorPicker::swatches_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -125,7 +125,7 @@ void TestColorPicker::swatches_data()
     QTest::newRow("white, sliders unchanged") << 1 << 1 << "#FFFFFF" << QStringList{"255", "255", "255"};
 }
 
-void TestColorPicker::swatches()
+void TstColorPicker::swatches()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -146,7 +146,7 @@ void TestColorPicker::swatches()
     QCOMPARE(Result().subdialog_cancelled, 0);
 }
 
-void TestColorPicker::slidersWhileDragging()
+void TstColorPicker::slidersWhileDragging()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.HScroll1->setValue(5);
@@ -162,7 +162,7 @@ void TestColorPicker::slidersWhileDragging()
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#050000"));
 }
 
-void TestColorPicker::slidersMoveWithTheKeys_data()
+void TstColorPicker::slidersMoveWithTheKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("from");
@@ -179,7 +179,7 @@ void TestColorPicker::slidersMoveWithTheKeys_data()
 }
 
 // Tab reaches the green slider from the red one, and the keys move it as dragging does.
-void TestColorPicker::slidersMoveWithTheKeys()
+void TstColorPicker::slidersMoveWithTheKeys()
 {
     QFETCH(int, key);
     QFETCH(int, from);
@@ -200,7 +200,7 @@ void TestColorPicker::slidersMoveWithTheKeys()
     QCOMPARE(Result().picked_green, to);
 }
 
-void TestColorPicker::cancelKeepsTheLastResult()
+void TstColorPicker::cancelKeepsTheLastResult()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(3, 2)->click();
@@ -224,7 +224,7 @@ void TestColorPicker::cancelKeepsTheLastResult()
     QVERIFY(f->Loaded<color_picker>());
 }
 
-void TestColorPicker::nextShowingKeepsTheColour()
+void TstColorPicker::nextShowingKeepsTheColour()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(4, 5)->click();
@@ -238,7 +238,7 @@ void TestColorPicker::nextShowingKeepsTheColour()
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#00C000"));
 }
 
-void TestColorPicker::closeBoxUnloadsWithoutResult()
+void TstColorPicker::closeBoxUnloadsWithoutResult()
 {
     Result().picked_color_hex = QStringLiteral("#123456");
     f->Show<color_picker>([](color_picker &p) {
@@ -256,7 +256,7 @@ void TestColorPicker::closeBoxUnloadsWithoutResult()
     });
 }
 
-void TestColorPicker::valueBoxesOnlyShow()
+void TstColorPicker::valueBoxesOnlyShow()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Text1->setText(QStringLiteral("12"));
@@ -269,5 +269,5 @@ void TestColorPicker::valueBoxesOnlyShow()
     QCOMPARE(Result().picked_red, 200);
 }
 
-QV_REGISTER_TEST(TestColorPicker)
+QV_REGISTER_TEST(TstColorPicker)
 #include "tst_color_picker.moc"

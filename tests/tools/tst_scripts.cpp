@@ -74,7 +74,7 @@ private slots:
     }
 };
 
-class TstScriptBuilder : public WindowTest
+class TstScriptBuilder : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -315,7 +315,7 @@ private slots:
     }
 };
 
-class TstJsImporter : public WindowTest
+class TstJsImporter : public WindowTestBase
 {
     Q_OBJECT
 private:
@@ -458,7 +458,7 @@ private slots:
     }
 };
 
-class TstScriptDialog : public WindowTest
+class TstScriptDialog : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -519,7 +519,7 @@ private slots:
 // With the lower-case option on, every script goes in as written, whatever it holds: "<"
 // comparisons, names in mixed case, tags around the script or inside its strings. The selection
 // a request wraps stays as it was too; the script block's own two tags are lowered as any tag is.
-class TstScriptCase : public WindowTest
+class TstScriptCase : public WindowTestBase
 {
     Q_OBJECT
 private slots:

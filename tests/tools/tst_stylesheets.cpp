@@ -242,7 +242,7 @@ private slots:
     }
 };
 
-class TstStyleSheets : public WindowTest
+class TstStyleSheets : public WindowTestBase
 {
     Q_OBJECT
 private:

@@ -18,7 +18,7 @@ char *toString(const Links &links)
     return qstrdup(shown.join(QStringLiteral(", ")).toUtf8().constData());
 }
 
-class TestBookmarkScan : public QObject
+class TstBookmarkScan : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void favoriteLink();
 };
 
-void TestBookmarkScan::scan_data()
+void TstBookmarkScan::scan_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Links>("links");
@@ -59,14 +59,14 @@ void TestBookmarkScan::scan_data()
     QTest::newRow("empty") << "" << Links{};
 }
 
-void TestBookmarkScan::scan()
+void TstBookmarkScan::scan()
 {
     QFETCH(QString, text);
     QFETCH(Links, links);
     QCOMPARE(ScanBookmarkLinks(text), links);
 }
 
-void TestBookmarkScan::scanKeepsAtMostCapacity_data()
+void TstBookmarkScan::scanKeepsAtMostCapacity_data()
 {
     QTest::addColumn<int>("links");
     QTest::addColumn<bool>("more");
@@ -74,7 +74,7 @@ void TestBookmarkScan::scanKeepsAtMostCapacity_data()
     QTest::newRow("one more") << kBookmarkCapacity + 1 << true;
 }
 
-void TestBookmarkScan::scanKeepsAtMostCapacity()
+void TstBookmarkScan::scanKeepsAtMostCapacity()
 {
     QFETCH(int, links);
     QFETCH(bool, more);
@@ -85,7 +85,7 @@ void TestBookmarkScan::scanKeepsAtMostCapacity()
     QCOMPARE(found, more);
 }
 
-void TestBookmarkScan::extractHref_data()
+void TstBookmarkScan::extractHref_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("href");
@@ -107,14 +107,14 @@ void TestBookmarkScan::extractHref_data()
                                << "";
 }
 
-void TestBookmarkScan::extractHref()
+void TstBookmarkScan::extractHref()
 {
     QFETCH(QString, tag);
     QFETCH(QString, href);
     QCOMPARE(ExtractHref(tag), href);
 }
 
-void TestBookmarkScan::favoriteLink_data()
+void TstBookmarkScan::favoriteLink_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("fileName");
@@ -146,7 +146,7 @@ void TestBookmarkScan::favoriteLink_data()
                                 << "";
 }
 
-void TestBookmarkScan::favoriteLink()
+void TstBookmarkScan::favoriteLink()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fileName);
@@ -154,5 +154,5 @@ void TestBookmarkScan::favoriteLink()
     QCOMPARE(MakeFavoriteLink(DecodeTextFile(bytes), fileName), link);
 }
 
-QV_REGISTER_TEST(TestBookmarkScan)
+QV_REGISTER_TEST(TstBookmarkScan)
 #include "tst_bookmarkscan.moc"

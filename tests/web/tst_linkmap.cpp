@@ -7,7 +7,7 @@
 
 using PerDocument = QList<QStringList>;
 
-class TestLinkMap : public QObject
+class TstLinkMap : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void atMostCapacityPerList();
 };
 
-void TestLinkMap::links_data()
+void TstLinkMap::links_data()
 {
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("texts");
@@ -56,7 +56,7 @@ void TestLinkMap::links_data()
                                                << PerDocument{{"b.htm"}, {}} << PerDocument{{}, {"a.htm"}};
 }
 
-void TestLinkMap::links()
+void TstLinkMap::links()
 {
     QFETCH(QStringList, titles);
     QFETCH(QStringList, texts);
@@ -67,7 +67,7 @@ void TestLinkMap::links()
     QCOMPARE(map.incoming_links, incoming);
 }
 
-void TestLinkMap::atMostCapacityPerList()
+void TstLinkMap::atMostCapacityPerList()
 {
     QString text;
     for (int k = 0; k <= kLinkMapCapacity; ++k)
@@ -77,5 +77,5 @@ void TestLinkMap::atMostCapacityPerList()
     QCOMPARE(map.incoming_links.at(1).size(), kLinkMapCapacity);
 }
 
-QV_REGISTER_TEST(TestLinkMap)
+QV_REGISTER_TEST(TstLinkMap)
 #include "tst_linkmap.moc"

@@ -33,7 +33,7 @@ constexpr char16_t kHtml32 = u'5';
 
 } // namespace
 
-class TestComplianceScan : public QObject
+class TstComplianceScan : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private slots:
     void locations();
 };
 
-void TestComplianceScan::lines_data()
+void TstComplianceScan::lines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("standard");
@@ -74,7 +74,7 @@ void TestComplianceScan::lines_data()
         << QStringList{"<SCRIPT> does not comply.", Summary(1)};
 }
 
-void TestComplianceScan::lines()
+void TstComplianceScan::lines()
 {
     QFETCH(QString, text);
     QFETCH(QChar, standard);
@@ -82,7 +82,7 @@ void TestComplianceScan::lines()
     QCOMPARE(Lines(TestCompliance(text, standard)), expected);
 }
 
-void TestComplianceScan::standardsThatAllowATag_data()
+void TstComplianceScan::standardsThatAllowATag_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("allowedUnder"); // digits of the standards that allow it
@@ -110,7 +110,7 @@ void TestComplianceScan::standardsThatAllowATag_data()
                                        << "123456";
 }
 
-void TestComplianceScan::standardsThatAllowATag()
+void TstComplianceScan::standardsThatAllowATag()
 {
     QFETCH(QString, tag);
     QFETCH(QString, allowedUnder);
@@ -120,7 +120,7 @@ void TestComplianceScan::standardsThatAllowATag()
     }
 }
 
-void TestComplianceScan::locations()
+void TstComplianceScan::locations()
 {
     // Offsets count a line break as one position; the length takes the blank or ">" after the
     // name; the last "<" is the selection the test leaves, a cut-short tag running to the end.
@@ -137,7 +137,7 @@ void TestComplianceScan::locations()
     QVERIFY(!ComplianceMask(u"<"));
 }
 
-class TestComplianceWindow : public WindowTest
+class TstComplianceWindow : public WindowTestBase
 {
     Q_OBJECT
 
@@ -159,7 +159,7 @@ HTML_validation &Open(WindowFixture &f)
 
 } // namespace
 
-void TestComplianceWindow::opensBesideTheEditorAndComesForward()
+void TstComplianceWindow::opensBesideTheEditorAndComesForward()
 {
     QAction *item = f->window->MenuItem(QStringLiteral("htmlvalidation"));
     QVERIFY(item->isEnabled());
@@ -181,7 +181,7 @@ void TestComplianceWindow::opensBesideTheEditorAndComesForward()
     QTRY_VERIFY(!f->Loaded<HTML_validation>());
 }
 
-void TestComplianceWindow::testsAndLocates()
+void TstComplianceWindow::testsAndLocates()
 {
     HTML_validation &w = Open(*f);
     const QString text = QStringLiteral("<HTML>\n<BLINK>a</BLINK> <EMBED SRC=x.avi>\n<P>end");
@@ -203,7 +203,7 @@ void TestComplianceWindow::testsAndLocates()
     QCOMPARE(f->window->focusWidget(), &f->Editor());
 }
 
-void TestComplianceWindow::locateOnALineWithoutLocation()
+void TstComplianceWindow::locateOnALineWithoutLocation()
 {
     HTML_validation &w = Open(*f);
     f->SetDocument(QStringLiteral("<BLINK> <BLINK> <BLINK>"));
@@ -228,7 +228,7 @@ void TestComplianceWindow::locateOnALineWithoutLocation()
     QCOMPARE(f->Editor().SelLength(), 1);
 }
 
-void TestComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
+void TstComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
 {
     HTML_validation &w = Open(*f);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -249,6 +249,6 @@ void TestComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
     QCOMPARE(w.compliance_standard(), QChar(u'4'));
 }
 
-QV_REGISTER_TEST(TestComplianceScan)
-QV_REGISTER_TEST(TestComplianceWindow)
+QV_REGISTER_TEST(TstComplianceScan)
+QV_REGISTER_TEST(TstComplianceWindow)
 #include "tst_compliance.moc"

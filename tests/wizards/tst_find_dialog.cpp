@@ -60,7 +60,7 @@ template <> inline char *toString(const Selection &s)
 }
 } // namespace QTest
 
-class TestFindDialog : public WindowTest
+class TstFindDialog : public WindowTestBase
 {
     Q_OBJECT
 
@@ -105,7 +105,7 @@ private:
     const RecordedBox &LastBox() const { return f->messages.boxes.last(); }
 };
 
-void TestFindDialog::opensFromMenuAndToolbar()
+void TstFindDialog::opensFromMenuAndToolbar()
 {
     QAction *item = f->window->MenuItem(QStringLiteral("find"));
     QVERIFY(item->isEnabled());
@@ -125,7 +125,7 @@ void TestFindDialog::opensFromMenuAndToolbar()
     QVERIFY(w->windowFlags().testFlag(Qt::Tool));
 }
 
-void TestFindDialog::freshFields()
+void TstFindDialog::freshFields()
 {
     find_dialog &w = Open(QStringLiteral("text"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Find"));
@@ -135,7 +135,7 @@ void TestFindDialog::freshFields()
     QCOMPARE(w.replacement_count, 0);
 }
 
-void TestFindDialog::enterFindsOnEscCloses()
+void TstFindDialog::enterFindsOnEscCloses()
 {
     find_dialog &w = Open(QStringLiteral("one two one"));
     w.Text1->setText(QStringLiteral("one"));
@@ -150,7 +150,7 @@ void TestFindDialog::enterFindsOnEscCloses()
     QCOMPARE(Editor().Text(), QStringLiteral("one two one"));
 }
 
-void TestFindDialog::reopeningKeepsFields()
+void TstFindDialog::reopeningKeepsFields()
 {
     find_dialog &w = Open(QStringLiteral("one two one"));
     w.Text1->setText(QStringLiteral("one"));
@@ -166,7 +166,7 @@ void TestFindDialog::reopeningKeepsFields()
     QCOMPARE(w.search_start, 2);
 }
 
-void TestFindDialog::closing_data()
+void TstFindDialog::closing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel") << "cancel";
@@ -175,7 +175,7 @@ void TestFindDialog::closing_data()
 }
 
 // Every way out unloads: the next opening starts with empty fields and the search at 1.
-void TestFindDialog::closing()
+void TstFindDialog::closing()
 {
     QFETCH(QString, how);
     find_dialog *w = &Open(QStringLiteral("abab"));
@@ -197,7 +197,7 @@ void TestFindDialog::closing()
     QCOMPARE(w->search_start, 1);
 }
 
-void TestFindDialog::findNext_data()
+void TstFindDialog::findNext_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
@@ -224,7 +224,7 @@ void TestFindDialog::findNext_data()
                                               << "x" << false << QList<Selection>{};
 }
 
-void TestFindDialog::findNext()
+void TstFindDialog::findNext()
 {
     QFETCH(QString, text);
     QFETCH(QString, word);
@@ -253,7 +253,7 @@ void TestFindDialog::findNext()
 }
 
 // The caret goes back to where it was at the last key release, not to the last match.
-void TestFindDialog::failedSearchReturnsToStoredCaret()
+void TstFindDialog::failedSearchReturnsToStoredCaret()
 {
     find_dialog &w = Open(QStringLiteral("x word x word"), 1);
     w.Text1->setText(QStringLiteral("word"));
@@ -266,7 +266,7 @@ void TestFindDialog::failedSearchReturnsToStoredCaret()
     QVERIFY(!IsLoaded());
 }
 
-void TestFindDialog::replaceThisWord()
+void TstFindDialog::replaceThisWord()
 {
     find_dialog &w = Open(QStringLiteral("a <B>word</B> word"));
     const RichText before = Editor().TextRTF();
@@ -298,7 +298,7 @@ void TestFindDialog::replaceThisWord()
     QCOMPARE(Editor().TextRTF(), before);
 }
 
-void TestFindDialog::replaceThisWordWithoutSelection()
+void TstFindDialog::replaceThisWordWithoutSelection()
 {
     find_dialog &w = Open(QStringLiteral("some text"), 3);
     w.Text2->setText(QStringLiteral("x"));
@@ -309,7 +309,7 @@ void TestFindDialog::replaceThisWordWithoutSelection()
     QVERIFY(IsLoaded());
 }
 
-void TestFindDialog::replaceAll_data()
+void TstFindDialog::replaceAll_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
@@ -347,7 +347,7 @@ void TestFindDialog::replaceAll_data()
         << QString::fromUtf8("Élan élan") << QString::fromUtf8("ÉLAN") << "x" << false << 0 << "x x" << 2;
 }
 
-void TestFindDialog::replaceAll()
+void TstFindDialog::replaceAll()
 {
     QFETCH(QString, text);
     QFETCH(QString, word);
@@ -377,7 +377,7 @@ void TestFindDialog::replaceAll()
     QCOMPARE(Open().search_start, 1);
 }
 
-void TestFindDialog::replaceAllKeepsColoursAndUndoes()
+void TstFindDialog::replaceAllKeepsColoursAndUndoes()
 {
     const QString text = QStringLiteral("one <A HREF=\"one\">one</A> one");
     find_dialog &w = Open(text, 2);
@@ -403,7 +403,7 @@ void TestFindDialog::replaceAllKeepsColoursAndUndoes()
 
 // A search without case compares lower-cased text at the text's own positions, also where
 // lower-casing a character could change the length of the text.
-void TestFindDialog::lowerCaseKeepsPositions()
+void TstFindDialog::lowerCaseKeepsPositions()
 {
     const QString text = QString::fromUtf8("İx \U0001D400 ẞ word");
     QCOMPARE(LowerCaseForSearch(text).size(), text.size());
@@ -411,5 +411,5 @@ void TestFindDialog::lowerCaseKeepsPositions()
     QCOMPARE(search.In(search.Prepare(text), 0), text.indexOf(u"word"));
 }
 
-QV_REGISTER_TEST(TestFindDialog)
+QV_REGISTER_TEST(TstFindDialog)
 #include "tst_find_dialog.moc"

@@ -154,7 +154,7 @@ void OrderedAB(HomepageWizardState &s)
 }
 } // namespace
 
-class HomepageGeneratorTest : public QObject
+class TstHomepageGenerator : public QObject
 {
     Q_OBJECT
 private slots:
@@ -282,7 +282,7 @@ private slots:
     }
 };
 
-class HomepageStateTest : public QObject
+class TstHomepageState : public QObject
 {
     Q_OBJECT
 private slots:
@@ -367,6 +367,6 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(HomepageGeneratorTest)
-QV_REGISTER_TEST(HomepageStateTest)
+QV_REGISTER_TEST(TstHomepageGenerator)
+QV_REGISTER_TEST(TstHomepageState)
 #include "tst_homepage_generator.moc"

@@ -83,7 +83,7 @@ QColor Background(const QWidget *w)
 }
 } // namespace
 
-class HomepageWizardTest : public WindowTest
+class TstHomepageWizard : public WindowTestBase
 {
     Q_OBJECT
 private:
@@ -487,5 +487,5 @@ private:
     }
 };
 
-QV_REGISTER_TEST(HomepageWizardTest)
+QV_REGISTER_TEST(TstHomepageWizard)
 #include "tst_homepage_wizard.moc"

@@ -40,7 +40,7 @@ QString MediaFolder()
 
 } // namespace
 
-class TestMediaWizard : public WindowTest
+class TstMediaWizard : public WindowTestBase
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private slots:
     void tabKeyFollowsTheLayout();
 };
 
-class TestMediaPreviewBrowser : public QObject
+class TstMediaPreviewBrowser : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ private slots:
     void previewsInTheRealBrowser();
 };
 
-void TestMediaWizard::filePreview_data()
+void TstMediaWizard::filePreview_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("file");
@@ -78,7 +78,7 @@ void TestMediaWizard::filePreview_data()
         << 0 << kOddName << "<IMG SRC=\"%1/" + kOddEncoded + "\">";
 }
 
-void TestMediaWizard::filePreview()
+void TstMediaWizard::filePreview()
 {
     QFETCH(int, tab);
     QFETCH(QString, file);
@@ -100,7 +100,7 @@ void TestMediaWizard::filePreview()
     QCOMPARE(f->Editor().Text(), QString());
 }
 
-void TestMediaWizard::sizePreview_data()
+void TstMediaWizard::sizePreview_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("writable");    // whether the page can be written beside the file
@@ -111,7 +111,7 @@ void TestMediaWizard::sizePreview_data()
         << "pic.gif" << false << "<IMG SRC=\"file://{media}/pic.gif\" WIDTH=100 HEIGHT=5%>";
 }
 
-void TestMediaWizard::sizePreview()
+void TstMediaWizard::sizePreview()
 {
     QFETCH(QString, file);
     QFETCH(bool, writable);
@@ -145,7 +145,7 @@ void TestMediaWizard::sizePreview()
     QVERIFY(!QFile::exists(page));
 }
 
-void TestMediaWizard::insert_data()
+void TstMediaWizard::insert_data()
 {
     QTest::addColumn<QString>("document");  // "untitled", "saved" (in "site") or "lost" (its folder is gone)
     QTest::addColumn<QString>("existing");  // in the document's folder: none, same, different
@@ -168,7 +168,7 @@ void TestMediaWizard::insert_data()
                                                                  << "none" << true << -1 << QByteArray("(missing)");
 }
 
-void TestMediaWizard::insert()
+void TstMediaWizard::insert()
 {
     QFETCH(QString, document);
     QFETCH(QString, existing);
@@ -224,7 +224,7 @@ void TestMediaWizard::insert()
     QVERIFY(left.filter(QStringLiteral("clip.wav")).size() <= 1);
 }
 
-void TestMediaWizard::tabIsAppliedOnEveryShowing()
+void TstMediaWizard::tabIsAppliedOnEveryShowing()
 {
     WriteBytes(MediaFolder() + QStringLiteral("/ping.wav"), kMedia);
     WriteBytes(MediaFolder() + QStringLiteral("/a.jpg"), kMedia);
@@ -268,7 +268,7 @@ void TestMediaWizard::tabIsAppliedOnEveryShowing()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<EMBED SRC=\"ping.wav\">"));
 }
 
-void TestMediaPreviewBrowser::previewsInTheRealBrowser()
+void TstMediaPreviewBrowser::previewsInTheRealBrowser()
 {
     TempCwd cwd;
     MainFixture main;
@@ -306,7 +306,7 @@ void TestMediaPreviewBrowser::previewsInTheRealBrowser()
     QVERIFY(!QFile::exists(MediaFolder() + u'/' + kPage));
 }
 
-void TestMediaWizard::tabKeyFollowsTheLayout()
+void TstMediaWizard::tabKeyFollowsTheLayout()
 {
     f->Show<frmMediaWiz>([&](frmMediaWiz &w) {
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -321,6 +321,6 @@ void TestMediaWizard::tabKeyFollowsTheLayout()
     });
 }
 
-QV_REGISTER_TEST(TestMediaWizard)
-QV_REGISTER_TEST(TestMediaPreviewBrowser)
+QV_REGISTER_TEST(TstMediaWizard)
+QV_REGISTER_TEST(TstMediaPreviewBrowser)
 #include "tst_mediawiz.moc"

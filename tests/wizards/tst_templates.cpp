@@ -31,7 +31,7 @@ void DoubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
 }
 } // namespace
 
-class TemplatesTest : public WindowTest
+class TstTemplates : public WindowTestBase
 {
     Q_OBJECT
 
@@ -240,5 +240,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TemplatesTest)
+QV_REGISTER_TEST(TstTemplates)
 #include "tst_templates.moc"

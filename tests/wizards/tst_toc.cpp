@@ -27,7 +27,7 @@ QString Anchor(int n, const QString &text)
 }
 } // namespace
 
-class TocTest : public QObject
+class TstToc : public QObject
 {
     Q_OBJECT
 private slots:
@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TocTest)
+QV_REGISTER_TEST(TstToc)
 #include "tst_toc.moc"
