@@ -297,9 +297,11 @@ private slots:
     void bookmarkPasteHandsTheKeyboardToTheEditor_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("Paste Link In Editor") << "button";
         QTest::newRow("double click") << "double click";
         QTest::newRow("Enter") << "enter";
+        // clang-format on
     }
     void bookmarkPasteHandsTheKeyboardToTheEditor()
     {

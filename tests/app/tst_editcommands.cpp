@@ -150,6 +150,7 @@ private slots:
     {
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("paste");
+        // clang-format off
         QTest::newRow("Ctrl+C, Ctrl+V") << "keys"
                                         << "keys";
         QTest::newRow("menu Copy, menu Paste") << "copy"
@@ -160,6 +161,7 @@ private slots:
                                           << "keys";
         QTest::newRow("Copy Special, pop-up Paste") << "append"
                                                     << "floatpaste";
+        // clang-format on
     }
     void strayCrSurvivesCopyAndPaste()
     {
@@ -198,8 +200,10 @@ private slots:
     void selectAll_data()
     {
         QTest::addColumn<QString>("item");
+        // clang-format off
         QTest::newRow("View menu") << "selectall";
         QTest::newRow("pop-up menu") << "floatselectall";
+        // clang-format on
     }
     void selectAll()
     {

@@ -62,6 +62,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("levels");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("each typed character is one level") << "t:xyz" << 3 << "abcxyz";
         QTest::newRow("each Backspace is one level") << "Backspace Backspace" << 2 << "a";
         QTest::newRow("each Delete is one level") << "Home Delete Delete" << 2 << "c";
@@ -75,6 +76,7 @@ private slots:
         QTest::newRow("Ctrl+X over a selection is one level") << "Shift+Left Ctrl+X" << 1 << "ab";
         QTest::newRow("Shift+Delete cuts with one level") << "Shift+Left Shift+Delete" << 1 << "ab";
         QTest::newRow("overwriting a character is one level") << "Home Insert t:X" << 1 << "Xbc";
+        // clang-format on
     }
     void undoLevelsPerKey()
     {
@@ -162,11 +164,13 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<VbColor>("color");
+        // clang-format off
         QTest::newRow("Ctrl+C keeps the tag colour") << "Ctrl+C" << kTagColor;
         QTest::newRow("Ctrl+X keeps the tag colour") << "Ctrl+X" << kTagColor;
         QTest::newRow("Shift alone keeps the tag colour") << "Shift" << kTagColor;
         QTest::newRow("F5 sets the text colour") << "F5" << kTextColor;
         QTest::newRow("Ctrl+Shift+C is not Ctrl+C") << "Ctrl+Shift+C" << kTextColor;
+        // clang-format on
     }
     void typingFormatAfterTag()
     {

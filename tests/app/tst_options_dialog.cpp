@@ -95,8 +95,10 @@ private slots:
     void tickedBoxesWriteTheirFlagForm_data()
     {
         QTest::addColumn<bool>("ticked");
+        // clang-format off
         QTest::newRow("all ticked") << true;
         QTest::newRow("none ticked") << false;
+        // clang-format on
     }
     void tickedBoxesWriteTheirFlagForm()
     {
@@ -126,6 +128,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<qint64>("interval"); // 0 = off
+        // clang-format off
         QTest::newRow("zero switches off at once") << 5 << "0" << 0 << qint64(0);
         QTest::newRow("empty switches off") << 5 << "" << 0 << qint64(0);
         QTest::newRow("blanks switch off") << 5 << "   " << 0 << qint64(0);
@@ -135,6 +138,7 @@ private slots:
         QTest::newRow("too large is kept in 16 bits") << 5 << "99999" << 32767 << qint64(300000);
         QTest::newRow("letters read as zero") << 5 << "ten" << 0 << qint64(0);
         QTest::newRow("negative is off") << 5 << "-3" << -3 << qint64(0);
+        // clang-format on
     }
     void minutesSwitchAutosaveButKeepTheStartupPeriod()
     {

@@ -127,10 +127,12 @@ private slots:
     {
         QTest::addColumn<QString>("since");
         QTest::addColumn<bool>("deleted");
+        // clang-format off
         QTest::newRow("left as written: deleted") << "nothing" << true;
         QTest::newRow("rewritten in place: kept") << "rewritten" << false;
         QTest::newRow("replaced by another file: kept") << "replaced" << false;
         QTest::newRow("replaced by a link: kept") << "link" << false;
+        // clang-format on
     }
     void aDialogsPageGoesOnlyWhileItIsTheFileItWrote()
     {

@@ -99,11 +99,13 @@ void TstBrowserFiles::listCountIsWholeRecordsUpToTwenty_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("count");
+    // clang-format off
     QTest::newRow("empty") << 0 << 0;
     QTest::newRow("less than one record") << 129 << 0;
     QTest::newRow("one record") << 130 << 1;
     QTest::newRow("partial trailing record ignored") << 2 * 130 + 60 << 2;
     QTest::newRow("twenty-one records") << 21 * 130 << 20;
+    // clang-format on
 }
 
 void TstBrowserFiles::listCountIsWholeRecordsUpToTwenty()

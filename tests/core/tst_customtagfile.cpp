@@ -107,6 +107,7 @@ void TstCustomTagFile::countIsClampedToTheFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("count");
     const QByteArray record = RecordBytes("n", "<s>", "</s>");
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << 0;
     QTest::newRow("type tag only") << Bytes({2, 0}) << 0;
     QTest::newRow("no records") << Header(2, 0) + record << 0;
@@ -117,6 +118,7 @@ void TstCustomTagFile::countIsClampedToTheFile_data()
     QTest::newRow("other type tag") << Header(3, 1) + record << 0;
     const QByteArray tooMany = Header(2, 32767) + record.repeated(kCustomTagCapacity + 1);
     QTest::newRow("count above the table's capacity") << tooMany << kCustomTagCapacity;
+    // clang-format on
 }
 
 void TstCustomTagFile::countIsClampedToTheFile()
@@ -177,9 +179,11 @@ void TstCustomTagFile::rewriteKeepsEveryCharacter_data()
                                RecordBytes(In1252(QString::fromUtf8("Été")), "<I>", "</I>");
     const QByteArray utf8Tags = Header(2, 1) + RecordBytes(QString::fromUtf8("Café ő").toUtf8(), "<B>\r\n", "</B>");
     const QByteArray staleTail = Header(2, 1) + RecordBytes("One", "<1>", "") + RecordBytes("Two", "<2>", "");
+    // clang-format off
     QTest::newRow("old Windows-1252 tags") << oldTags;
     QTest::newRow("UTF-8 tags") << utf8Tags;
     QTest::newRow("stale bytes after the last record") << staleTail;
+    // clang-format on
 }
 
 // A file read and saved again keeps every character of every tag, and its length.

@@ -95,6 +95,7 @@ void TstOptionsRecord::shortFileReadsMissingFieldsAsZero_data()
     QTest::addColumn<OptionsRecord>("expected");
     const OptionsRecord full = FullRecord();
 
+    // clang-format off
     QTest::newRow("empty file") << 0 << OptionsRecord();
     QTest::newRow("half a number") << 1 << OptionsRecord();
 
@@ -115,6 +116,7 @@ void TstOptionsRecord::shortFileReadsMissingFieldsAsZero_data()
     OptionsRecord noFont = full;
     noFont.editor_font.clear();
     QTest::newRow("cut inside the font name") << int(kFullRecordBytes.size()) - 2 << noFont;
+    // clang-format on
 }
 
 void TstOptionsRecord::shortFileReadsMissingFieldsAsZero()

@@ -142,6 +142,7 @@ void TstElementDialogs::attributeDialogsThroughTheTagsMenu_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("hspace, no selection")
         << u"insert_hspace"_s << WindowName<hspace_tag>() << u"3"_s << u"<IMG HSPACE=3>"_s;
     QTest::newRow("border size") << u"insert_bordersize"_s << WindowName<bordersize_tag>() << u"3"_s
@@ -156,6 +157,7 @@ void TstElementDialogs::attributeDialogsThroughTheTagsMenu_data()
     QTest::newRow("table width") << u"insert_tablewidth"_s << WindowName<tablewidth_tag>() << u"50%"_s
                                  << u"<IMG WIDTH=50%>"_s;
     QTest::newRow("table columns, no menu item") << u""_s << WindowName<tablecols_tag>() << u"3"_s << u"<IMG COLS=3>"_s;
+    // clang-format on
 }
 
 void TstElementDialogs::attributeDialogsThroughTheTagsMenu()
@@ -557,9 +559,11 @@ void TstElementDialogs::doubleClickedImage()
 void TstElementDialogs::previewsOfSelectedFilesRunNoScript_data()
 {
     QTest::addColumn<QString>("window");
+    // clang-format off
     QTest::newRow("image") << WindowName<image_tag>();
     QTest::newRow("scrolling text") << WindowName<scrolling_text>();
     QTest::newRow("table") << WindowName<table_tag>();
+    // clang-format on
 }
 
 void TstElementDialogs::previewsOfSelectedFilesRunNoScript()

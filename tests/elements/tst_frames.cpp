@@ -64,6 +64,7 @@ void TstFrames::buildsFrameset_data()
     QTest::addColumn<QList<FramePart>>("parts");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("row first, nested and single")
         << int(FrameOrder::RowFirst) << u"30%,70%"_s
         << QList<FramePart>{Part("50%,50%", {Cell("a", "a.htm"), Cell("b", "b.htm", "no", true)}),
@@ -85,6 +86,7 @@ void TstFrames::buildsFrameset_data()
            "<FRAME NAME=\"q\" SRC=\"\" SCROLLING=auto>\n"
            "</FRAMESET>\n"
            "</FRAMESET>"_s;
+    // clang-format on
 }
 
 void TstFrames::buildsFrameset()

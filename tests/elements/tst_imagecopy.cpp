@@ -45,6 +45,7 @@ void TstImageCopy::copyOffer_data()
     QTest::addColumn<bool>("copy");
     QTest::addColumn<int>("overwrite"); // -1: not asked, 0: No, 1: Yes
     QTest::addColumn<QByteArray>("result");
+    // clang-format off
     QTest::newRow("No: nothing copied") << true << u"none"_s << false << -1 << QByteArray("(missing)");
     QTest::newRow("Yes: into the document's folder") << true << u"none"_s << true << -1 << kPicture;
     QTest::newRow("untitled: into the current directory") << false << u"none"_s << true << -1 << kPicture;
@@ -52,6 +53,7 @@ void TstImageCopy::copyOffer_data()
     QTest::newRow("untitled, picture in the current directory") << false << u"same"_s << true << -1 << kPicture;
     QTest::newRow("different file, Overwrite Yes") << true << u"different"_s << true << 1 << kPicture;
     QTest::newRow("different file, Overwrite No") << true << u"different"_s << true << 0 << kOld;
+    // clang-format on
 }
 
 void TstImageCopy::copyOffer()
@@ -141,8 +143,10 @@ void TstImageCopy::documentFolder_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("folder"); // "." for the current directory
+    // clang-format off
     QTest::newRow("saved document") << u"/srv/site/index.htm"_s << u"index.htm"_s << u"/srv/site/"_s;
     QTest::newRow("untitled document: the current directory") << u"Untitled3"_s << u"Untitled3"_s << u"."_s;
+    // clang-format on
 }
 
 void TstImageCopy::documentFolder()

@@ -117,6 +117,7 @@ void TstListTable::leadingNumbers_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("given"); // as the rows field, with columns "1"
+    // clang-format off
     QTest::newRow("plain") << u"12"_s << 12 << true;
     QTest::newRow("trailing letters") << u"2x"_s << 2 << true;
     QTest::newRow("empty") << u""_s << 0 << false;
@@ -125,6 +126,7 @@ void TstListTable::leadingNumbers_data()
     QTest::newRow("letters") << u"x2"_s << 0 << true;
     QTest::newRow("leading zeros") << u"0007"_s << 7 << true;
     QTest::newRow("too large for an int: the largest") << u"99999999999"_s << std::numeric_limits<int>::max() << true;
+    // clang-format on
 }
 
 void TstListTable::leadingNumbers()
@@ -288,6 +290,7 @@ void TstListTable::tableLimits_data()
     QTest::addColumn<QString>("columns");
     QTest::addColumn<bool>("built");
     QTest::addColumn<QString>("focus"); // the field that gets the focus after the refusal
+    // clang-format off
     QTest::newRow("rows at the limit") << u"1000"_s << u"1"_s << true << u""_s;
     QTest::newRow("rows over the limit") << u"1001"_s << u"1"_s << false << u"Text1"_s;
     QTest::newRow("columns at the limit") << u"1"_s << u"100"_s << true << u""_s;
@@ -295,6 +298,7 @@ void TstListTable::tableLimits_data()
     QTest::newRow("both over the limit") << u"3000"_s << u"3000"_s << false << u"Text1"_s;
     QTest::newRow("number too large for an int") << u"99999999999"_s << u"2"_s << false << u"Text1"_s;
     QTest::newRow("limit followed by letters") << u"1000 rows"_s << u"100x"_s << true << u""_s;
+    // clang-format on
 }
 
 void TstListTable::tableLimits()

@@ -73,10 +73,12 @@ void TstPicker::pickUrl_data()
 {
     QTest::addColumn<QString>("leave");
     QTest::addColumn<bool>("delivered");
+    // clang-format off
     QTest::newRow("OK") << u"OK"_s << true;
     QTest::newRow("Cancel") << u"Cancel"_s << false;
     QTest::newRow("Esc") << u"Esc"_s << false;
     QTest::newRow("close box") << u"close box"_s << false;
+    // clang-format on
 }
 
 void TstPicker::pickUrl()
@@ -156,6 +158,7 @@ void TstPicker::protocols_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("url");
+    // clang-format off
     QTest::newRow("World Wide Web") << 1 << u"World Wide Web"_s << u"http://d"_s;
     QTest::newRow("FTP") << 2 << u"FTP Site"_s << u"ftp://d"_s;
     QTest::newRow("e-mail") << 3 << u"Send E-mail"_s << u"mailto:d"_s;
@@ -166,6 +169,7 @@ void TstPicker::protocols_data()
     QTest::newRow("local host") << 8 << u"Local Host"_s << u"file://localhost/d"_s;
     QTest::newRow("file, picker cancelled") << 9 << u"File"_s << u"file:///d"_s;
     QTest::newRow("none") << 10 << u"None"_s << u"d"_s;
+    // clang-format on
 }
 
 void TstPicker::protocols()

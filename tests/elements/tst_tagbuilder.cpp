@@ -49,6 +49,7 @@ void TstTagBuilder::attributeTexts_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("border size, no blank") << WindowName<bordersize_tag>() << u"3"_s << u"BORDER=3"_s;
     QTest::newRow("cell padding") << WindowName<cellpadding_tag>() << u"4"_s << u"CELLPADDING=4"_s;
     QTest::newRow("cell spacing") << WindowName<cellspacing_tag>() << u"2"_s << u"CELLSPACING=2"_s;
@@ -60,6 +61,7 @@ void TstTagBuilder::attributeTexts_data()
     QTest::newRow("table width as typed, no quotes") << WindowName<tablewidth_tag>() << u"50%"_s << u" WIDTH=50%"_s;
     QTest::newRow("empty field writes the name alone") << WindowName<cellpadding_tag>() << u""_s << u"CELLPADDING="_s;
     QTest::newRow("blanks are kept") << WindowName<bordersize_tag>() << u" 1 "_s << u"BORDER= 1 "_s;
+    // clang-format on
 }
 
 void TstTagBuilder::attributeTexts()
@@ -212,11 +214,13 @@ void TstTagBuilder::urlStylePaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("urlPath");
+    // clang-format off
     QTest::newRow("file in a folder") << u"/home/ann/pics/a.gif"_s << u"home/ann/pics/a.gif"_s;
     QTest::newRow("file at the root") << u"/a.gif"_s << u"a.gif"_s;
     QTest::newRow("folder without a file keeps its slash") << u"/home/ann/"_s << u"home/ann/"_s;
     QTest::newRow("root without a file") << u"/"_s << u""_s;
     QTest::newRow("no character replaced") << u"/x/c:\\d|e #1%.gif"_s << u"x/c:\\d|e #1%.gif"_s;
+    // clang-format on
 }
 
 void TstTagBuilder::urlStylePaths()
@@ -230,6 +234,7 @@ void TstTagBuilder::previewPages_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("page");
+    // clang-format off
     QTest::newRow("plain name") << "logo.gif" << QByteArray("<IMG SRC=\"logo.gif\" WIDTH=200 HEIGHT=165>");
     QTest::newRow("quote and markup cannot break out")
         << "a\"><script>x</script>.gif"
@@ -237,6 +242,7 @@ void TstTagBuilder::previewPages_data()
     QTest::newRow("hash and percent stay in the name")
         << "50% #1.gif" << QByteArray("<IMG SRC=\"50%25%20%231.gif\" WIDTH=200 HEIGHT=165>");
     QTest::newRow("non-ASCII as UTF-8") << "é.gif" << QByteArray("<IMG SRC=\"%C3%A9.gif\" WIDTH=200 HEIGHT=165>");
+    // clang-format on
 }
 
 void TstTagBuilder::previewPages()

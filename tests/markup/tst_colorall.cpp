@@ -65,6 +65,7 @@ void TstColorAll::runColours_data()
     QTest::addColumn<QString>("colours");
 
     // Letters: t text, g tag colour, a link, T table, F font style, S structure, L list, M media, C comment.
+    // clang-format off
     QTest::newRow("empty document") << ""
                                     << "";
     QTest::newRow("no less-than sign") << "plain > text"
@@ -111,6 +112,7 @@ void TstColorAll::runColours_data()
                                                    << "gggggt";
     QTest::newRow("tag across a line break") << "<TABLE\nBORDER=1>\nx"
                                              << "TTTTTTTTTTTTTTTTtt";
+    // clang-format on
 }
 
 void TstColorAll::runColours()
@@ -169,8 +171,10 @@ const QString kEveryCategory = QStringLiteral(
 void TstColorAll::recolouredPageIsThePageBuiltInItsColours_data()
 {
     QTest::addColumn<bool>("colouredBefore");
+    // clang-format off
     QTest::newRow("page as opened, in one colour") << false;
     QTest::newRow("page coloured before in other colours") << true;
+    // clang-format on
 }
 
 void TstColorAll::recolouredPageIsThePageBuiltInItsColours()

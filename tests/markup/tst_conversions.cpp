@@ -59,6 +59,7 @@ void TstConversions::convert_data()
     QTest::addColumn<int>("selLength");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("decode rows") << "decode"
                                  << "&lt;&gt;&cent;&hibar;&Aelig;&aelig;&ETH;&pound;&amp;&yuml;&Yacute;&shy;" << 0 << 0
                                  << QString::fromUtf8("<>¢¯ÆæÐ£&ÿÝ\u00AD");
@@ -96,6 +97,7 @@ void TstConversions::convert_data()
     QTest::newRow("lower case of the selection") << "lower"
                                                  << "ABC <B>DEF</B>" << 4 << 10 << "ABC <b>def</b>";
     QTest::newRow("upper case that grows") << "upper" << QString::fromUtf8("straße") << 0 << 6 << "STRASSE";
+    // clang-format on
 }
 
 void TstConversions::convert()
@@ -172,6 +174,7 @@ void TstConversions::strip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("every tag") << "<P>Hello <B>world</B></P>\n<BR>"
                                << "Hello world\n";
     QTest::newRow("unclosed less-than sign and what follows stay") << "<B>x</B> y <I z"
@@ -180,6 +183,7 @@ void TstConversions::strip_data()
                                               << "a > b <c";
     QTest::newRow("run with a second less-than sign") << "x<<a>y"
                                                       << "xy";
+    // clang-format on
 }
 
 void TstConversions::strip()

@@ -159,6 +159,7 @@ void TstInsertion::pairOptions_data()
     QTest::addColumn<int>("caret");
 
     const QString b = QStringLiteral("<B>"), eb = QStringLiteral("</B>");
+    // clang-format off
     QTest::newRow("no options, no selection") << 0 << 0 << 0 << "" << b << eb << "x<B></B>y" << 8;
     QTest::newRow("centre caret, no selection") << 0 << 0 << 1 << "" << b << eb << "x<B></B>y" << 4;
     QTest::newRow("no options, selection") << 0 << 0 << 0 << "word" << b << eb << "x<B>word</B>y" << 12;
@@ -197,6 +198,7 @@ void TstInsertion::pairOptions_data()
                                                    << "&Agrave; Hello World"
                                                    << ""
                                                    << "x&Agrave; Hello Worldy" << 21;
+    // clang-format on
 }
 
 void TstInsertion::pairOptions()
@@ -246,6 +248,7 @@ void TstInsertion::tagText_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<VbColor>("colour");
 
+    // clang-format off
     QTest::newRow("replaces a selected tag") << "x<IMG SRC=old.gif>y" << 1 << 17 << "<IMG SRC=new.gif>"
                                              << ""
                                              << "x<IMG SRC=new.gif>y" << 18 << F::kMedia;
@@ -258,6 +261,7 @@ void TstInsertion::tagText_data()
     QTest::newRow("closing text with a line break") << "xy" << 1 << 0 << "<TABLE>\n"
                                                     << "\n</TABLE>\n"
                                                     << "x<TABLE>\n\n</TABLE>\ny" << 9 << F::kTable;
+    // clang-format on
 }
 
 // One run in the opening text's colour, the caret before the closing text, and no option applies.
@@ -347,12 +351,14 @@ void TstInsertion::lowercasePastedText_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO"
                                                                             << "HELLO";
     QTest::newRow("NAME=value text keeps its case") << "ALIGN=left"
                                                     << "ALIGN=left";
     QTest::newRow("names inside tags are lowered, the text around them is not") << "SAY <B CLASS=Big>HI</B>"
                                                                                 << "SAY <b class=Big>HI</b>";
+    // clang-format on
 }
 
 void TstInsertion::lowercasePastedText()

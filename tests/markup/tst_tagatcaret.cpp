@@ -80,6 +80,7 @@ void TstTagAtCaret::finder_data()
     QTest::addColumn<int>("start"); // -1: no tag
     QTest::addColumn<int>("length");
 
+    // clang-format off
     QTest::newRow("caret inside a tag") << "x <a href=\"u\">y" << 5 << 2 << 12;
     QTest::newRow("caret right after the greater-than") << "x<img src=a>y" << 12 << 1 << 11;
     QTest::newRow("caret in text after a tag") << "<b>xyz" << 5 << 0 << 3;
@@ -88,6 +89,7 @@ void TstTagAtCaret::finder_data()
     QTest::newRow("no less-than left of the caret") << "abc <b>" << 3 << -1 << 0;
     QTest::newRow("no greater-than after it") << "<b>x <a href" << 10 << -1 << 0;
     QTest::newRow("tag ends at its first greater-than") << "<a title=\"a>b\">" << 3 << 0 << 12;
+    // clang-format on
 }
 
 void TstTagAtCaret::finder()
@@ -146,9 +148,11 @@ void TstTagAtCaret::editOpensTheElementDialog_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("values");
+    // clang-format off
     QTest::newRow("anchor") << "x <A HREF=\"Http://X.org\">link</A>" << 5 << window_name::hyperlink_tag
                             << "href=Http://X.org";
     QTest::newRow("image") << "<P><img src=\"a.gif\" width=3>" << 29 << window_name::image_tag << "src=a.gif\nwidth=3";
+    // clang-format on
 }
 
 void TstTagAtCaret::editOpensTheElementDialog()
@@ -180,9 +184,11 @@ void TstTagAtCaret::editRefusesOtherTags_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
+    // clang-format off
     QTest::newRow("other tag") << "<B>bold</B>" << 2;
     QTest::newRow("anchor without the blank") << "<A>x</A>" << 1;
     QTest::newRow("no tag left of the caret") << "text <a href=x>" << 2;
+    // clang-format on
 }
 
 void TstTagAtCaret::editRefusesOtherTags()

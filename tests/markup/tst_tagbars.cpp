@@ -49,6 +49,7 @@ private slots:
         QTest::addColumn<int>("centerElement");
         QTest::addColumn<int>("lineBreaks");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("New Paragraph with the paragraph end") << "Toolbar3_1"
                                                               << "</P>"
                                                               << "" << 0 << 0 << "<P></P>";
@@ -74,6 +75,7 @@ private slots:
             << "Toolbar8_3"
             << ""
             << "" << 0 << 1 << "<OL>\n\n\n\n</OL>\n\n";
+        // clang-format on
     }
     void optionButtons()
     {
@@ -112,6 +114,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("barInserts"); // or the window it opens, in brackets
         QTest::addColumn<QString>("menuInserts");
+        // clang-format off
         QTest::newRow("new paragraph") << "Toolbar3_1"
                                        << "insert_newpara"
                                        << "<P></P>"
@@ -160,6 +163,7 @@ private slots:
                                                                          << "insert_h6"
                                                                          << "<H6 ALIGN=right></H6>"
                                                                          << "<H6></H6>";
+        // clang-format on
     }
     void barsDifferFromMenu()
     {
@@ -253,8 +257,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("editorFocused");
+        // clang-format off
         QTest::newRow("Font Styles: the editor takes the focus") << "Toolbar5_1" << true;
         QTest::newRow("Miscellaneous: the focus stays") << "Toolbar10_15" << false;
+        // clang-format on
     }
     void focusAfterClick()
     {
@@ -280,9 +286,11 @@ private slots:
         QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("copied");
+        // clang-format off
         QTest::newRow("Yes with a saved document copies the logo beside it") << MsgAnswer::Yes << true << true;
         QTest::newRow("Yes with an untitled document copies nothing") << MsgAnswer::Yes << false << false;
         QTest::newRow("No copies nothing") << MsgAnswer::No << true << false;
+        // clang-format on
     }
     void creditButton()
     {

@@ -175,9 +175,11 @@ void TstTagHiding::insertionGoesWhereTheViewCaretIs_data()
     QTest::addColumn<int>("at");
     QTest::addColumn<int>("caretAfter");
     // kPage: "<HTML>\n<B>bold</B> and <A ..."; position 19 is just before "and".
+    // clang-format off
     QTest::newRow("clicked, caret after the insertion") << true << 0 << 19 << 26;
     QTest::newRow("clicked, caret between the tags") << true << 1 << 19 << 22;
     QTest::newRow("moved with the arrow keys") << false << 0 << 12 << 19;
+    // clang-format on
 }
 
 // A tool window inserts while tags are hidden: the text goes where the user put the view's caret,

@@ -184,6 +184,7 @@ void TstTagsMenu::insertions_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<VbColor>("colour");
 
+    // clang-format off
     QTest::newRow("paragraph has no closing tag") << "insert_newpara"
                                                   << "<P>" << F::kStructure;
     QTest::newRow("attribute alone") << "insert_alignright"
@@ -214,6 +215,7 @@ void TstTagsMenu::insertions_data()
                                                    "Editor.</A>")
                                         .arg(QLatin1String(kCreditDownloadUrl))
                                  << F::kTag;
+    // clang-format on
 }
 
 // Menu insertions go through the insertion service: one run, one undo level, caret at the end.
@@ -238,12 +240,14 @@ void TstTagsMenu::dateAndTime_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
 
+    // clang-format off
     QTest::newRow("morning, one-digit fields") << QDateTime(QDate(1998, 3, 1), QTime(7, 5, 9)) << "03-01-1998"
                                                << "07:05:09";
     QTest::newRow("afternoon in 24 hours") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)) << "12-31-2024"
                                            << "23:59:58";
     QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 10), QTime(0, 0, 0)) << "01-10-2000"
                               << "00:00:00";
+    // clang-format on
 }
 
 void TstTagsMenu::dateAndTime()

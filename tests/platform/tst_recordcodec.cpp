@@ -26,11 +26,13 @@ void TstRecordCodec::int16_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("zero") << 0 << QByteArray("\x00\x00", 2);
     QTest::newRow("low byte first") << 0x1234 << QByteArray("\x34\x12");
     QTest::newRow("minus one") << -1 << QByteArray("\xFF\xFF");
     QTest::newRow("most negative") << -32768 << QByteArray("\x00\x80", 2);
     QTest::newRow("most positive") << 32767 << QByteArray("\xFF\x7F");
+    // clang-format on
 }
 
 void TstRecordCodec::int16()
@@ -49,9 +51,11 @@ void TstRecordCodec::colour_data()
 {
     QTest::addColumn<uint>("value");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("black") << 0u << QByteArray(4, '\0');
     QTest::newRow("red in the low byte") << 0x00C08040u << QByteArray("\x40\x80\xC0\x00", 4);
     QTest::newRow("all bits") << 0xFFFFFFFFu << QByteArray("\xFF\xFF\xFF\xFF");
+    // clang-format on
 }
 
 void TstRecordCodec::colour()
@@ -68,10 +72,12 @@ void TstRecordCodec::lengthString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("empty is two zero bytes") << QString() << QByteArray(2, '\0');
     QTest::newRow("ascii") << QStringLiteral("</P>") << QByteArray("\x04\x00</P>", 6);
     QTest::newRow("length counts bytes") << QStringLiteral("é€") << QByteArray("\x05\x00\xC3\xA9\xE2\x82\xAC", 7);
     QTest::newRow("line break as CR LF") << QStringLiteral("a\nb") << QByteArray("\x04\x00", 2) + "a\r\nb";
+    // clang-format on
 }
 
 void TstRecordCodec::lengthString()
@@ -91,6 +97,7 @@ void TstRecordCodec::fixedField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("padded with blanks") << QStringLiteral("ab") << 5 << QByteArray("ab   ");
     QTest::newRow("exact fit") << QStringLiteral("abcde") << 5 << QByteArray("abcde");
     QTest::newRow("cut to width") << QStringLiteral("abcdefg") << 4 << QByteArray("abcd");
@@ -102,6 +109,7 @@ void TstRecordCodec::fixedField_data()
     QTest::newRow("line break not split") << QStringLiteral("ab\ncd") << 3 << QByteArray("ab ");
     QTest::newRow("line break stored as CR LF") << QStringLiteral("a\nb") << 6 << QByteArray("a\r\nb  ");
     QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
+    // clang-format on
 }
 
 void TstRecordCodec::fixedField()
@@ -119,6 +127,7 @@ void TstRecordCodec::decodeText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("café €");
     QTest::newRow("not utf-8 reads as 1252") << QByteArray("caf\xE9") << QStringLiteral("café");
     QTest::newRow("1252 high controls") << QByteArray("\x80\x85\x8C\x99\x9F") << QStringLiteral("€…Œ™Ÿ");
@@ -129,6 +138,7 @@ void TstRecordCodec::decodeText_data()
     QTest::newRow("cut character is not utf-8") << QByteArray("a\xE2\x82") << QStringLiteral("aâ‚");
     QTest::newRow("above U+10FFFF is not utf-8") << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
     QTest::newRow("CR LF reads as one line break") << QByteArray("a\r\nb\nc") << QStringLiteral("a\nb\nc");
+    // clang-format on
 }
 
 void TstRecordCodec::decodeText()

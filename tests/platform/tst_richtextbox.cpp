@@ -134,6 +134,7 @@ private slots:
 void TstRichTextBox::formattedValueRoundTripsExactly_data()
 {
     QTest::addColumn<RichText>("value");
+    // clang-format off
     QTest::newRow("empty") << Formatted({});
     QTest::newRow("line breaks in and between runs")
         << Formatted({{"<p>\n", kGrey, true}, {"one\ntwo\n", kRed, false}, {"\n", kBlue, false}, {"end", kRed, false}});
@@ -149,6 +150,7 @@ void TstRichTextBox::formattedValueRoundTripsExactly_data()
         << Formatted({{"a\r\n\r", kRed, false}, {"\u2028\u2029", kBlue, true}, {"\uFDD0x\uFDD1\r", kGrey, false}});
     QTest::newRow("font not installed") << Formatted({{"t", kRed, false}}, QStringLiteral("No Such Font 12"));
     QTest::newRow("empty font name") << Formatted({{"t", kRed, false}}, QString());
+    // clang-format on
 }
 
 void TstRichTextBox::formattedValueRoundTripsExactly()
@@ -354,6 +356,7 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
 {
     QTest::addColumn<QString>("put");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>"
                                        << "<b>{\\rtf1 x}</b>";
     QTest::newRow("CR before a line break stays a character") << "a\r\nb\r\n"
@@ -366,6 +369,7 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
     QTest::newRow("line separator stays a character") << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator))
                                                       << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator));
     QTest::newRow("non-breaking space kept") << QStringLiteral("a%1b").arg(kNbsp) << QStringLiteral("a%1b").arg(kNbsp);
+    // clang-format on
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
@@ -396,10 +400,12 @@ void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow_data()
 {
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QChar>("shown");
+    // clang-format off
     QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x21A4);
     QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x21B2);
     QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator) << QChar(0x00B6);
     QTest::newRow("frame mark") << QChar(0xFDD0) << QChar(0xFFFD);
+    // clang-format on
 }
 
 void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
@@ -437,11 +443,13 @@ void TstRichTextBox::fontResolvesAsTheDesktopDoes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("monospaced");
+    // clang-format off
     QTest::newRow("generic name of the shipped settings") << "Monospace" << true;
     QTest::newRow("a Windows name with a substitute") << "Courier New" << true;
     QTest::newRow("design default") << "MS Sans Serif" << false;
     QTest::newRow("missing name") << "No Such Font" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TstRichTextBox::fontResolvesAsTheDesktopDoes()
@@ -579,11 +587,13 @@ void TstRichTextBox::selectionSettersClamp_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
+    // clang-format off
     QTest::newRow("inside") << 2 << 3 << 2 << 3;
     QTest::newRow("length past the end") << 4 << 100 << 4 << 2;
     QTest::newRow("start past the end") << 100 << 1 << 6 << 0;
     QTest::newRow("negative start") << -5 << 2 << 0 << 2;
     QTest::newRow("negative length") << 3 << -2 << 3 << 0;
+    // clang-format on
 }
 
 void TstRichTextBox::selectionSettersClamp()
@@ -607,6 +617,7 @@ void TstRichTextBox::find_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("found");
+    // clang-format off
     QTest::newRow("at start") << "abab"
                               << "ab" << 0 << 0;
     QTest::newRow("after start") << "abab"
@@ -629,6 +640,7 @@ void TstRichTextBox::find_data()
                                     << "a" << -3 << 0;
     QTest::newRow("empty text is found at start") << "abc"
                                                   << "" << 1 << 1;
+    // clang-format on
 }
 
 void TstRichTextBox::find()
@@ -651,11 +663,13 @@ void TstRichTextBox::span_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("spanLength");
+    // clang-format off
     QTest::newRow("up to a blank") << "<a href=x>" << 0 << 0 << 2;
     QTest::newRow("up to a greater-than sign") << "<hr>x" << 0 << 0 << 3;
     QTest::newRow("caret on a stop character") << "<a href>" << 2 << 0 << 0;
     QTest::newRow("no stop character: to the end") << "<a\nb" << 0 << 0 << 4;
     QTest::newRow("selection is extended from its end") << "<td width=1>" << 0 << 4 << 11;
+    // clang-format on
 }
 
 void TstRichTextBox::span()
@@ -684,6 +698,7 @@ void TstRichTextBox::keyEventsReportCodesInOrder_data()
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    // clang-format off
     QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << 65 << 0 << 97 << "a";
     QTest::newRow("shifted letter") << int(Qt::Key_A) << shift << "A" << 65 << 1 << 65 << "A";
     QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << 55 << 0 << 55 << "7";
@@ -712,6 +727,7 @@ void TstRichTextBox::keyEventsReportCodesInOrder_data()
     QTest::newRow("f1") << int(Qt::Key_F1) << none << "" << 112 << 0 << 0 << "sel";
     QTest::newRow("f12") << int(Qt::Key_F12) << none << "" << 123 << 0 << 0 << "sel";
     QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << 45 << 0 << 0 << "sel";
+    // clang-format on
 }
 
 void TstRichTextBox::keyEventsReportCodesInOrder()
@@ -927,10 +943,12 @@ void TstRichTextBox::mouseDownReportsButtonShiftAndPosition_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("shift");
+    // clang-format off
     QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << 0;
     QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << 2 << 0;
     QTest::newRow("right with ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2 << 2;
     QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << 4 << 0;
+    // clang-format on
 }
 
 void TstRichTextBox::mouseDownReportsButtonShiftAndPosition()

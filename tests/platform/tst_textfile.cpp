@@ -38,6 +38,7 @@ void TstTextFile::openAndSaveUnchanged_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<TextFileFormat>("format");
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << QString() << Format(kUtf8, false, false);
     QTest::newRow("utf-8 LF") << QByteArray("<p>\xC3\xA9</p>\n<br>\n") << QStringLiteral("<p>é</p>\n<br>\n")
                               << Format(kUtf8, false, false);
@@ -78,6 +79,7 @@ void TstTextFile::openAndSaveUnchanged_data()
         << QStringLiteral("a\u2028b\u2029c\n") << Format(kUtf8, false, false);
     QTest::newRow("NUL bytes") << QByteArray("a\0b\n", 4) << QString::fromLatin1("a\0b\n", 4)
                                << Format(kUtf8, false, false);
+    // clang-format on
 }
 
 void TstTextFile::openAndSaveUnchanged()
@@ -109,6 +111,7 @@ void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("saved");
+    // clang-format off
     QTest::newRow("mostly CR LF") << QByteArray("a\r\nb\r\nc\nd") << QStringLiteral("a\nb\nc\nd")
                                   << QByteArray("a\r\nb\r\nc\r\nd");
     QTest::newRow("CR lines with one LF are CR lines")
@@ -123,6 +126,7 @@ void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
         << QByteArray("a\rb\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\nc");
     QTest::newRow("a tie of CR and CR LF goes to CR LF")
         << QByteArray("a\rb\r\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\r\nc");
+    // clang-format on
 }
 
 void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle()

@@ -17,7 +17,9 @@ namespace
 {
 void ButtonRow(const char *name, int command, const char *caption, const char *entity)
 {
+    // clang-format off
     QTest::newRow(name) << command << QString::fromUtf8(caption) << QString::fromUtf8(entity);
+    // clang-format on
 }
 } // namespace
 
@@ -133,8 +135,10 @@ void TstCharTag::insertionOptions_data()
     QTest::addColumn<QString>("expected");
 
     // An entity names its character: lowering it would turn the capital into a small letter.
+    // clang-format off
     QTest::newRow("lower-case option keeps the entity") << 1 << 0 << "&Agrave;Hi";
     QTest::newRow("line breaks after entity and selection") << 0 << 1 << "&Agrave;\n\nHi\n";
+    // clang-format on
 }
 
 void TstCharTag::insertionOptions()
@@ -157,11 +161,13 @@ void TstCharTag::focusAfterClick_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("editorFocused");
 
+    // clang-format off
     QTest::newRow("a grave keeps it") << 58 << false;
     QTest::newRow("a acute keeps it") << 59 << false;
     QTest::newRow("a circumflex keeps it") << 60 << false;
     QTest::newRow("a tilde gives it back") << 61 << true;
     QTest::newRow("special character gives it back") << 1 << true;
+    // clang-format on
 }
 
 void TstCharTag::focusAfterClick()
@@ -192,10 +198,12 @@ void TstCharTag::tabsBringTheirPanel_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("panel");
 
+    // clang-format off
     QTest::newRow("Special 1") << 1 << "Picture1";
     QTest::newRow("Special 2") << 2 << "Picture4";
     QTest::newRow("Uppercase") << 3 << "Picture2";
     QTest::newRow("Lowercase") << 4 << "Picture3";
+    // clang-format on
 }
 
 void TstCharTag::tabsBringTheirPanel()

@@ -22,7 +22,9 @@ QStringList Boxes(const color_picker &p)
 }
 void SwatchRow(const char *name, int row, int column, const char *swatch, const char *code)
 {
+    // clang-format off
     QTest::newRow(name) << row << column << QString::fromLatin1(swatch) << QString::fromLatin1(code);
+    // clang-format on
 }
 } // namespace
 
@@ -54,6 +56,7 @@ void TstColorPicker::hexColorCode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
+    // clang-format off
     QTest::newRow("lower case") << "00ff80" << true;
     QTest::newRow("upper case") << "00FF80" << true;
     QTest::newRow("digits") << "123456" << true;
@@ -63,6 +66,7 @@ void TstColorPicker::hexColorCode_data()
     QTest::newRow("blank inside") << "00 F80" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("full-width digits") << QString::fromUtf8("１２３４５６") << false;
+    // clang-format on
 }
 
 void TstColorPicker::hexColorCode()
@@ -120,9 +124,11 @@ void TstColorPicker::swatches_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QStringList>("boxes");
+    // clang-format off
     QTest::newRow("orange") << 3 << 3 << "#FF8000" << QStringList{"255", "128", "0"};
     QTest::newRow("black") << 6 << 1 << "#000000" << QStringList{"0", "0", "0"};
     QTest::newRow("white, sliders unchanged") << 1 << 1 << "#FFFFFF" << QStringList{"255", "255", "255"};
+    // clang-format on
 }
 
 void TstColorPicker::swatches()
@@ -167,6 +173,7 @@ void TstColorPicker::slidersMoveWithTheKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
+    // clang-format off
     QTest::newRow("Left steps down") << int(Qt::Key_Left) << 255 << 254;
     QTest::newRow("Right steps up") << int(Qt::Key_Right) << 0 << 1;
     QTest::newRow("Right stops at 255") << int(Qt::Key_Right) << 255 << 255;
@@ -176,6 +183,7 @@ void TstColorPicker::slidersMoveWithTheKeys_data()
     QTest::newRow("Page Down pages up") << int(Qt::Key_PageDown) << 100 << 116;
     QTest::newRow("Home goes to 0") << int(Qt::Key_Home) << 200 << 0;
     QTest::newRow("End goes to 255") << int(Qt::Key_End) << 5 << 255;
+    // clang-format on
 }
 
 // Tab reaches the green slider from the red one, and the keys move it as dragging does.

@@ -70,7 +70,9 @@ QString Repeated(const char *text, int times)
 void FieldRow(const char *name, int box, const QString &before, const QString &added, bool typed,
               const QString &expected)
 {
+    // clang-format off
     QTest::newRow(name) << box << before << added << typed << expected;
+    // clang-format on
 }
 
 } // namespace
@@ -151,8 +153,10 @@ void TstCustomTagWindows::opensFromTheToolsMenuWithTheSavedTags()
 void TstCustomTagWindows::selectionShowsTheTrimmedTexts_data()
 {
     QTest::addColumn<bool>("keyboard");
+    // clang-format off
     QTest::newRow("clicked") << false;
     QTest::newRow("moved to with the keys") << true;
+    // clang-format on
 }
 
 void TstCustomTagWindows::selectionShowsTheTrimmedTexts()
@@ -237,9 +241,11 @@ void TstCustomTagWindows::editWithNothingSelectedAppends()
 void TstCustomTagWindows::cancelAndCloseBoxStoreNothing_data()
 {
     QTest::addColumn<int>("how");
+    // clang-format off
     QTest::newRow("Cancel") << 0;
     QTest::newRow("Esc") << 1;
     QTest::newRow("close box") << 2;
+    // clang-format on
 }
 
 void TstCustomTagWindows::cancelAndCloseBoxStoreNothing()
@@ -270,10 +276,12 @@ void TstCustomTagWindows::deleteMovesLaterTagsUp_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("left");
+    // clang-format off
     QTest::newRow("first") << 0 << QStringList({"B", "C"});
     QTest::newRow("middle") << 1 << QStringList({"A", "C"});
     QTest::newRow("last") << 2 << QStringList({"A", "B"});
     QTest::newRow("nothing selected") << -1 << QStringList({"A", "B", "C"});
+    // clang-format on
 }
 
 void TstCustomTagWindows::deleteMovesLaterTagsUp()
@@ -301,9 +309,11 @@ void TstCustomTagWindows::doubleClickWrapsTheSelection_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("pair") << "  <B>" << QStringLiteral("</B>  ") << "x<B>word</B>y";
     QTest::newRow("empty ending text") << "<HR>" << QString() << "x<HR>wordy";
     QTest::newRow("lines inside kept") << "<UL>\n<LI>" << QStringLiteral("\n</UL>") << "x<UL>\n<LI>word\n</UL>y";
+    // clang-format on
 }
 
 void TstCustomTagWindows::doubleClickWrapsTheSelection()

@@ -17,11 +17,15 @@ namespace
 {
 void QuickTagEntryRow(const char *name, int row, const char *preview, const char *text)
 {
+    // clang-format off
     QTest::newRow(name) << row << QString::fromUtf8(preview) << QString::fromUtf8(text);
+    // clang-format on
 }
 void JsRow(const char *name, int list, const char *caption, const char *text)
 {
+    // clang-format off
     QTest::newRow(name) << list << QString::fromUtf8(caption) << QString::fromUtf8(text);
+    // clang-format on
 }
 } // namespace
 
@@ -91,12 +95,14 @@ void TstQuickLists::listWindowLayout_data()
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("listWidth");
     QTest::addColumn<int>("listHeight");
+    // clang-format off
     QTest::newRow("custom tags at their designed size") << 2325 << 3745 << 1150 << 2175 << 2595;
     QTest::newRow("taller and wider") << 4000 << 6000 << 1150 << 3850 << 4850;
     QTest::newRow("quick tags") << 4000 << 6000 << 750 << 3850 << 5250;
     QTest::newRow("at the lowest height") << 2325 << 1410 << 1150 << 2175 << 260;
     QTest::newRow("below the lowest height") << 2325 << 900 << 750 << 2175 << 660;
     QTest::newRow("narrower than the margin") << 100 << 3745 << 1150 << 0 << 2595;
+    // clang-format on
 }
 
 void TstQuickLists::listWindowLayout()
@@ -163,10 +169,12 @@ void TstQuickLists::quickTagPreviewFollowsTheKeyboard_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("preview");
     const QList<int> up12(12, Qt::Key_Up);
+    // clang-format off
     QTest::newRow("Down to the second entry") << QList<int>{Qt::Key_Down} << "<ABBREV></ABBREV>";
     QTest::newRow("End to the last entry") << QList<int>{Qt::Key_End} << "ALIGN=bottom";
     QTest::newRow("back up from the end") << QList<int>{Qt::Key_End, Qt::Key_Up} << "ALIGN=middle";
     QTest::newRow("the blank entry keeps what was shown") << QList<int>{Qt::Key_End} + up12 << "ALIGN=texttop";
+    // clang-format on
 }
 
 void TstQuickLists::quickTagPreviewFollowsTheKeyboard()

@@ -100,6 +100,7 @@ private slots:
         h1.fontSizeUnit = QStringLiteral("pt");
         for (QString *unit : {&h1.indentUnit, &h1.leftMarginUnit, &h1.rightMarginUnit})
             *unit = QStringLiteral("px");
+        // clang-format off
         QTest::newRow("tag, weight and size") << h1 << "H1 { font-weight: bold; font-size: 24pt;}";
 
         StyleFields defaults = h1;
@@ -131,6 +132,7 @@ private slots:
             << "my tag { font-family:  Times New Roman ; font-style: italic; font-weight: 900; font-size: 1.5in; "
                "color: #010203; text-decoration: underline; text-align: center; text-indent: -2cm; background: red; "
                "margin-left: xpt; margin-right: 3px;}";
+        // clang-format on
     }
     void rule()
     {
@@ -143,6 +145,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
+        // clang-format off
         QTest::newRow("whole number") << "24" << 24;
         QTest::newRow("unit after the number") << "12px" << 12;
         QTest::newRow("leading blanks") << "  7" << 7;
@@ -155,6 +158,7 @@ private slots:
         QTest::newRow("too large saturates") << "99999" << 32767;
         QTest::newRow("too small saturates") << "-99999" << -32768;
         QTest::newRow("huge exponent saturates") << "1e999" << 32767;
+        // clang-format on
     }
     void number()
     {
@@ -218,6 +222,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("names");
         const QByteArray two = StyleFile(2, {Named("one"), Named("two")});
+        // clang-format off
         QTest::newRow("good") << two << QStringList({"one", "two"});
         QTest::newRow("empty file") << QByteArray() << QStringList();
         QTest::newRow("count alone") << StyleFile(3, {}) << QStringList();
@@ -233,6 +238,7 @@ private slots:
         QTest::newRow("length past the end stops") << past << QStringList({"one"});
         QTest::newRow("negative count") << StyleFile(-1, {Named("one")}) << QStringList();
         QTest::newRow("huge count fills the 51 slots") << StyleFile(32767, NumberedStyles(60)) << NumberedNames(51);
+        // clang-format on
     }
     void fixtures()
     {

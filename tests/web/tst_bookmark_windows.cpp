@@ -116,10 +116,12 @@ void TstBookmarkWindows::rememberedFileIsReadAgain_data()
     QTest::addColumn<bool>("favorites");
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QStringList>("titles");
+    // clang-format off
     QTest::newRow("bookmarks") << false << "bookmarks.html" << kExportedTitles;
     QTest::newRow("favorites chosen, read as bookmarks") << true << "bookmarks.html" << kExportedTitles;
     QTest::newRow("remembered favourite lists nothing") << false << "Home Page.url" << QStringList();
     QTest::newRow("remembered file gone lists nothing") << false << "gone.htm" << QStringList();
+    // clang-format on
 }
 
 void TstBookmarkWindows::rememberedFileIsReadAgain()
@@ -146,10 +148,12 @@ void TstBookmarkWindows::favoriteInsertsItsLink_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("boxes");
+    // clang-format off
     QTest::newRow("address of the URL line only")
         << kFavorite << "<A HREF=\"http://www.example.com/\">Home Page</A>ab" << 0;
     QTest::newRow("no URL key inserts nothing and says so")
         << QByteArray("[InternetShortcut]\r\nIconIndex=0\r\n") << "ab" << 1;
+    // clang-format on
 }
 
 void TstBookmarkWindows::favoriteInsertsItsLink()
@@ -281,8 +285,10 @@ void TstBookmarkWindows::listResizesInWidthOnly()
 void TstBookmarkWindows::aLinkInTheFilesPlaceIsReplaced_data()
 {
     QTest::addColumn<bool>("dangling");
+    // clang-format off
     QTest::newRow("a link to nothing") << true;
     QTest::newRow("a link to an empty file") << false;
+    // clang-format on
 }
 
 // The path of the file opened goes into a file in the link's place; nothing is written where the

@@ -38,6 +38,7 @@ void TstBookmarkScan::scan_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Links>("links");
 
+    // clang-format off
     QTest::newRow("exported file, folders, lower case, non-ASCII")
         << DecodeTextFile(kExportedBookmarks)
         << Links{{"\"https://www.example.org/\"", "Example Domain"},
@@ -57,6 +58,7 @@ void TstBookmarkScan::scan_data()
     QTest::newRow("no href reads from the fifth character") << "<A NAME=top>Top</A>" << Links{{"AME=top", "Top"}};
     QTest::newRow("no links") << "plain text, not a bookmark file" << Links{};
     QTest::newRow("empty") << "" << Links{};
+    // clang-format on
 }
 
 void TstBookmarkScan::scan()
@@ -70,8 +72,10 @@ void TstBookmarkScan::scanKeepsAtMostCapacity_data()
 {
     QTest::addColumn<int>("links");
     QTest::addColumn<bool>("more");
+    // clang-format off
     QTest::newRow("full") << kBookmarkCapacity << false;
     QTest::newRow("one more") << kBookmarkCapacity + 1 << true;
+    // clang-format on
 }
 
 void TstBookmarkScan::scanKeepsAtMostCapacity()
@@ -89,6 +93,7 @@ void TstBookmarkScan::extractHref_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("href");
+    // clang-format off
     QTest::newRow("quoted, more attributes follow") << "<A HREF=\"https://a.example/\" ADD_DATE=\"1\" ICON=\"data:x\">"
                                                     << "\"https://a.example/\"";
     QTest::newRow("quoted, last attribute") << "<A HREF=\"page.htm\">"
@@ -105,6 +110,7 @@ void TstBookmarkScan::extractHref_data()
                             << "";
     QTest::newRow("short tag") << "<A>"
                                << "";
+    // clang-format on
 }
 
 void TstBookmarkScan::extractHref()
@@ -119,6 +125,7 @@ void TstBookmarkScan::favoriteLink_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("link");
+    // clang-format off
     QTest::newRow("plain, LF") << QByteArray("[InternetShortcut]\nURL=http://www.example.com/\n") << "Home Page.url"
                                << "<A HREF=\"http://www.example.com/\">Home Page</A>";
     QTest::newRow("CRLF, later keys stay out")
@@ -144,6 +151,7 @@ void TstBookmarkScan::favoriteLink_data()
                                << "";
     QTest::newRow("empty file") << QByteArray() << "F.url"
                                 << "";
+    // clang-format on
 }
 
 void TstBookmarkScan::favoriteLink()

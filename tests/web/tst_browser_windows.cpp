@@ -207,12 +207,14 @@ void TstBrowserWindows::webBrowsersWithEmptyList_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("chosen"); // "" cancels
+    // clang-format off
     QTest::newRow("menu, cancel") << "changebrowser"
                                   << "";
     QTest::newRow("button, cancel") << "Toolbar1_23"
                                     << "";
     QTest::newRow("menu, OK") << "changebrowser"
                               << "chromium";
+    // clang-format on
 }
 
 void TstBrowserWindows::webBrowsersWithEmptyList()
@@ -319,12 +321,14 @@ void TstBrowserWindows::missingSelection_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
+    // clang-format off
     QTest::newRow("Select As Default") << "Command1"
                                        << "Please select a browser you want to be the the default browser."
                                        << "Select A Browser";
     QTest::newRow("Delete") << "Command4"
                             << "Please select the browser you want to discard."
                             << "Select Browser To Discard";
+    // clang-format on
 }
 
 void TstBrowserWindows::missingSelection()
@@ -353,6 +357,7 @@ void TstBrowserWindows::deleteMovesDefault_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("newDefault");
     QTest::addColumn<QStringList>("left");
+    // clang-format off
     QTest::newRow("first: the next one") << QStringList{"firefox", "chromium", "lynx"} << 0 << "chromium"
                                          << QStringList{"chromium", "lynx"};
     QTest::newRow("middle: the next one")
@@ -360,6 +365,7 @@ void TstBrowserWindows::deleteMovesDefault_data()
     QTest::newRow("last: the previous one")
         << QStringList{"firefox", "chromium", "lynx"} << 2 << "chromium" << QStringList{"firefox", "chromium"};
     QTest::newRow("only: none") << QStringList{"firefox"} << 0 << "" << QStringList{};
+    // clang-format on
 }
 
 void TstBrowserWindows::deleteMovesDefault()
@@ -411,8 +417,10 @@ void TstBrowserWindows::launchStartsPaddedDefaultWithPage()
 void TstBrowserWindows::launchWithoutDefaultAsksFirst_data()
 {
     QTest::addColumn<QString>("chosen");
+    // clang-format off
     QTest::newRow("cancel") << "";
     QTest::newRow("OK") << "lynx";
+    // clang-format on
 }
 
 void TstBrowserWindows::launchWithoutDefaultAsksFirst()
@@ -482,6 +490,7 @@ void TstBrowserWindows::fieldsThatDoNotFitAreRefused_data()
                                         "keep. Please choose a browser in a folder with a shorter path.");
     const QString name = QStringLiteral("The browser's file name is longer than the 20 characters the browser list "
                                         "can keep. Please choose a browser with a shorter file name.");
+    // clang-format off
     QTest::newRow("path of 100 bytes fits") << 100 << "firefox"
                                             << "";
     QTest::newRow("path of 101 bytes refused") << 101 << "firefox" << path;
@@ -489,6 +498,7 @@ void TstBrowserWindows::fieldsThatDoNotFitAreRefused_data()
     QTest::newRow("name of 20 bytes fits") << 0 << "browser-of-20-bytes!"
                                            << "";
     QTest::newRow("name of 21 bytes refused") << 0 << "browser-of-21-bytes!!" << name;
+    // clang-format on
 }
 
 void TstBrowserWindows::fieldsThatDoNotFitAreRefused()

@@ -25,6 +25,7 @@ void TstLinkMap::links_data()
     QTest::addColumn<PerDocument>("incoming");
 
     const QStringList ab{"a.htm", "b.htm"};
+    // clang-format off
     QTest::newRow("anchor links both ways") << ab << QStringList{"<A HREF=\"b.htm\">B</A>", "<a href=\"a.htm\">A</a>"}
                                             << PerDocument{{"b.htm"}, {"a.htm"}} << PerDocument{{"b.htm"}, {"a.htm"}};
     QTest::newRow("area with a quoted href counts")
@@ -54,6 +55,7 @@ void TstLinkMap::links_data()
         << PerDocument{{}, {"a.htm"}};
     QTest::newRow("text longer in lower case") << ab << QStringList{QStringLiteral("İİİ <a href=\"b.htm\">b</a>"), ""}
                                                << PerDocument{{"b.htm"}, {}} << PerDocument{{}, {"a.htm"}};
+    // clang-format on
 }
 
 void TstLinkMap::links()

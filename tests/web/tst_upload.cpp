@@ -105,11 +105,13 @@ void TstUpload::rememberedPathIsUsedAsRead_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("program");
+    // clang-format off
     QTest::newRow("as written") << QByteArray("/opt/pub/upload") << "/opt/pub/upload";
     QTest::newRow("LF after it") << QByteArray("/opt/pub/upload\n") << "/opt/pub/upload";
     QTest::newRow("CR LF after it") << QByteArray("/opt/pub/upload\r\n") << "/opt/pub/upload";
     QTest::newRow("blanks kept") << QByteArray(" /opt/pub/up load \n") << " /opt/pub/up load ";
     QTest::newRow("non-ASCII") << QByteArray("/opt/pub/h\xc3\xa9") << QStringLiteral("/opt/pub/hé");
+    // clang-format on
 }
 
 void TstUpload::rememberedPathIsUsedAsRead()
@@ -166,8 +168,10 @@ void TstUpload::okWithoutFileAsksAndCancelRemembersNothing()
 void TstUpload::aLinkInTheFilesPlaceIsReplaced_data()
 {
     QTest::addColumn<bool>("dangling");
+    // clang-format off
     QTest::newRow("a link to nothing") << true;
     QTest::newRow("a link to an empty file") << false;
+    // clang-format on
 }
 
 // The remembered path goes into a file in the link's place; nothing is written where it points.

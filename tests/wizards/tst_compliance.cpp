@@ -51,6 +51,7 @@ void TstComplianceScan::lines_data()
     QTest::addColumn<QChar>("standard");
     QTest::addColumn<QStringList>("expected");
     const QString table = QStringLiteral("<TABLE> does not comply.");
+    // clang-format off
     QTest::newRow("empty document") << "" << QChar(kHtml32) << QStringList{Summary(0)};
     QTest::newRow("no less-than sign") << "plain text > and more" << QChar(kHtml32) << QStringList{Summary(0)};
     QTest::newRow("TABLE under HTML 2.0")
@@ -72,6 +73,7 @@ void TstComplianceScan::lines_data()
     QTest::newRow("letters beyond ASCII never fold onto a row")
         << QStringLiteral("<\u017Fcript> <SCRIPT>") << QChar(kHtml20)
         << QStringList{"<SCRIPT> does not comply.", Summary(1)};
+    // clang-format on
 }
 
 void TstComplianceScan::lines()
@@ -86,6 +88,7 @@ void TstComplianceScan::standardsThatAllowATag_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("allowedUnder"); // digits of the standards that allow it
+    // clang-format off
     QTest::newRow("FRAME: not HTML 3.2") << "<FRAME SRC=a.htm>"
                                          << "12346";
     QTest::newRow("ABBREV: none") << "<ABBREV>"
@@ -108,6 +111,7 @@ void TstComplianceScan::standardsThatAllowATag_data()
                                                 << "1234";
     QTest::newRow("P: every standard") << "<P>"
                                        << "123456";
+    // clang-format on
 }
 
 void TstComplianceScan::standardsThatAllowATag()

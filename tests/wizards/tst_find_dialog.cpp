@@ -169,9 +169,11 @@ void TstFindDialog::reopeningKeepsFields()
 void TstFindDialog::closing_data()
 {
     QTest::addColumn<QString>("how");
+    // clang-format off
     QTest::newRow("Cancel") << "cancel";
     QTest::newRow("close box") << "close";
     QTest::newRow("Esc") << "escape";
+    // clang-format on
 }
 
 // Every way out unloads: the next opening starts with empty fields and the search at 1.
@@ -204,6 +206,7 @@ void TstFindDialog::findNext_data()
     QTest::addColumn<bool>("matchCase");
     QTest::addColumn<QList<Selection>>("found"); // each press's selection before the search ends
 
+    // clang-format off
     QTest::newRow("each occurrence in turn") << "abab"
                                              << "ab" << false << QList<Selection>{{0, 2}, {2, 2}};
     QTest::newRow("overlapping occurrences") << "aaa"
@@ -222,6 +225,7 @@ void TstFindDialog::findNext_data()
                                                 << "" << false << QList<Selection>{{0, 0}, {1, 0}, {2, 0}};
     QTest::newRow("nothing in an empty page") << ""
                                               << "x" << false << QList<Selection>{};
+    // clang-format on
 }
 
 void TstFindDialog::findNext()
@@ -319,6 +323,7 @@ void TstFindDialog::replaceAll_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("count");
 
+    // clang-format off
     QTest::newRow("replacement holding the word is not searched again") << "aaa"
                                                                         << "a"
                                                                         << "aa" << false << 0 << "aaaaaa" << 3;
@@ -345,6 +350,7 @@ void TstFindDialog::replaceAll_data()
                                                  << "y" << false << 0 << "abc" << 0;
     QTest::newRow("non-ASCII without case")
         << QString::fromUtf8("Élan élan") << QString::fromUtf8("ÉLAN") << "x" << false << 0 << "x x" << 2;
+    // clang-format on
 }
 
 void TstFindDialog::replaceAll()

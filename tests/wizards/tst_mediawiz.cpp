@@ -68,6 +68,7 @@ void TstMediaWizard::filePreview_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected"); // the page, with %1 for the media folder's URL
+    // clang-format off
     QTest::newRow("Graphics: IMG") << 0 << "pic.gif"
                                    << "<IMG SRC=\"%1/pic.gif\">";
     QTest::newRow("Animation: EMBED") << 1 << "clip.avi"
@@ -76,6 +77,7 @@ void TstMediaWizard::filePreview_data()
                                   << "<EMBED SRC=\"%1/ping.wav\">";
     QTest::newRow("a name that would break the page is encoded")
         << 0 << kOddName << "<IMG SRC=\"%1/" + kOddEncoded + "\">";
+    // clang-format on
 }
 
 void TstMediaWizard::filePreview()
@@ -105,10 +107,12 @@ void TstMediaWizard::sizePreview_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("writable");    // whether the page can be written beside the file
     QTest::addColumn<QString>("expected"); // the page, with {media} for the media folder
+    // clang-format off
     QTest::newRow("beside the file, by its name") << "pic.gif" << true << "<IMG SRC=\"pic.gif\" WIDTH=100 HEIGHT=5%>";
     QTest::newRow("an odd name encoded") << kOddName << true << "<IMG SRC=\"" + kOddEncoded + "\" WIDTH=100 HEIGHT=5%>";
     QTest::newRow("no page beside the file: in the working folder, by URL")
         << "pic.gif" << false << "<IMG SRC=\"file://{media}/pic.gif\" WIDTH=100 HEIGHT=5%>";
+    // clang-format on
 }
 
 void TstMediaWizard::sizePreview()
@@ -152,6 +156,7 @@ void TstMediaWizard::insert_data()
     QTest::addColumn<bool>("copy");         // the answer to the copy offer
     QTest::addColumn<int>("overwrite");     // -1: not asked, 0: No, 1: Yes
     QTest::addColumn<QByteArray>("result"); // the document folder's clip.wav
+    // clang-format off
     QTest::newRow("No: the tag without a copy") << "saved"
                                                 << "none" << false << -1 << QByteArray("(missing)");
     QTest::newRow("Yes: into the document's folder") << "saved"
@@ -166,6 +171,7 @@ void TstMediaWizard::insert_data()
                                                          << "different" << true << 0 << QByteArray("OLD");
     QTest::newRow("Yes, the copy fails: reported, tag inserted") << "lost"
                                                                  << "none" << true << -1 << QByteArray("(missing)");
+    // clang-format on
 }
 
 void TstMediaWizard::insert()
