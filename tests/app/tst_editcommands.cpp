@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -193,7 +194,7 @@ private slots:
         Clipboard().setText(QStringLiteral("<B>word</B>"));
         Item(*f, QStringLiteral("Toolbar1_14"))->trigger();
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(f->Editor().ColorAt(i), RGB(200, 0, 0));
+            QCOMPARE_COLOR(f->Editor().ColorAt(i), RGB(200, 0, 0));
         QCOMPARE(f->Editor().SelStart(), 11);
     }
 

@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -153,7 +154,7 @@ private slots:
         Press(f->Editor(), keys);
         QCOMPARE(f->Editor().Text().mid(at, typed.size()), typed);
         for (int i = at; i < at + typed.size(); ++i) {
-            QCOMPARE(f->Editor().ColorAt(i), color);
+            QCOMPARE_COLOR(f->Editor().ColorAt(i), color);
             QCOMPARE(f->Editor().BoldAt(i), bold);
         }
     }
@@ -178,9 +179,9 @@ private slots:
         QFETCH(VbColor, color);
         UseTextColour(*f);
         PutTaggedWord(*f, 3);
-        QCOMPARE(f->Editor().SelColor(), kTagColor);
+        QCOMPARE_COLOR(f->Editor().SelColor(), kTagColor);
         Press(f->Editor(), key);
-        QCOMPARE(f->Editor().SelColor(), color);
+        QCOMPARE_COLOR(f->Editor().SelColor(), color);
     }
 
     void selectionAfterTagKeepsColoursUntilTypedOver()
@@ -190,11 +191,11 @@ private slots:
         PutTaggedWord(*f, 3, 4); // "word" selected, right after the tag
         Press(editor, QStringLiteral("Shift+Left Shift+Right Ctrl+C"));
         for (int i = 3; i < 7; ++i)
-            QCOMPARE(editor.ColorAt(i), kWordColor);
+            QCOMPARE_COLOR(editor.ColorAt(i), kWordColor);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
         Press(editor, QStringLiteral("t:x"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>x"));
-        QCOMPARE(editor.ColorAt(3), kTextColor);
+        QCOMPARE_COLOR(editor.ColorAt(3), kTextColor);
     }
 
     void ctrlCAndCtrlXAsKeys()
@@ -208,10 +209,10 @@ private slots:
         Press(editor, QStringLiteral("Ctrl+X"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>"));
-        QCOMPARE(editor.ColorAt(0), kTagColor);
+        QCOMPARE_COLOR(editor.ColorAt(0), kTagColor);
         f->window->Cmds().Run(QStringLiteral("toolbarundo"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>word"));
-        QCOMPARE(editor.ColorAt(3), kWordColor);
+        QCOMPARE_COLOR(editor.ColorAt(3), kWordColor);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/richtextbox.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -119,8 +120,8 @@ private slots:
         options.bold_tags = 1; // only -1 counts
         options.editor_font = QStringLiteral("  Monospace  ");
         StartWith(*f, options);
-        QCOMPARE(f->Editor().BackColor(), RGB(0, 0, 0));
-        QCOMPARE(f->Editor().SelColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(f->Editor().BackColor(), RGB(0, 0, 0));
+        QCOMPARE_COLOR(f->Editor().SelColor(), RGB(255, 255, 255));
         QCOMPARE(f->Editor().SelFontName(), QStringLiteral("Monospace"));
         QVERIFY(f->window->State().text_bold);
         QVERIFY(!f->window->State().tag_bold);

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "markup/colorall.h"
 #include "markup/insertion.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 
 #include <QScrollBar>
@@ -147,7 +148,7 @@ void TstColorAll::caretAndUndoKept()
     QCOMPARE(fx->state.DocumentTable.current().doc_caret, 3);
     QCOMPARE(fx->UndoDepth(), depth);
     // Typing goes on in the user's text colour, not in black.
-    QCOMPARE(fx->editor.SelColor(), F::kText);
+    QCOMPARE_COLOR(fx->editor.SelColor(), F::kText);
     QCOMPARE(fx->editor.SelBold(), false);
 }
 

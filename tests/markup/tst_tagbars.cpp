@@ -7,6 +7,7 @@
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -326,7 +327,7 @@ private slots:
         QVERIFY(credit.startsWith(QStringLiteral("<CENTER><FONT COLOR=\"#008000\"><B>This page was created using")));
         QVERIFY(credit.endsWith(QStringLiteral("\"><IMG SRC=\"anivex.gif\"></A></CENTER>")));
         QCOMPARE(credit.count(u'\n'), 2);
-        QCOMPARE(f.Editor().ColorAt(0), f.window->State().options_record.structure_color);
+        QCOMPARE_COLOR(f.Editor().ColorAt(0), f.window->State().options_record.structure_color);
     }
 
     void creditGoesInWithoutTheLogo()

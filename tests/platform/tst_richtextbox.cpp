@@ -1,4 +1,5 @@
 #include "platform/richtextbox.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -307,7 +308,7 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
         editor.SetSelStart(15); // after the t of "two"
         QTest::keyClick(&editor, Qt::Key_X);
         QCOMPARE(editor.Text(), QString(text).insert(15, u'x'));
-        QCOMPARE(editor.ColorAt(15), kRed);
+        QCOMPARE_COLOR(editor.ColorAt(15), kRed);
         QCOMPARE(editor.BoldAt(15), false);
         // The second line joined to the first, and a selection over the third coloured.
         editor.SetSelStart(11);
@@ -316,13 +317,13 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
         editor.SetSelStart(22);
         editor.SetSelLength(6);
         editor.SetSelColor(kGreen);
-        QCOMPARE(editor.ColorAt(22), kGreen);
+        QCOMPARE_COLOR(editor.ColorAt(22), kGreen);
         QCOMPARE(editor.BoldAt(22), true); // the merge keeps each character's bold
-        QCOMPARE(editor.ColorAt(25), kGreen);
+        QCOMPARE_COLOR(editor.ColorAt(25), kGreen);
         QCOMPARE(editor.BoldAt(25), false);
-        QCOMPARE(editor.ColorAt(28), kRed);
-        QCOMPARE(editor.ColorAt(30), kGrey);
-        QCOMPARE(editor.ColorAt(10), kGrey);
+        QCOMPARE_COLOR(editor.ColorAt(28), kRed);
+        QCOMPARE_COLOR(editor.ColorAt(30), kGrey);
+        QCOMPARE_COLOR(editor.ColorAt(10), kGrey);
         QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
     }
 }
@@ -479,7 +480,7 @@ void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
     editor.SetSelStart(1);
     editor.SetSelColor(kRed);
     editor.SetSelBold(true);
-    QCOMPARE(editor.SelColor(), kRed);
+    QCOMPARE_COLOR(editor.SelColor(), kRed);
     QVERIFY(editor.SelBold());
 
     editor.SetSelText(QStringLiteral("<p>\n"));
@@ -514,9 +515,9 @@ void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
     editor.SetSelColor(kBlue);
     QTest::keyClick(&editor, Qt::Key_Q);
     QCOMPARE(editor.Text(), QStringLiteral("aqef"));
-    QCOMPARE(editor.ColorAt(1), kBlue);
+    QCOMPARE_COLOR(editor.ColorAt(1), kBlue);
     QVERIFY(editor.BoldAt(1));
-    QCOMPARE(editor.ColorAt(2), kGreen);
+    QCOMPARE_COLOR(editor.ColorAt(2), kGreen);
 
     // So does SelText.
     editor.SetSelStart(2);
@@ -524,7 +525,7 @@ void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
     editor.SetSelColor(kGrey);
     editor.SetSelText(QStringLiteral("Z"));
     QCOMPARE(editor.Text(), QStringLiteral("aqZ"));
-    QCOMPARE(editor.ColorAt(2), kGrey);
+    QCOMPARE_COLOR(editor.ColorAt(2), kGrey);
     QVERIFY(!editor.BoldAt(2));
 }
 
@@ -535,7 +536,7 @@ void TstRichTextBox::replacingSelectionKeepsItsFirstCharacterFormat()
     editor.SetSelStart(1);
     editor.SetSelLength(2);
     QCOMPARE(editor.SelText(), QStringLiteral("bc"));
-    QCOMPARE(editor.SelColor(), kRed);
+    QCOMPARE_COLOR(editor.SelColor(), kRed);
     editor.SetSelText(QStringLiteral("XY"));
     QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 3, kRed, false}, {3, 1, kBlue, true}}));
 }
@@ -545,14 +546,14 @@ void TstRichTextBox::typingAfterCaretMoveTakesFormatOfCharacterBefore()
     RichTextBox editor;
     editor.SetTextRTF(Formatted({{"<b>", kGrey, true}, {"text", kRed, false}}));
     editor.SetSelStart(3);
-    QCOMPARE(editor.SelColor(), kGrey);
+    QCOMPARE_COLOR(editor.SelColor(), kGrey);
     QTest::keyClick(&editor, Qt::Key_Y);
-    QCOMPARE(editor.ColorAt(3), kGrey);
+    QCOMPARE_COLOR(editor.ColorAt(3), kGrey);
     QVERIFY(editor.BoldAt(3));
     QTest::keyClick(&editor, Qt::Key_Right);
     QTest::keyClick(&editor, Qt::Key_Z);
     QCOMPARE(editor.Text(), QStringLiteral("<b>ytzext"));
-    QCOMPARE(editor.ColorAt(5), kRed);
+    QCOMPARE_COLOR(editor.ColorAt(5), kRed);
     QVERIFY(!editor.BoldAt(5));
 }
 

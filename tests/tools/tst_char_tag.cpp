@@ -1,5 +1,6 @@
 #include "app/mainviews.h"
 #include "markup/entities.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/char_tag.h"
@@ -121,8 +122,8 @@ void TstCharTag::selectionStaysAfterTheEntity()
     w.Command(28)->click(); // Á
     QCOMPARE(editor.Text(), QStringLiteral("say &Aacute;Hello"));
     const OptionsRecord &o = f->Ctx().state.options_record;
-    QCOMPARE(editor.ColorAt(4), o.tag_color);
-    QCOMPARE(editor.ColorAt(12), o.text_color);
+    QCOMPARE_COLOR(editor.ColorAt(4), o.tag_color);
+    QCOMPARE_COLOR(editor.ColorAt(12), o.text_color);
     // Undo takes the click back in one step.
     f->window->Docs().UndoFromMenu();
     QCOMPARE(editor.Text(), QStringLiteral("say Hello"));

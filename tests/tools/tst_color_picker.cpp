@@ -1,4 +1,5 @@
 #include "markup/colorcode.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/color_picker.h"
@@ -105,7 +106,7 @@ void TstColorPicker::palette()
 void TstColorPicker::firstShowingOk()
 {
     f->Show<color_picker>([](color_picker &p) {
-        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, 255, 255));
         QCOMPARE(Boxes(p), (QStringList{"255", "255", "255"}));
         p.Command1->click();
     });
@@ -140,15 +141,15 @@ void TstColorPicker::swatches()
     const VbColor color = SwatchPalette::ColorAt(row, column);
     f->Show<color_picker>([&](color_picker &p) {
         p.Swatches->Swatch(row, column)->click();
-        QCOMPARE(Preview(p), color);
+        QCOMPARE_COLOR(Preview(p), color);
         QCOMPARE(Boxes(p), boxes);
         // Enter is OK.
         QTest::keyClick(&p, Qt::Key_Return);
     });
     QCOMPARE(Result().picked_color_hex, hex);
-    QCOMPARE(Result().picked_red, RedOf(color));
-    QCOMPARE(Result().picked_green, GreenOf(color));
-    QCOMPARE(Result().picked_blue, BlueOf(color));
+    QCOMPARE_COLOR(Result().picked_red, RedOf(color));
+    QCOMPARE_COLOR(Result().picked_green, GreenOf(color));
+    QCOMPARE_COLOR(Result().picked_blue, BlueOf(color));
     QCOMPARE(Result().subdialog_cancelled, 0);
 }
 
@@ -160,7 +161,7 @@ void TstColorPicker::slidersWhileDragging()
         // Dragging reports every value on the way.
         p.HScroll3->setSliderDown(true);
         p.HScroll3->setSliderPosition(0);
-        QCOMPARE(Preview(p), RGB(5, 0, 0));
+        QCOMPARE_COLOR(Preview(p), RGB(5, 0, 0));
         QCOMPARE(Boxes(p), (QStringList{"5", "0", "0"}));
         p.HScroll3->setSliderDown(false);
         p.Command1->click();
@@ -202,7 +203,7 @@ void TstColorPicker::slidersMoveWithTheKeys()
         QTest::keyClick(p.HScroll2, Qt::Key(key));
         QCOMPARE(p.HScroll2->value(), to);
         QCOMPARE(p.Text2->text(), QString::number(to));
-        QCOMPARE(Preview(p), RGB(255, to, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, to, 255));
         p.Command1->click();
     });
     QCOMPARE(Result().picked_green, to);
@@ -239,7 +240,7 @@ void TstColorPicker::nextShowingKeepsTheColour()
         p.Command2->click();
     });
     f->Show<color_picker>([](color_picker &p) {
-        QCOMPARE(Preview(p), SwatchPalette::ColorAt(4, 5));
+        QCOMPARE_COLOR(Preview(p), SwatchPalette::ColorAt(4, 5));
         QCOMPARE(p.Text2->text(), QStringLiteral("192"));
         p.Command1->click();
     });
@@ -259,7 +260,7 @@ void TstColorPicker::closeBoxUnloadsWithoutResult()
 
     // Loaded afresh: white again.
     f->Show<color_picker>([](color_picker &p) {
-        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, 255, 255));
         p.Command2->click();
     });
 }
@@ -268,7 +269,7 @@ void TstColorPicker::valueBoxesOnlyShow()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Text1->setText(QStringLiteral("12"));
-        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, 255, 255));
         p.HScroll1->setValue(200);
         QCOMPARE(p.Text1->text(), QStringLiteral("200"));
         p.Text1->setText(QStringLiteral("12"));

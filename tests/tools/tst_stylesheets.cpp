@@ -1,6 +1,7 @@
 #include "core/commands.h"
 #include "platform/recordcodec.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/color_picker.h"
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(kept.font_size_unit, QStringLiteral("px"));
         QCOMPARE(int(kept.indent), 2);
         QCOMPARE(int(kept.left_margin), 0);
-        QCOMPARE(kept.font_color, RGB(0xFF, 0, 0));
+        QCOMPARE_COLOR(kept.font_color, RGB(0xFF, 0, 0));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Mine"));
         QCOMPARE(w.Combo1->itemText(w.Combo1->count() - 1), QStringLiteral("Mine"));
         QVERIFY(!f->Loaded<frmStyleName>());

@@ -1,6 +1,7 @@
 #include "core/documents.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/find_dialog.h"
@@ -282,7 +283,7 @@ void TstFindDialog::replaceThisWord()
     w.Command2->click();
     QCOMPARE(Editor().Text(), QStringLiteral("a <B>term</B> word"));
     QCOMPARE(Selected(), Selection({9, 0}));
-    QCOMPARE(Editor().ColorAt(5), kWordColor);
+    QCOMPARE_COLOR(Editor().ColorAt(5), kWordColor);
     QCOMPARE(UndoDepth(), 2);
     QCOMPARE(w.search_start, 7);
     QVERIFY(IsLoaded());
