@@ -40,7 +40,7 @@ template <class W> void ChooseDeadDrive(WindowFixture &f, const char *menuItem, 
 }
 } // namespace
 
-class TstDeadMount : public WindowTest
+class TstDeadMount : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -163,7 +163,7 @@ void StartOptions(int showTips)
 
 // Each test function in a temporary current directory of its own, with a main window that the
 // test starts, and the X server's keyboard window watched.
-class DesktopTest : public QObject
+class DesktopTestBase : public QObject
 {
     Q_OBJECT
 protected:
@@ -196,7 +196,7 @@ private slots:
     }
 };
 
-class TstDesktop : public DesktopTest
+class TstDesktop : public DesktopTestBase
 {
     Q_OBJECT
 
@@ -297,9 +297,11 @@ private slots:
     void bookmarkPasteHandsTheKeyboardToTheEditor_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("Paste Link In Editor") << "button";
         QTest::newRow("double click") << "double click";
         QTest::newRow("Enter") << "enter";
+        // clang-format on
     }
     void bookmarkPasteHandsTheKeyboardToTheEditor()
     {
@@ -439,7 +441,7 @@ QV_REGISTER_DESKTOP_TEST(TstDesktop)
 // The program's windows on an X server without a window manager, which scripts/run-on-desktop.sh
 // --no-window-manager starts for this class: nothing keeps a dialog above the main window but the
 // program itself.
-class TstDesktopWithoutManager : public DesktopTest
+class TstDesktopWithoutManager : public DesktopTestBase
 {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -38,7 +39,7 @@ void Select(WindowFixture &f, int start, int length)
 
 } // namespace
 
-class TstEditCommands : public WindowTest
+class TstEditCommands : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -150,6 +151,7 @@ private slots:
     {
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("paste");
+        // clang-format off
         QTest::newRow("Ctrl+C, Ctrl+V") << "keys"
                                         << "keys";
         QTest::newRow("menu Copy, menu Paste") << "copy"
@@ -160,6 +162,7 @@ private slots:
                                           << "keys";
         QTest::newRow("Copy Special, pop-up Paste") << "append"
                                                     << "floatpaste";
+        // clang-format on
     }
     void strayCrSurvivesCopyAndPaste()
     {
@@ -191,15 +194,17 @@ private slots:
         Clipboard().setText(QStringLiteral("<B>word</B>"));
         Item(*f, QStringLiteral("Toolbar1_14"))->trigger();
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(f->Editor().ColorAt(i), RGB(200, 0, 0));
+            QCOMPARE_COLOR(f->Editor().ColorAt(i), RGB(200, 0, 0));
         QCOMPARE(f->Editor().SelStart(), 11);
     }
 
     void selectAll_data()
     {
         QTest::addColumn<QString>("item");
+        // clang-format off
         QTest::newRow("View menu") << "selectall";
         QTest::newRow("pop-up menu") << "floatselectall";
+        // clang-format on
     }
     void selectAll()
     {

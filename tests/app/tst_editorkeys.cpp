@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/sharedstate.h"
 #include "platform/richtextbox.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -53,7 +54,7 @@ void UseTextColour(WindowFixture &f)
 }
 } // namespace
 
-class TstEditorKeys : public WindowTest
+class TstEditorKeys : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -62,6 +63,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("levels");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("each typed character is one level") << "t:xyz" << 3 << "abcxyz";
         QTest::newRow("each Backspace is one level") << "Backspace Backspace" << 2 << "a";
         QTest::newRow("each Delete is one level") << "Home Delete Delete" << 2 << "c";
@@ -75,6 +77,7 @@ private slots:
         QTest::newRow("Ctrl+X over a selection is one level") << "Shift+Left Ctrl+X" << 1 << "ab";
         QTest::newRow("Shift+Delete cuts with one level") << "Shift+Left Shift+Delete" << 1 << "ab";
         QTest::newRow("overwriting a character is one level") << "Home Insert t:X" << 1 << "Xbc";
+        // clang-format on
     }
     void undoLevelsPerKey()
     {
@@ -151,7 +154,7 @@ private slots:
         Press(f->Editor(), keys);
         QCOMPARE(f->Editor().Text().mid(at, typed.size()), typed);
         for (int i = at; i < at + typed.size(); ++i) {
-            QCOMPARE(f->Editor().ColorAt(i), color);
+            QCOMPARE_COLOR(f->Editor().ColorAt(i), color);
             QCOMPARE(f->Editor().BoldAt(i), bold);
         }
     }
@@ -162,11 +165,13 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<VbColor>("color");
+        // clang-format off
         QTest::newRow("Ctrl+C keeps the tag colour") << "Ctrl+C" << kTagColor;
         QTest::newRow("Ctrl+X keeps the tag colour") << "Ctrl+X" << kTagColor;
         QTest::newRow("Shift alone keeps the tag colour") << "Shift" << kTagColor;
         QTest::newRow("F5 sets the text colour") << "F5" << kTextColor;
         QTest::newRow("Ctrl+Shift+C is not Ctrl+C") << "Ctrl+Shift+C" << kTextColor;
+        // clang-format on
     }
     void typingFormatAfterTag()
     {
@@ -174,9 +179,9 @@ private slots:
         QFETCH(VbColor, color);
         UseTextColour(*f);
         PutTaggedWord(*f, 3);
-        QCOMPARE(f->Editor().SelColor(), kTagColor);
+        QCOMPARE_COLOR(f->Editor().SelColor(), kTagColor);
         Press(f->Editor(), key);
-        QCOMPARE(f->Editor().SelColor(), color);
+        QCOMPARE_COLOR(f->Editor().SelColor(), color);
     }
 
     void selectionAfterTagKeepsColoursUntilTypedOver()
@@ -186,11 +191,11 @@ private slots:
         PutTaggedWord(*f, 3, 4); // "word" selected, right after the tag
         Press(editor, QStringLiteral("Shift+Left Shift+Right Ctrl+C"));
         for (int i = 3; i < 7; ++i)
-            QCOMPARE(editor.ColorAt(i), kWordColor);
+            QCOMPARE_COLOR(editor.ColorAt(i), kWordColor);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
         Press(editor, QStringLiteral("t:x"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>x"));
-        QCOMPARE(editor.ColorAt(3), kTextColor);
+        QCOMPARE_COLOR(editor.ColorAt(3), kTextColor);
     }
 
     void ctrlCAndCtrlXAsKeys()
@@ -204,10 +209,10 @@ private slots:
         Press(editor, QStringLiteral("Ctrl+X"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>"));
-        QCOMPARE(editor.ColorAt(0), kTagColor);
+        QCOMPARE_COLOR(editor.ColorAt(0), kTagColor);
         f->window->Cmds().Run(QStringLiteral("toolbarundo"));
         QCOMPARE(editor.Text(), QStringLiteral("<B>word"));
-        QCOMPARE(editor.ColorAt(3), kWordColor);
+        QCOMPARE_COLOR(editor.ColorAt(3), kWordColor);
     }
 };
 

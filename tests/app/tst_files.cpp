@@ -48,7 +48,7 @@ const QString kLoadError =
     QStringLiteral("There was an error loading the file. The file may not be in a format Quorvane can read.");
 } // namespace
 
-class TstFiles : public WindowTest
+class TstFiles : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -253,7 +253,7 @@ private slots:
 // Enter in a file window: in the folder list it opens the folder and presses nothing, so a name
 // typed or a file chosen before is never saved or opened by it; on the file framed in the file list
 // (chosen or not), and in the name box, it does what OK does.
-class TstFileWindowKeys : public WindowTest
+class TstFileWindowKeys : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -122,7 +122,7 @@ void Link(const QString &target, const QString &path)
 
 } // namespace
 
-class TstFilesKeep : public WindowTest
+class TstFilesKeep : public WindowTestBase
 {
     Q_OBJECT
 

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class TstFilesSave : public WindowTest
+class TstFilesSave : public WindowTestBase
 {
     Q_OBJECT
 private slots:

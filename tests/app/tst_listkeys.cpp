@@ -32,7 +32,7 @@ QString Shown(RichTextBox &editor)
 }
 } // namespace
 
-class TstListEnter : public WindowTest
+class TstListEnter : public WindowTestBase
 {
     Q_OBJECT
 private slots:

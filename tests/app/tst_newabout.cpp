@@ -37,7 +37,7 @@ const QString kLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools L
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 } // namespace
 
-class TstNewAbout : public WindowTest
+class TstNewAbout : public WindowTestBase
 {
     Q_OBJECT
 private slots:

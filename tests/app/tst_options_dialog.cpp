@@ -6,6 +6,7 @@
 #include "platform/richtextbox.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -43,7 +44,7 @@ QList<QCheckBox *> AllChecks(options_dialog &d)
 }
 } // namespace
 
-class TstOptionsDialog : public WindowTest
+class TstOptionsDialog : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -74,8 +75,8 @@ private slots:
             const QList<QCheckBox *> checks = AllChecks(d);
             for (int i = 0; i < checks.size(); ++i)
                 QVERIFY2(checks[i]->isChecked() == ticked[i], qPrintable(checks[i]->objectName()));
-            QCOMPARE(d.Picture6->Color(), RGB(1, 2, 3));
-            QCOMPARE(d.Picture3->Color(), VbColor(0));
+            QCOMPARE_COLOR(d.Picture6->Color(), RGB(1, 2, 3));
+            QCOMPARE_COLOR(d.Picture3->Color(), VbColor(0));
             d.TabStrip1->setCurrentIndex(2);
             QVERIFY(d.Picture2->isVisible());
             QVERIFY(!d.Picture7->isVisible());
@@ -95,8 +96,10 @@ private slots:
     void tickedBoxesWriteTheirFlagForm_data()
     {
         QTest::addColumn<bool>("ticked");
+        // clang-format off
         QTest::newRow("all ticked") << true;
         QTest::newRow("none ticked") << false;
+        // clang-format on
     }
     void tickedBoxesWriteTheirFlagForm()
     {
@@ -126,6 +129,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<qint64>("interval"); // 0 = off
+        // clang-format off
         QTest::newRow("zero switches off at once") << 5 << "0" << 0 << qint64(0);
         QTest::newRow("empty switches off") << 5 << "" << 0 << qint64(0);
         QTest::newRow("blanks switch off") << 5 << "   " << 0 << qint64(0);
@@ -135,6 +139,7 @@ private slots:
         QTest::newRow("too large is kept in 16 bits") << 5 << "99999" << 32767 << qint64(300000);
         QTest::newRow("letters read as zero") << 5 << "ten" << 0 << qint64(0);
         QTest::newRow("negative is off") << 5 << "-3" << -3 << qint64(0);
+        // clang-format on
     }
     void minutesSwitchAutosaveButKeepTheStartupPeriod()
     {
@@ -181,16 +186,16 @@ private slots:
             Save(d);
         });
         for (int position : {0, 4, 10})
-            QCOMPARE(editor.ColorAt(position), RGB(0, 0, 0));
-        QCOMPARE(editor.BackColor(), RGB(255, 255, 255));
+            QCOMPARE_COLOR(editor.ColorAt(position), RGB(0, 0, 0));
+        QCOMPARE_COLOR(editor.BackColor(), RGB(255, 255, 255));
         QCOMPARE(editor.SelStart(), 4);
         QCOMPARE(editor.SelLength(), 0);
         OptionsRecord defaults;
         ApplyDefaultColors(defaults);
         const OptionsRecord saved = FileRecord();
-        QCOMPARE(saved.tag_color, defaults.tag_color);
-        QCOMPARE(saved.comment_color, defaults.comment_color);
-        QCOMPARE(saved.media_color, defaults.media_color);
+        QCOMPARE_COLOR(saved.tag_color, defaults.tag_color);
+        QCOMPARE_COLOR(saved.comment_color, defaults.comment_color);
+        QCOMPARE_COLOR(saved.media_color, defaults.media_color);
     }
 
     void cancelStoresNothingAndTheNextShowingStartsFromTheRecord()
@@ -205,9 +210,9 @@ private slots:
         QVERIFY(!f->window->Windows().Loaded<options_dialog>());
         QCOMPARE(f->window->State().options_record, OptionsRecord());
         QCOMPARE(ReadDataFile(DataFilePath(kOptionsFileName)), before);
-        QCOMPARE(f->Editor().BackColor(), VbColor(0));
+        QCOMPARE_COLOR(f->Editor().BackColor(), VbColor(0));
         ShowOptions(*f, [](options_dialog &d) {
-            QCOMPARE(d.Picture3->Color(), VbColor(0));
+            QCOMPARE_COLOR(d.Picture3->Color(), VbColor(0));
             QCOMPARE(d.Text1->text(), QStringLiteral("0"));
             QVERIFY(!d.Check6->isChecked());
             d.close(); // the close box unloads as Cancel does
@@ -237,16 +242,16 @@ private slots:
         f->dialogs.fonts = {FontChoice{QStringLiteral("Liberation Mono")}, std::nullopt};
         ShowOptions(*f, [](options_dialog &d) {
             d.Picture12->click();
-            QCOMPARE(d.Picture12->Color(), RGB(10, 20, 30));
+            QCOMPARE_COLOR(d.Picture12->Color(), RGB(10, 20, 30));
             d.Picture12->click();
-            QCOMPARE(d.Picture12->Color(), RGB(10, 20, 30));
+            QCOMPARE_COLOR(d.Picture12->Color(), RGB(10, 20, 30));
             d.Command4->click();
             QCOMPARE(d.Text3->text(), QStringLiteral("Liberation Mono"));
             d.Command4->click();
             QCOMPARE(d.Text3->text(), QStringLiteral("Liberation Mono"));
             Save(d);
         });
-        QCOMPARE(f->window->State().options_record.media_color, RGB(10, 20, 30));
+        QCOMPARE_COLOR(f->window->State().options_record.media_color, RGB(10, 20, 30));
         QCOMPARE(f->window->State().options_record.editor_font, QStringLiteral("Liberation Mono"));
     }
 

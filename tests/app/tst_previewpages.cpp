@@ -28,7 +28,7 @@ const QByteArray kUsersBytes = "<P>The user's own page, kept whole.</P>";
 const QByteArray kPreviewed = "<B>previewed</B>";
 } // namespace
 
-class TstPreviewPages : public WindowTest
+class TstPreviewPages : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -127,10 +127,12 @@ private slots:
     {
         QTest::addColumn<QString>("since");
         QTest::addColumn<bool>("deleted");
+        // clang-format off
         QTest::newRow("left as written: deleted") << "nothing" << true;
         QTest::newRow("rewritten in place: kept") << "rewritten" << false;
         QTest::newRow("replaced by another file: kept") << "replaced" << false;
         QTest::newRow("replaced by a link: kept") << "link" << false;
+        // clang-format on
     }
     void aDialogsPageGoesOnlyWhileItIsTheFileItWrote()
     {

@@ -191,7 +191,7 @@ private slots:
     }
 };
 
-class TstProjects : public WindowTest
+class TstProjects : public WindowTestBase
 {
     Q_OBJECT
 private slots:

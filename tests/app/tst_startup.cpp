@@ -13,6 +13,7 @@
 #include "platform/richtextbox.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -28,7 +29,7 @@
 
 #include <sys/stat.h>
 
-class TstStartup : public WindowTest
+class TstStartup : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -55,11 +56,13 @@ private slots:
     {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<qint64>("interval");
+        // clang-format off
         QTest::newRow("off") << 0 << qint64(0);
         QTest::newRow("one minute") << 1 << qint64(60000);
         QTest::newRow("half an hour") << 30 << qint64(1800000);
         QTest::newRow("largest") << 32767 << qint64(1966020000);
         QTest::newRow("negative is off") << -5 << qint64(0);
+        // clang-format on
     }
     void autosavePeriod()
     {
@@ -78,10 +81,12 @@ private slots:
         QTest::addColumn<int>("tips");
         QTest::addColumn<bool>("splashShown");
         QTest::addColumn<bool>("tipsShown");
+        // clang-format off
         QTest::newRow("both") << 1 << 1 << true << true;
         QTest::newRow("splash only") << 1 << 0 << true << false;
         QTest::newRow("tips only") << 0 << 1 << false << true;
         QTest::newRow("only the value 1 counts") << 2 << 2 << false << false;
+        // clang-format on
     }
     void splashThenTips()
     {
@@ -115,8 +120,8 @@ private slots:
         options.bold_tags = 1; // only -1 counts
         options.editor_font = QStringLiteral("  Monospace  ");
         StartWith(*f, options);
-        QCOMPARE(f->Editor().BackColor(), RGB(0, 0, 0));
-        QCOMPARE(f->Editor().SelColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(f->Editor().BackColor(), RGB(0, 0, 0));
+        QCOMPARE_COLOR(f->Editor().SelColor(), RGB(255, 255, 255));
         QCOMPARE(f->Editor().SelFontName(), QStringLiteral("Monospace"));
         QVERIFY(f->window->State().text_bold);
         QVERIFY(!f->window->State().tag_bold);
@@ -127,11 +132,13 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("a file in a folder") << "pages/index.htm" << true << "index.htm";
         QTest::newRow("a missing file still names document 1") << "pages/gone.htm" << false << "gone.htm";
         QTest::newRow("a name without a folder is its own title") << "plain.txt" << true << "plain.txt";
         QTest::newRow("a folder that does not exist") << "/nonexistent/dir/x.htm" << false << "x.htm";
         QTest::newRow("a missing file is created empty") << "new.htm" << false << "new.htm";
+        // clang-format on
     }
     void startupDocument()
     {
@@ -161,6 +168,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("over the size cap") << "large"
                                            << "The file is too large (268435457 bytes; at most 268435456).";
         QTest::newRow("a folder") << "folder"
@@ -171,6 +179,7 @@ private slots:
                                   << "It is not a regular file.";
         QTest::newRow("a link to nothing") << "dangling"
                                            << "It is not a regular file.";
+        // clang-format on
     }
     void unreadableStartupDocumentIsNeverSavedOver()
     {
@@ -350,11 +359,13 @@ private slots:
     {
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("just after midnight") << QTime(0, 5) << "0:05 AM";
         QTest::newRow("morning") << QTime(9, 7) << "9:07 AM";
         QTest::newRow("noon") << QTime(12, 30) << "12:30 PM";
         QTest::newRow("afternoon") << QTime(13, 5) << "1:05 PM";
         QTest::newRow("last minute") << QTime(23, 59) << "11:59 PM";
+        // clang-format on
     }
     void clockTexts()
     {

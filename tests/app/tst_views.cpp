@@ -22,7 +22,7 @@
 #include <QTest>
 #include <QToolBar>
 
-class TstViews : public WindowTest
+class TstViews : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -122,7 +122,7 @@ const WindowState kStates[] = {
 };
 } // namespace
 
-class TstWindows : public WindowTest
+class TstWindows : public WindowTestBase
 {
     Q_OBJECT
 

@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-class TestBrowserFiles : public QObject
+class TstBrowserFiles : public QObject
 {
     Q_OBJECT
 private slots:
@@ -75,7 +75,7 @@ private slots:
     void failedSaveLeavesTheOldList();
 };
 
-void TestBrowserFiles::recordsMatchTheirLayout()
+void TstBrowserFiles::recordsMatchTheirLayout()
 {
     const BrowserTable t = TwoBrowsers();
     QCOMPARE(EncodeBrowserList(t), Padded("firefox", 30) + Padded("/usr/bin/firefox", 100) + Padded("chromium", 30) +
@@ -84,7 +84,7 @@ void TestBrowserFiles::recordsMatchTheirLayout()
              Padded("chromium", 20) + Padded("/usr/bin/chromium", 100));
 }
 
-void TestBrowserFiles::longValuesAreCutToTheirFields()
+void TstBrowserFiles::longValuesAreCutToTheirFields()
 {
     const QString name = QStringLiteral("n").repeated(35);
     const QString path = QStringLiteral("/").repeated(120);
@@ -95,18 +95,20 @@ void TestBrowserFiles::longValuesAreCutToTheirFields()
     QCOMPARE(EncodeDefaultBrowser(name, path), QByteArray(20, 'n') + QByteArray(100, '/'));
 }
 
-void TestBrowserFiles::listCountIsWholeRecordsUpToTwenty_data()
+void TstBrowserFiles::listCountIsWholeRecordsUpToTwenty_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("count");
+    // clang-format off
     QTest::newRow("empty") << 0 << 0;
     QTest::newRow("less than one record") << 129 << 0;
     QTest::newRow("one record") << 130 << 1;
     QTest::newRow("partial trailing record ignored") << 2 * 130 + 60 << 2;
     QTest::newRow("twenty-one records") << 21 * 130 << 20;
+    // clang-format on
 }
 
-void TestBrowserFiles::listCountIsWholeRecordsUpToTwenty()
+void TstBrowserFiles::listCountIsWholeRecordsUpToTwenty()
 {
     QFETCH(int, length);
     QFETCH(int, count);
@@ -124,7 +126,7 @@ void TestBrowserFiles::listCountIsWholeRecordsUpToTwenty()
     }
 }
 
-void TestBrowserFiles::loadKeepsTrailingBlanks()
+void TstBrowserFiles::loadKeepsTrailingBlanks()
 {
     TempCwd cwd;
     WriteBytes(cwd.File(kBrowserListFileName), EncodeBrowserList(TwoBrowsers()));
@@ -140,7 +142,7 @@ void TestBrowserFiles::loadKeepsTrailingBlanks()
     QCOMPARE(t.default_browser_path, QStringLiteral("/usr/bin/chromium") + Blanks(83));
 }
 
-void TestBrowserFiles::shortDefaultFileReadsAsBlankFields()
+void TstBrowserFiles::shortDefaultFileReadsAsBlankFields()
 {
     QString name, path;
     DecodeDefaultBrowser(EncodeDefaultBrowser("chromium", "/usr/bin/chromium").left(119), name, path);
@@ -148,7 +150,7 @@ void TestBrowserFiles::shortDefaultFileReadsAsBlankFields()
     QCOMPARE(path, Blanks(100));
 }
 
-void TestBrowserFiles::firstStartCreatesBothFilesEmpty()
+void TstBrowserFiles::firstStartCreatesBothFilesEmpty()
 {
     TempCwd cwd;
     BrowserTable t;
@@ -160,7 +162,7 @@ void TestBrowserFiles::firstStartCreatesBothFilesEmpty()
     QVERIFY(QFile::exists(cwd.File(kDefaultBrowserFileName)));
 }
 
-void TestBrowserFiles::defaultIsWrittenAtTheStartWithoutShortening()
+void TstBrowserFiles::defaultIsWrittenAtTheStartWithoutShortening()
 {
     TempCwd cwd;
     const QByteArray old = QByteArray(150, 'x');
@@ -174,7 +176,7 @@ void TestBrowserFiles::defaultIsWrittenAtTheStartWithoutShortening()
              EncodeDefaultBrowser(t.default_browser_name, t.default_browser_path) + old.mid(120));
 }
 
-void TestBrowserFiles::saveReplacesTheListWhole()
+void TstBrowserFiles::saveReplacesTheListWhole()
 {
     TempCwd cwd;
     WriteBytes(cwd.File(kBrowserListFileName), QByteArray(3 * 130, 'x'));
@@ -187,7 +189,7 @@ void TestBrowserFiles::saveReplacesTheListWhole()
     QCOMPARE(ReadDataFile(cwd.File(kBrowserListFileName)), EncodeBrowserList(t));
 }
 
-void TestBrowserFiles::failedSaveLeavesTheOldList()
+void TstBrowserFiles::failedSaveLeavesTheOldList()
 {
     TempCwd cwd;
     BrowserTable one = TwoBrowsers();
@@ -213,5 +215,5 @@ void TestBrowserFiles::failedSaveLeavesTheOldList()
     QCOMPARE(QDir(cwd.Path()).entryList(QDir::Files), QStringList{kBrowserListFileName});
 }
 
-QV_REGISTER_TEST(TestBrowserFiles)
+QV_REGISTER_TEST(TstBrowserFiles)
 #include "tst_browserfiles.moc"

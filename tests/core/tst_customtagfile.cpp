@@ -57,7 +57,7 @@ const QString kOldName = QString::fromUtf8("Balise spéciale à éditer: très u
 
 } // namespace
 
-class TestCustomTagFile : public QObject
+class TstCustomTagFile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -72,7 +72,7 @@ private slots:
     void missingFileIsCreatedEmpty();
 };
 
-void TestCustomTagFile::firstSaveOfOneTag()
+void TstCustomTagFile::firstSaveOfOneTag()
 {
     TempCwd cwd;
     const QString path = cwd.File(kCustomTagFileName);
@@ -84,7 +84,7 @@ void TestCustomTagFile::firstSaveOfOneTag()
     QVERIFY(ReadCustomTagFile(path) == table);
 }
 
-void TestCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
+void TstCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
 {
     TempCwd cwd;
     const QString path = cwd.File(kCustomTagFileName);
@@ -102,11 +102,12 @@ void TestCustomTagFile::deletingTheOnlyTagLeavesTheOldRecords()
     QCOMPARE(ReadCustomTagFile(path).custom_tag_count(), 0);
 }
 
-void TestCustomTagFile::countIsClampedToTheFile_data()
+void TstCustomTagFile::countIsClampedToTheFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("count");
     const QByteArray record = RecordBytes("n", "<s>", "</s>");
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << 0;
     QTest::newRow("type tag only") << Bytes({2, 0}) << 0;
     QTest::newRow("no records") << Header(2, 0) + record << 0;
@@ -117,9 +118,10 @@ void TestCustomTagFile::countIsClampedToTheFile_data()
     QTest::newRow("other type tag") << Header(3, 1) + record << 0;
     const QByteArray tooMany = Header(2, 32767) + record.repeated(kCustomTagCapacity + 1);
     QTest::newRow("count above the table's capacity") << tooMany << kCustomTagCapacity;
+    // clang-format on
 }
 
-void TestCustomTagFile::countIsClampedToTheFile()
+void TstCustomTagFile::countIsClampedToTheFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
@@ -129,7 +131,7 @@ void TestCustomTagFile::countIsClampedToTheFile()
         QVERIFY(r == MakeCustomTagRecord(QStringLiteral("n"), QStringLiteral("<s>"), QStringLiteral("</s>")));
 }
 
-void TestCustomTagFile::fieldsAtAndOverTheirWidth_data()
+void TstCustomTagFile::fieldsAtAndOverTheirWidth_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -156,7 +158,7 @@ void TestCustomTagFile::fieldsAtAndOverTheirWidth_data()
 
 // A field holds its text whole whenever one of its two encodings fits; what does not fit is cut at
 // a character and never read back as other characters.
-void TestCustomTagFile::fieldsAtAndOverTheirWidth()
+void TstCustomTagFile::fieldsAtAndOverTheirWidth()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -169,7 +171,7 @@ void TestCustomTagFile::fieldsAtAndOverTheirWidth()
     QCOMPARE(FitsCustomTagField(content, width), readBack == content);
 }
 
-void TestCustomTagFile::rewriteKeepsEveryCharacter_data()
+void TstCustomTagFile::rewriteKeepsEveryCharacter_data()
 {
     QTest::addColumn<QByteArray>("file");
     const QByteArray oldStart = In1252(Repeated("<P CLASS=\"résumé\">\n", 25)); // 500 bytes
@@ -177,13 +179,15 @@ void TestCustomTagFile::rewriteKeepsEveryCharacter_data()
                                RecordBytes(In1252(QString::fromUtf8("Été")), "<I>", "</I>");
     const QByteArray utf8Tags = Header(2, 1) + RecordBytes(QString::fromUtf8("Café ő").toUtf8(), "<B>\r\n", "</B>");
     const QByteArray staleTail = Header(2, 1) + RecordBytes("One", "<1>", "") + RecordBytes("Two", "<2>", "");
+    // clang-format off
     QTest::newRow("old Windows-1252 tags") << oldTags;
     QTest::newRow("UTF-8 tags") << utf8Tags;
     QTest::newRow("stale bytes after the last record") << staleTail;
+    // clang-format on
 }
 
 // A file read and saved again keeps every character of every tag, and its length.
-void TestCustomTagFile::rewriteKeepsEveryCharacter()
+void TstCustomTagFile::rewriteKeepsEveryCharacter()
 {
     QFETCH(QByteArray, file);
     TempCwd cwd;
@@ -195,7 +199,7 @@ void TestCustomTagFile::rewriteKeepsEveryCharacter()
     QCOMPARE(ReadBytes(path).size(), file.size());
 }
 
-void TestCustomTagFile::missingFileIsCreatedEmpty()
+void TstCustomTagFile::missingFileIsCreatedEmpty()
 {
     TempCwd cwd;
     const QString path = cwd.File(kCustomTagFileName);
@@ -204,5 +208,5 @@ void TestCustomTagFile::missingFileIsCreatedEmpty()
     QCOMPARE(QFile(path).size(), 0);
 }
 
-QV_REGISTER_TEST(TestCustomTagFile)
+QV_REGISTER_TEST(TstCustomTagFile)
 #include "tst_customtagfile.moc"

@@ -75,6 +75,7 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("undoEnabled");
+        // clang-format off
         QTest::newRow("three characters, three undos give the empty page") << "type:abc menuundo menuundo menuundo"
                                                                            << "" << false;
         QTest::newRow("a fourth undo does nothing") << "type:abc menuundo menuundo menuundo menuundo"
@@ -95,6 +96,7 @@ private slots:
                                                  << "ab" << true;
         QTest::newRow("each document keeps its own history") << "type:ab new type:xyz prev menuundo"
                                                              << "a" << true;
+        // clang-format on
     }
     void undoRedo()
     {
@@ -133,11 +135,13 @@ private slots:
     void caretComesBackAfterUndoAndRedo_data()
     {
         QTest::addColumn<int>("caret");
+        // clang-format off
         QTest::newRow("early in the page") << 100;
         QTest::newRow("largest 16-bit caret") << 32767;
         QTest::newRow("just past it") << 32768;
         QTest::newRow("far past it") << 70000;
         QTest::newRow("end of the page") << 120000;
+        // clang-format on
     }
     void caretComesBackAfterUndoAndRedo()
     {
@@ -169,6 +173,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("undoDepth");
         QTest::addColumn<int>("redoDepth");
+        // clang-format off
         QTest::newRow("Ctrl+Z undoes one character and keeps a redo level") << "t:abc ^Z"
                                                                             << "ab" << 3 << 1;
         QTest::newRow("Ctrl+Y redoes it") << "t:abc ^Z ^Y"
@@ -190,6 +195,7 @@ private slots:
                                                                                     << "ab" << 3 << 0;
         QTest::newRow("a key over a selection is one level") << "t:abc +Left +Left t:X"
                                                              << "aX" << 5 << 0;
+        // clang-format on
     }
     void undoAndRedoKeys()
     {
@@ -208,6 +214,7 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("previous on the first page changes nothing") << "type:a prev" << 1 << "a";
         QTest::newRow("next on the last page changes nothing") << "new type:b next" << 2 << "b";
         QTest::newRow("previous shows the stored text") << "type:a new type:b prev" << 1 << "a";
@@ -216,6 +223,7 @@ private slots:
             << "type:A new type:B new type:C prev close" << 2 << "C";
         QTest::newRow("closing the last page makes the one before current")
             << "type:A new type:B new type:C close" << 2 << "B";
+        // clang-format on
     }
     void switching()
     {

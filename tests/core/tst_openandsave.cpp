@@ -112,6 +112,7 @@ private slots:
     void lineBreaksAndCharactersSurvive_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        // clang-format off
         QTest::newRow("CR line breaks") << QByteArray("<p>\ra\r\rb\r");
         QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb\r\n");
         QTest::newRow("CR before CR LF in LF lines") << QByteArray("a\r\r\nb\nc\n");
@@ -131,6 +132,7 @@ private slots:
         QTest::newRow("every byte value, single-byte text") << all;
         QTest::newRow("mixed breaks: the majority style") << QByteArray("a\r\nb\r\nc\nd");
         QTest::newRow("CR lines with a stray LF: CR lines") << QByteArray("a\rb\rc\nd\r");
+        // clang-format on
     }
     void lineBreaksAndCharactersSurvive()
     {
@@ -141,10 +143,12 @@ private slots:
     void randomFilesSurvive_data()
     {
         QTest::addColumn<QString>("kind");
+        // clang-format off
         QTest::newRow("random bytes") << "bytes";
         QTest::newRow("UTF-8 text, LF lines") << "\n";
         QTest::newRow("UTF-8 text, CR LF lines") << "\r\n";
         QTest::newRow("UTF-8 text, CR lines") << "\r";
+        // clang-format on
     }
     void randomFilesSurvive()
     {

@@ -63,7 +63,7 @@ const QByteArray kFullRecordBytes = QByteArray::fromHex("1e00"
 
 Q_DECLARE_METATYPE(OptionsRecord)
 
-class TestOptionsRecord : public QObject
+class TstOptionsRecord : public QObject
 {
     Q_OBJECT
 private slots:
@@ -76,25 +76,26 @@ private slots:
     void unwritableFileIsReported();
 };
 
-void TestOptionsRecord::emptyRecordIsSixtySixZeroBytes()
+void TstOptionsRecord::emptyRecordIsSixtySixZeroBytes()
 {
     QCOMPARE(EncodeOptions(OptionsRecord()), QByteArray(66, '\0'));
     QVERIFY(DecodeOptions(QByteArray(66, '\0')) == OptionsRecord());
 }
 
-void TestOptionsRecord::fullRecordMatchesItsLayout()
+void TstOptionsRecord::fullRecordMatchesItsLayout()
 {
     QCOMPARE(kFullRecordBytes.size(), 66 + 8 + 4 + 5 + 5);
     QCOMPARE(EncodeOptions(FullRecord()), kFullRecordBytes);
     QVERIFY(DecodeOptions(kFullRecordBytes) == FullRecord());
 }
 
-void TestOptionsRecord::shortFileReadsMissingFieldsAsZero_data()
+void TstOptionsRecord::shortFileReadsMissingFieldsAsZero_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<OptionsRecord>("expected");
     const OptionsRecord full = FullRecord();
 
+    // clang-format off
     QTest::newRow("empty file") << 0 << OptionsRecord();
     QTest::newRow("half a number") << 1 << OptionsRecord();
 
@@ -115,16 +116,17 @@ void TestOptionsRecord::shortFileReadsMissingFieldsAsZero_data()
     OptionsRecord noFont = full;
     noFont.editor_font.clear();
     QTest::newRow("cut inside the font name") << int(kFullRecordBytes.size()) - 2 << noFont;
+    // clang-format on
 }
 
-void TestOptionsRecord::shortFileReadsMissingFieldsAsZero()
+void TstOptionsRecord::shortFileReadsMissingFieldsAsZero()
 {
     QFETCH(int, length);
     QFETCH(OptionsRecord, expected);
     QVERIFY(DecodeOptions(kFullRecordBytes.left(length)) == expected);
 }
 
-void TestOptionsRecord::shorterRecordLeavesStaleBytesThatAreNotRead()
+void TstOptionsRecord::shorterRecordLeavesStaleBytesThatAreNotRead()
 {
     TempCwd cwd;
     const QString path = cwd.File(kOptionsFileName);
@@ -142,7 +144,7 @@ void TestOptionsRecord::shorterRecordLeavesStaleBytesThatAreNotRead()
     QVERIFY(ReadOptionsFile(path) == record);
 }
 
-void TestOptionsRecord::missingFileIsCreatedEmpty()
+void TstOptionsRecord::missingFileIsCreatedEmpty()
 {
     TempCwd cwd;
     const QString path = cwd.File(kOptionsFileName);
@@ -151,7 +153,7 @@ void TestOptionsRecord::missingFileIsCreatedEmpty()
     QCOMPARE(QFile(path).size(), 0);
 }
 
-void TestOptionsRecord::unwritableFileIsReported()
+void TstOptionsRecord::unwritableFileIsReported()
 {
     TempCwd cwd;
     QVERIFY(QDir(cwd.Path()).mkdir(kOptionsFileName));
@@ -162,5 +164,5 @@ void TestOptionsRecord::unwritableFileIsReported()
     QVERIFY(!result.error.isEmpty());
 }
 
-QV_REGISTER_TEST(TestOptionsRecord)
+QV_REGISTER_TEST(TstOptionsRecord)
 #include "tst_optionsrecord.moc"

@@ -51,6 +51,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("bytes");
+        // clang-format off
         QTest::newRow("regular file") << "regular" << int(ReadStatus::Ok) << QByteArray("0123456789");
         QTest::newRow("link to a regular file") << "link" << int(ReadStatus::Ok) << QByteArray("0123456789");
         QTest::newRow("missing") << "missing" << int(ReadStatus::Missing) << QByteArray();
@@ -60,6 +61,7 @@ private slots:
         QTest::newRow("device") << "zero" << int(ReadStatus::NotRegular) << QByteArray();
         QTest::newRow("larger than its format allows") << "large" << int(ReadStatus::TooLarge) << QByteArray();
         QTest::newRow("a record file's head") << "head" << int(ReadStatus::Ok) << QByteArray("01234");
+        // clang-format on
     }
     void readerTakesOnlyRegularFiles()
     {

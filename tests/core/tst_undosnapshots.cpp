@@ -321,6 +321,7 @@ private slots:
     void everyLevelComesBackExactly_data()
     {
         QTest::addColumn<QString>("script");
+        // clang-format off
         QTest::newRow("insertions, typing and deletes spread over the page")
             << "ins:40:0 type:900:ab del:120 bs:2500 ins:400:25 text:60 type:10:x ins:1800:3 del:0 bs:3100";
         QTest::newRow("insertion across line breaks and typing at the end")
@@ -332,6 +333,7 @@ private slots:
         QTest::newRow("recolours and Replace All between edits")
             << "type:30:a recolor ins:900:4 replace:words:terms type:2000:b recolor replace:cell:x colorall "
                "del:10 replace:42:forty-two recolor type:0:c";
+        // clang-format on
     }
     void everyLevelComesBackExactly()
     {
@@ -389,11 +391,13 @@ private slots:
         // The page has 400 lines, 23,586 characters and 2,137 runs; "words" is on 133 of its lines,
         // "cell" on 67, and it holds 199 entities of 5 to 8 characters. The typed character before
         // the change splits the page in two.
+        // clang-format off
         QTest::newRow("first recolour of a page shown in one format") << true << "colorall" << 0 << 2;
         QTest::newRow("recolour in other colours") << false << "recolor" << 0 << -1;
         QTest::newRow("Replace All of a word") << false << "replace:words:terms" << 133 * 5 << 133;
         QTest::newRow("Replace All by a longer word") << false << "replace:cell:spreadsheet" << 67 * 4 << 67;
         QTest::newRow("entities to characters") << false << "decode" << 67 * (5 + 6 + 8) << 199;
+        // clang-format on
     }
     void wholePageChangesKeepWhatChanged()
     {

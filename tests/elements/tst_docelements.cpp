@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestDocElements : public WindowTest
+class TstDocElements : public WindowTestBase
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private slots:
     void bgsoundLoopsInfinitely();
 };
 
-void TestDocElements::builders_data()
+void TstDocElements::builders_data()
 {
     QTest::addColumn<QString>("built");
     QTest::addColumn<QString>("expected");
@@ -52,14 +52,14 @@ void TestDocElements::builders_data()
     // clang-format on
 }
 
-void TestDocElements::builders()
+void TstDocElements::builders()
 {
     QFETCH(QString, built);
     QFETCH(QString, expected);
     QCOMPARE(built, expected);
 }
 
-void TestDocElements::bodyInsertsAroundTheSelection()
+void TstDocElements::bodyInsertsAroundTheSelection()
 {
     f->window->State().options_record.center_caret = 1;
     f->SetDocument(QStringLiteral("x"), 0, 1);
@@ -73,7 +73,7 @@ void TestDocElements::bodyInsertsAroundTheSelection()
     QCOMPARE(f->Loaded<body_tag>()->Text2->text(), QStringLiteral("#FF0000"));
 }
 
-void TestDocElements::baseRequiresBothAttributes()
+void TstDocElements::baseRequiresBothAttributes()
 {
     f->messages.Answer(MsgAnswer::Ok);
     f->Show<baseurl_tag>([](baseurl_tag &w) {
@@ -88,7 +88,7 @@ void TestDocElements::baseRequiresBothAttributes()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<BASE HREF=\"http://h/\" TARGET=\"main\">"));
 }
 
-void TestDocElements::linkInsertsAllThree()
+void TstDocElements::linkInsertsAllThree()
 {
     f->Show<link_tag>([](link_tag &w) {
         QCOMPARE(w.Combo1->count(), 11);
@@ -100,7 +100,7 @@ void TestDocElements::linkInsertsAllThree()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<LINK HREF=\"u.htm\" REL=\"home\" REV=\"made\">"));
 }
 
-void TestDocElements::metaNameIgnoresHttpEquivFields()
+void TstDocElements::metaNameIgnoresHttpEquivFields()
 {
     f->Show<meta_tag>([](meta_tag &w) {
         QVERIFY(w.Text3->isEnabled());
@@ -114,7 +114,7 @@ void TestDocElements::metaNameIgnoresHttpEquivFields()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<META NAME=\"author\">"));
 }
 
-void TestDocElements::bgsoundLoopsInfinitely()
+void TstDocElements::bgsoundLoopsInfinitely()
 {
     f->messages.Answer(MsgAnswer::Ok);
     f->Show<bgsound_tag>([](bgsound_tag &w) {
@@ -131,5 +131,5 @@ void TestDocElements::bgsoundLoopsInfinitely()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<BGSOUND SRC=\"a.wav\" LOOP=infinite>"));
 }
 
-QV_REGISTER_TEST(TestDocElements)
+QV_REGISTER_TEST(TstDocElements)
 #include "tst_docelements.moc"

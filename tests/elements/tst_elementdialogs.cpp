@@ -109,7 +109,7 @@ const QString kOtherImage =
     u"<img name=\"o\" src=\"o.gif\" lowsrc=\"l.gif\" width=1 height=2 hspace=3 vspace=4 border=5 align=\"top\" alt=\"O\"> "_s;
 } // namespace
 
-class TestElementDialogs : public WindowTest
+class TstElementDialogs : public WindowTestBase
 {
     Q_OBJECT
 
@@ -136,12 +136,13 @@ private slots:
     void validationKeepsTheDialogOpen();
 };
 
-void TestElementDialogs::attributeDialogsThroughTheTagsMenu_data()
+void TstElementDialogs::attributeDialogsThroughTheTagsMenu_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("hspace, no selection")
         << u"insert_hspace"_s << WindowName<hspace_tag>() << u"3"_s << u"<IMG HSPACE=3>"_s;
     QTest::newRow("border size") << u"insert_bordersize"_s << WindowName<bordersize_tag>() << u"3"_s
@@ -156,9 +157,10 @@ void TestElementDialogs::attributeDialogsThroughTheTagsMenu_data()
     QTest::newRow("table width") << u"insert_tablewidth"_s << WindowName<tablewidth_tag>() << u"50%"_s
                                  << u"<IMG WIDTH=50%>"_s;
     QTest::newRow("table columns, no menu item") << u""_s << WindowName<tablecols_tag>() << u"3"_s << u"<IMG COLS=3>"_s;
+    // clang-format on
 }
 
-void TestElementDialogs::attributeDialogsThroughTheTagsMenu()
+void TstElementDialogs::attributeDialogsThroughTheTagsMenu()
 {
     QFETCH(QString, item);
     QFETCH(QString, window);
@@ -190,7 +192,7 @@ void TestElementDialogs::attributeDialogsThroughTheTagsMenu()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<TD ") + text.mid(4));
 }
 
-void TestElementDialogs::attributeDialogShowsEmptyAtItsPlace()
+void TstElementDialogs::attributeDialogShowsEmptyAtItsPlace()
 {
     QPoint place;
     f->Show<hspace_tag>([&](hspace_tag &w) {
@@ -210,7 +212,7 @@ void TestElementDialogs::attributeDialogShowsEmptyAtItsPlace()
     QCOMPARE(f->UndoDepth(), 1);
 }
 
-void TestElementDialogs::closeBoxUnloadsAndInsertsNothing_data()
+void TstElementDialogs::closeBoxUnloadsAndInsertsNothing_data()
 {
     QTest::addColumn<QString>("window");
     const QStringList windows = {
@@ -223,7 +225,7 @@ void TestElementDialogs::closeBoxUnloadsAndInsertsNothing_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-void TestElementDialogs::closeBoxUnloadsAndInsertsNothing()
+void TstElementDialogs::closeBoxUnloadsAndInsertsNothing()
 {
     QFETCH(QString, window);
     f->SetDocument(QStringLiteral("text"), 1, 2);
@@ -235,7 +237,7 @@ void TestElementDialogs::closeBoxUnloadsAndInsertsNothing()
     QVERIFY(f->messages.boxes.isEmpty());
 }
 
-void TestElementDialogs::hyperlinkFileListIsReadAtEveryShowing()
+void TstElementDialogs::hyperlinkFileListIsReadAtEveryShowing()
 {
     WriteBytes(QStringLiteral("first.htm"), "1");
     f->Show<hyperlink_tag>([](hyperlink_tag &w) {
@@ -251,7 +253,7 @@ void TestElementDialogs::hyperlinkFileListIsReadAtEveryShowing()
     });
 }
 
-void TestElementDialogs::hiddenDialogKeepsItsFields()
+void TstElementDialogs::hiddenDialogKeepsItsFields()
 {
     f->Show<hyperlink_tag>([](hyperlink_tag &w) {
         w.Text1->setText(QStringLiteral("Home"));
@@ -287,7 +289,7 @@ void TestElementDialogs::hiddenDialogKeepsItsFields()
     QCOMPARE(f->Editor().Text(), QString());
 }
 
-void TestElementDialogs::unloadedDialogStartsFresh()
+void TstElementDialogs::unloadedDialogStartsFresh()
 {
     f->Show<image_tag>([](image_tag &w) {
         QVERIFY(!w.Check1->isChecked());
@@ -310,7 +312,7 @@ void TestElementDialogs::unloadedDialogStartsFresh()
     });
 }
 
-void TestElementDialogs::newLinkWrapsTheSelection()
+void TstElementDialogs::newLinkWrapsTheSelection()
 {
     f->SetDocument(QStringLiteral("see here now"), 4, 4);
     f->On<hyperlink_tag>([](hyperlink_tag &w) {
@@ -322,7 +324,7 @@ void TestElementDialogs::newLinkWrapsTheSelection()
     QCOMPARE(f->Editor().Text(), QStringLiteral("see <A HREF=\"a.htm\">Go here</A> now"));
 }
 
-void TestElementDialogs::enterOpensAFolderAndNothingElse()
+void TstElementDialogs::enterOpensAFolderAndNothingElse()
 {
     QDir().mkpath(QStringLiteral("pages"));
     f->Show<hyperlink_tag>([](hyperlink_tag &w) {
@@ -340,7 +342,7 @@ void TestElementDialogs::enterOpensAFolderAndNothingElse()
     QCOMPARE(f->Editor().Text(), QString());
 }
 
-void TestElementDialogs::editThenOkLeavesTheTextAsItWas_data()
+void TstElementDialogs::editThenOkLeavesTheTextAsItWas_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("earlier"); // the dialog's use before the edit: none, new or edit
@@ -360,7 +362,7 @@ void TestElementDialogs::editThenOkLeavesTheTextAsItWas_data()
     }
 }
 
-void TestElementDialogs::editThenOkLeavesTheTextAsItWas()
+void TstElementDialogs::editThenOkLeavesTheTextAsItWas()
 {
     QFETCH(QString, text);
     QFETCH(QString, earlier);
@@ -400,7 +402,7 @@ void TestElementDialogs::editThenOkLeavesTheTextAsItWas()
     QCOMPARE(f->Ctx().state.edit_tag_request.edit_tag_kind, QString());
 }
 
-void TestElementDialogs::editThisTagOnAnAnchor()
+void TstElementDialogs::editThisTagOnAnAnchor()
 {
     f->Show<hyperlink_tag>([](hyperlink_tag &w) {
         w.Text1->setText(QStringLiteral("stale text"));
@@ -445,7 +447,7 @@ void TestElementDialogs::editThisTagOnAnAnchor()
     QCOMPARE(f->Editor().Text(), QStringLiteral("x<A HREF=\"new.htm\">d</A>"));
 }
 
-void TestElementDialogs::editModeSurvivesThePicker()
+void TstElementDialogs::editModeSurvivesThePicker()
 {
     f->SetDocument(QStringLiteral("<A HREF=\"a\" TITLE=\"t\">"));
     f->On<hyperlink_tag>([&](hyperlink_tag &w) {
@@ -472,7 +474,7 @@ void TestElementDialogs::editModeSurvivesThePicker()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<A HREF=\"http://b.org\" TITLE=\"t\">"));
 }
 
-void TestElementDialogs::editThisTagOnAnImage()
+void TstElementDialogs::editThisTagOnAnImage()
 {
     f->Show<image_tag>([](image_tag &w) {
         w.Text10->setText(QStringLiteral("stale"));
@@ -509,7 +511,7 @@ void TestElementDialogs::editThisTagOnAnImage()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<IMG SRC=\"b.gif\"  WIDTH=10 HEIGHT=2>"));
 }
 
-void TestElementDialogs::imagePreview()
+void TstElementDialogs::imagePreview()
 {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("pics"));
     WriteBytes(folder + QStringLiteral("/a\"b.gif"), "GIF89a");
@@ -533,7 +535,7 @@ void TestElementDialogs::imagePreview()
     QCOMPARE(f->Editor().Text(), QString());
 }
 
-void TestElementDialogs::doubleClickedImage()
+void TstElementDialogs::doubleClickedImage()
 {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("pics"));
     WriteBytes(folder + QStringLiteral("/a.gif"), "GIF89a");
@@ -554,15 +556,17 @@ void TestElementDialogs::doubleClickedImage()
     QVERIFY(!QFile::exists(folder + QStringLiteral("/qv_media_temp.htm")));
 }
 
-void TestElementDialogs::previewsOfSelectedFilesRunNoScript_data()
+void TstElementDialogs::previewsOfSelectedFilesRunNoScript_data()
 {
     QTest::addColumn<QString>("window");
+    // clang-format off
     QTest::newRow("image") << WindowName<image_tag>();
     QTest::newRow("scrolling text") << WindowName<scrolling_text>();
     QTest::newRow("table") << WindowName<table_tag>();
+    // clang-format on
 }
 
-void TestElementDialogs::previewsOfSelectedFilesRunNoScript()
+void TstElementDialogs::previewsOfSelectedFilesRunNoScript()
 {
     QFETCH(QString, window);
     auto *browser = f->window->Windows().Get(window)->findChild<BrowserView *>(QStringLiteral("WebBrowser1"));
@@ -572,7 +576,7 @@ void TestElementDialogs::previewsOfSelectedFilesRunNoScript()
     QVERIFY(!browser->LoadsRemoteContent());
 }
 
-void TestElementDialogs::validationKeepsTheDialogOpen()
+void TstElementDialogs::validationKeepsTheDialogOpen()
 {
     f->window->Windows().Register(WindowName<RequiredFieldDialog>(),
                                   [this] { return new RequiredFieldDialog(f->Ctx(), f->window.get()); });
@@ -594,7 +598,7 @@ void TestElementDialogs::validationKeepsTheDialogOpen()
 }
 
 // The image preview in the real embedded browser.
-class TestImagePreviewInTheBrowser : public QObject
+class TstImagePreviewInTheBrowser : public QObject
 {
     Q_OBJECT
 
@@ -602,7 +606,7 @@ private slots:
     void showsTheWholePicture();
 };
 
-void TestImagePreviewInTheBrowser::showsTheWholePicture()
+void TstImagePreviewInTheBrowser::showsTheWholePicture()
 {
     TempCwd cwd;
     MainFixture f;
@@ -634,6 +638,6 @@ void TestImagePreviewInTheBrowser::showsTheWholePicture()
     QVERIFY(!QFile::exists(QStringLiteral("qv_media_temp.htm")));
 }
 
-QV_REGISTER_TEST(TestElementDialogs)
-QV_REGISTER_TEST(TestImagePreviewInTheBrowser)
+QV_REGISTER_TEST(TstElementDialogs)
+QV_REGISTER_TEST(TstImagePreviewInTheBrowser)
 #include "tst_elementdialogs.moc"

@@ -45,7 +45,7 @@ void ClickEntry(form_dropdown_list &d, int row)
 }
 } // namespace
 
-class FormFieldsTest : public WindowTest
+class TstFormFields : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -146,10 +146,12 @@ private slots:
         QTest::addColumn<int>("selectedAtOk");
         QTest::addColumn<int>("marked");
 
+        // clang-format off
         QTest::newRow("second default, still selected") << 1 << 1 << 1;
         QTest::newRow("second default, nothing selected") << 1 << -1 << -1;
         QTest::newRow("entry clicked, no default chosen") << -2 << 2 << 0;
         QTest::newRow("default with nothing selected marks none") << -1 << 0 << -1;
+        // clang-format on
     }
     void dropdownDefault()
     {
@@ -248,5 +250,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(FormFieldsTest)
+QV_REGISTER_TEST(TstFormFields)
 #include "tst_formfields.moc"

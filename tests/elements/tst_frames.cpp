@@ -45,7 +45,7 @@ void Frame(FrameSourceStep &w, const QString &name, const QString &src, const QS
 }
 } // namespace
 
-class TestFrames : public WindowTest
+class TstFrames : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -57,13 +57,14 @@ private slots:
     void refusesMoreSizesThanTheGridHolds();
 };
 
-void TestFrames::buildsFrameset_data()
+void TstFrames::buildsFrameset_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("sizes");
     QTest::addColumn<QList<FramePart>>("parts");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("row first, nested and single")
         << int(FrameOrder::RowFirst) << u"30%,70%"_s
         << QList<FramePart>{Part("50%,50%", {Cell("a", "a.htm"), Cell("b", "b.htm", "no", true)}),
@@ -85,9 +86,10 @@ void TestFrames::buildsFrameset_data()
            "<FRAME NAME=\"q\" SRC=\"\" SCROLLING=auto>\n"
            "</FRAMESET>\n"
            "</FRAMESET>"_s;
+    // clang-format on
 }
 
-void TestFrames::buildsFrameset()
+void TstFrames::buildsFrameset()
 {
     QFETCH(int, order);
     QFETCH(QString, sizes);
@@ -97,7 +99,7 @@ void TestFrames::buildsFrameset()
     QCOMPARE(BuildFrameset(half, FrameOrder(order), QStringLiteral("\n")), text);
 }
 
-void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
+void TstFrames::rowFirstRunInsertsFromTheTagsMenu()
 {
     f->SetDocument(QStringLiteral("xy"), 1);
     QStringList captions;
@@ -150,7 +152,7 @@ void TestFrames::rowFirstRunInsertsFromTheTagsMenu()
         QVERIFY2(!f->window->Windows().Loaded(name), qPrintable(name));
 }
 
-void TestFrames::columnFirstRunWalksRowsOfEachColumn()
+void TstFrames::columnFirstRunWalksRowsOfEachColumn()
 {
     QStringList captions;
     f->On<frame_constructor>([](frame_constructor &w) {
@@ -186,7 +188,7 @@ void TestFrames::columnFirstRunWalksRowsOfEachColumn()
                                                 "</FRAMESET>"));
 }
 
-void TestFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
+void TstFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
 {
     f->SetDocument(QStringLiteral("keep"));
     f->On<frame_constructor>([](frame_constructor &w) { w.Command1->click(); });
@@ -221,7 +223,7 @@ void TestFrames::cancelInsertsNothingAndTheNextRunStartsAfresh()
     QVERIFY(f->runner.AllRun());
 }
 
-void TestFrames::refusesMoreSizesThanTheGridHolds()
+void TstFrames::refusesMoreSizesThanTheGridHolds()
 {
     const QString tooMany = QStringLiteral("1,").repeated(kMaxFrameParts);
     f->messages.Answer(MsgAnswer::Ok);
@@ -238,5 +240,5 @@ void TestFrames::refusesMoreSizesThanTheGridHolds()
     QCOMPARE(f->runner.shown, QStringList{WindowName<frame_row1>()});
 }
 
-QV_REGISTER_TEST(TestFrames)
+QV_REGISTER_TEST(TstFrames)
 #include "tst_frames.moc"

@@ -25,7 +25,7 @@ QStringList FilesIn(const QString &folder)
 }
 } // namespace
 
-class TestImageCopy : public WindowTest
+class TstImageCopy : public WindowTestBase
 {
     Q_OBJECT
 
@@ -38,13 +38,14 @@ private slots:
     void documentFolder();
 };
 
-void TestImageCopy::copyOffer_data()
+void TstImageCopy::copyOffer_data()
 {
     QTest::addColumn<bool>("saved");       // the document has a file in "site", else it is untitled
     QTest::addColumn<QString>("existing"); // what lies in the document's folder: none, same, different
     QTest::addColumn<bool>("copy");
     QTest::addColumn<int>("overwrite"); // -1: not asked, 0: No, 1: Yes
     QTest::addColumn<QByteArray>("result");
+    // clang-format off
     QTest::newRow("No: nothing copied") << true << u"none"_s << false << -1 << QByteArray("(missing)");
     QTest::newRow("Yes: into the document's folder") << true << u"none"_s << true << -1 << kPicture;
     QTest::newRow("untitled: into the current directory") << false << u"none"_s << true << -1 << kPicture;
@@ -52,9 +53,10 @@ void TestImageCopy::copyOffer_data()
     QTest::newRow("untitled, picture in the current directory") << false << u"same"_s << true << -1 << kPicture;
     QTest::newRow("different file, Overwrite Yes") << true << u"different"_s << true << 1 << kPicture;
     QTest::newRow("different file, Overwrite No") << true << u"different"_s << true << 0 << kOld;
+    // clang-format on
 }
 
-void TestImageCopy::copyOffer()
+void TstImageCopy::copyOffer()
 {
     QFETCH(bool, saved);
     QFETCH(QString, existing);
@@ -111,7 +113,7 @@ void TestImageCopy::copyOffer()
     QCOMPARE(FilesIn(docFolder), expected);
 }
 
-void TestImageCopy::helperRefusesWhatItCannotCopy()
+void TstImageCopy::helperRefusesWhatItCannotCopy()
 {
     ScriptedMessageService messages;
     WriteBytes(QStringLiteral("a.gif"), kPicture);
@@ -124,7 +126,7 @@ void TestImageCopy::helperRefusesWhatItCannotCopy()
     QVERIFY(messages.boxes.isEmpty());
 }
 
-void TestImageCopy::helperSeesThroughLinks()
+void TstImageCopy::helperSeesThroughLinks()
 {
     ScriptedMessageService messages;
     WriteBytes(QStringLiteral("real/a.gif"), kPicture);
@@ -136,16 +138,18 @@ void TestImageCopy::helperSeesThroughLinks()
     QVERIFY(messages.boxes.isEmpty());
 }
 
-void TestImageCopy::documentFolder_data()
+void TstImageCopy::documentFolder_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("folder"); // "." for the current directory
+    // clang-format off
     QTest::newRow("saved document") << u"/srv/site/index.htm"_s << u"index.htm"_s << u"/srv/site/"_s;
     QTest::newRow("untitled document: the current directory") << u"Untitled3"_s << u"Untitled3"_s << u"."_s;
+    // clang-format on
 }
 
-void TestImageCopy::documentFolder()
+void TstImageCopy::documentFolder()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
@@ -153,5 +157,5 @@ void TestImageCopy::documentFolder()
     QCOMPARE(DocumentFolder(path, title), folder == u"." ? QDir::currentPath() : folder);
 }
 
-QV_REGISTER_TEST(TestImageCopy)
+QV_REGISTER_TEST(TstImageCopy)
 #include "tst_imagecopy.moc"

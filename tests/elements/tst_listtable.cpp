@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestListTable : public WindowTest
+class TstListTable : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -41,7 +41,7 @@ private slots:
     void tableLimits();
 };
 
-void TestListTable::lists_data()
+void TstListTable::lists_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("kind");
@@ -65,7 +65,7 @@ void TestListTable::lists_data()
     // clang-format on
 }
 
-void TestListTable::lists()
+void TstListTable::lists()
 {
     QFETCH(QStringList, items);
     QFETCH(QString, kind);
@@ -79,7 +79,7 @@ void TestListTable::lists()
     QCOMPARE(BuildList(items, settings, values, QStringLiteral("\n")), expected);
 }
 
-void TestListTable::tables_data()
+void TstListTable::tables_data()
 {
     QTest::addColumn<FieldValues>("values");
     QTest::addColumn<bool>("noWrap");
@@ -103,7 +103,7 @@ void TestListTable::tables_data()
     // clang-format on
 }
 
-void TestListTable::tables()
+void TstListTable::tables()
 {
     QFETCH(FieldValues, values);
     QFETCH(bool, noWrap);
@@ -112,11 +112,12 @@ void TestListTable::tables()
     QCOMPARE(BuildTableTag(values, noWrap, noFlow, QStringLiteral("\n")), expected);
 }
 
-void TestListTable::leadingNumbers_data()
+void TstListTable::leadingNumbers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("given"); // as the rows field, with columns "1"
+    // clang-format off
     QTest::newRow("plain") << u"12"_s << 12 << true;
     QTest::newRow("trailing letters") << u"2x"_s << 2 << true;
     QTest::newRow("empty") << u""_s << 0 << false;
@@ -125,9 +126,10 @@ void TestListTable::leadingNumbers_data()
     QTest::newRow("letters") << u"x2"_s << 0 << true;
     QTest::newRow("leading zeros") << u"0007"_s << 7 << true;
     QTest::newRow("too large for an int: the largest") << u"99999999999"_s << std::numeric_limits<int>::max() << true;
+    // clang-format on
 }
 
-void TestListTable::leadingNumbers()
+void TstListTable::leadingNumbers()
 {
     QFETCH(QString, text);
     QFETCH(int, number);
@@ -137,14 +139,14 @@ void TestListTable::leadingNumbers()
     QCOMPARE(TableSizeGiven({{"Text1", "1"}, {"Text2", text}}), given);
 }
 
-void TestListTable::tablePreviewPage()
+void TstListTable::tablePreviewPage()
 {
     const QString filler = QStringLiteral("surrounding text surrounding text surrounding text surrounding text");
     QCOMPARE(BuildTablePreview({{"Text1", "1"}, {"Text2", "2"}}, false, false, QStringLiteral("\n")),
              filler + "<TABLE COLS=2>\n<TR>\n    <TD>cell</TD>\n    <TD>cell</TD>\n</TR>\n</TABLE>" + filler);
 }
 
-void TestListTable::listDialogAddsInsertsAndDeletes()
+void TstListTable::listDialogAddsInsertsAndDeletes()
 {
     f->SetDocument(QString());
     f->Show<list_tag>([](list_tag &w) {
@@ -181,7 +183,7 @@ void TestListTable::listDialogAddsInsertsAndDeletes()
     });
 }
 
-void TestListTable::listDialogNumberingAndBullets()
+void TstListTable::listDialogNumberingAndBullets()
 {
     f->Show<list_tag>([](list_tag &w) {
         // Ordered at first: numbering on, bullets off, numbering unset though "Large Letters" shows.
@@ -206,7 +208,7 @@ void TestListTable::listDialogNumberingAndBullets()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<UL COMPACT TYPE=square>\n<LI>x\n</UL>"));
 }
 
-void TestListTable::emptyListIsRefused()
+void TstListTable::emptyListIsRefused()
 {
     f->messages.Answer(MsgAnswer::Ok);
     f->Show<list_tag>([](list_tag &w) {
@@ -219,7 +221,7 @@ void TestListTable::emptyListIsRefused()
     QVERIFY(f->Editor().Text().isEmpty());
 }
 
-void TestListTable::tableDialogRefusesMissingSize()
+void TstListTable::tableDialogRefusesMissingSize()
 {
     f->messages.Answer(MsgAnswer::Ok);
     f->messages.Answer(MsgAnswer::Ok);
@@ -237,7 +239,7 @@ void TestListTable::tableDialogRefusesMissingSize()
     QVERIFY(f->Editor().Text().isEmpty());
 }
 
-void TestListTable::tablePreviewIsWrittenAndDeleted()
+void TstListTable::tablePreviewIsWrittenAndDeleted()
 {
     const QString page = QDir::current().absoluteFilePath(QStringLiteral("qv_media_temp.htm"));
     f->Show<table_tag>([&](table_tag &w) {
@@ -264,7 +266,7 @@ void TestListTable::tablePreviewIsWrittenAndDeleted()
     QVERIFY(!QFile::exists(page));
 }
 
-void TestListTable::tableActivationEmptiesFields()
+void TstListTable::tableActivationEmptiesFields()
 {
     f->Show<table_tag>([](table_tag &w) {
         w.Text3->setText(QStringLiteral("5"));
@@ -282,12 +284,13 @@ void TestListTable::tableActivationEmptiesFields()
     });
 }
 
-void TestListTable::tableLimits_data()
+void TstListTable::tableLimits_data()
 {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<bool>("built");
     QTest::addColumn<QString>("focus"); // the field that gets the focus after the refusal
+    // clang-format off
     QTest::newRow("rows at the limit") << u"1000"_s << u"1"_s << true << u""_s;
     QTest::newRow("rows over the limit") << u"1001"_s << u"1"_s << false << u"Text1"_s;
     QTest::newRow("columns at the limit") << u"1"_s << u"100"_s << true << u""_s;
@@ -295,9 +298,10 @@ void TestListTable::tableLimits_data()
     QTest::newRow("both over the limit") << u"3000"_s << u"3000"_s << false << u"Text1"_s;
     QTest::newRow("number too large for an int") << u"99999999999"_s << u"2"_s << false << u"Text1"_s;
     QTest::newRow("limit followed by letters") << u"1000 rows"_s << u"100x"_s << true << u""_s;
+    // clang-format on
 }
 
-void TestListTable::tableLimits()
+void TstListTable::tableLimits()
 {
     QFETCH(QString, rows);
     QFETCH(QString, columns);
@@ -329,5 +333,5 @@ void TestListTable::tableLimits()
     QCOMPARE(text.count(u"<TD></TD>"_s), built ? LeadingNumber(rows) * LeadingNumber(columns) : 0);
 }
 
-QV_REGISTER_TEST(TestListTable)
+QV_REGISTER_TEST(TstListTable)
 #include "tst_listtable.moc"

@@ -51,7 +51,7 @@ void ExpectFlagsClear(const PickerResult &result)
 }
 } // namespace
 
-class TestPicker : public WindowTest
+class TstPicker : public WindowTestBase
 {
     Q_OBJECT
 
@@ -69,17 +69,19 @@ private slots:
     void localFileFilter();
 };
 
-void TestPicker::pickUrl_data()
+void TstPicker::pickUrl_data()
 {
     QTest::addColumn<QString>("leave");
     QTest::addColumn<bool>("delivered");
+    // clang-format off
     QTest::newRow("OK") << u"OK"_s << true;
     QTest::newRow("Cancel") << u"Cancel"_s << false;
     QTest::newRow("Esc") << u"Esc"_s << false;
     QTest::newRow("close box") << u"close box"_s << false;
+    // clang-format on
 }
 
-void TestPicker::pickUrl()
+void TstPicker::pickUrl()
 {
     QFETCH(QString, leave);
     QFETCH(bool, delivered);
@@ -104,7 +106,7 @@ void TestPicker::pickUrl()
     QVERIFY(f->runner.AllRun());
 }
 
-void TestPicker::pickerButtonsFillTheirFields_data()
+void TstPicker::pickerButtonsFillTheirFields_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
@@ -122,7 +124,7 @@ void TestPicker::pickerButtonsFillTheirFields_data()
     // clang-format on
 }
 
-void TestPicker::pickerButtonsFillTheirFields()
+void TstPicker::pickerButtonsFillTheirFields()
 {
     QFETCH(QString, window);
     QFETCH(QString, button);
@@ -151,11 +153,12 @@ void TestPicker::pickerButtonsFillTheirFields()
     ExpectFlagsClear(f->window->State().picker_result);
 }
 
-void TestPicker::protocols_data()
+void TstPicker::protocols_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("url");
+    // clang-format off
     QTest::newRow("World Wide Web") << 1 << u"World Wide Web"_s << u"http://d"_s;
     QTest::newRow("FTP") << 2 << u"FTP Site"_s << u"ftp://d"_s;
     QTest::newRow("e-mail") << 3 << u"Send E-mail"_s << u"mailto:d"_s;
@@ -166,9 +169,10 @@ void TestPicker::protocols_data()
     QTest::newRow("local host") << 8 << u"Local Host"_s << u"file://localhost/d"_s;
     QTest::newRow("file, picker cancelled") << 9 << u"File"_s << u"file:///d"_s;
     QTest::newRow("none") << 10 << u"None"_s << u"d"_s;
+    // clang-format on
 }
 
-void TestPicker::protocols()
+void TstPicker::protocols()
 {
     QFETCH(int, option);
     QFETCH(QString, caption);
@@ -187,7 +191,7 @@ void TestPicker::protocols()
     QVERIFY(f->runner.AllRun());
 }
 
-void TestPicker::everyShowingStartsFresh()
+void TstPicker::everyShowingStartsFresh()
 {
     f->On<url_tag>([](url_tag &w) {
         w.OptionButton(2)->click();
@@ -207,7 +211,7 @@ void TestPicker::everyShowingStartsFresh()
     QCOMPARE(Shown(PickUrl(f->Ctx())), QStringLiteral("http://"));
 }
 
-void TestPicker::localFileGivesAFileUrl()
+void TstPicker::localFileGivesAFileUrl()
 {
     const QString picture = QDir::current().absoluteFilePath(QStringLiteral("my pics/a.gif"));
     WriteBytes(picture, "GIF89a");
@@ -229,7 +233,7 @@ void TestPicker::localFileGivesAFileUrl()
     QCOMPARE(QUrl(*url).toLocalFile(), picture);
 }
 
-void TestPicker::localFileCancelEmptiesTheFileName()
+void TstPicker::localFileCancelEmptiesTheFileName()
 {
     WriteBytes(QStringLiteral("a.gif"), "GIF89a");
     f->On<url_tag>([&](url_tag &w) {
@@ -249,7 +253,7 @@ void TestPicker::localFileCancelEmptiesTheFileName()
     QVERIFY(f->runner.AllRun());
 }
 
-void TestPicker::localFileKeepsItsPlaceUntilItsCloseBox()
+void TstPicker::localFileKeepsItsPlaceUntilItsCloseBox()
 {
     WriteBytes(QStringLiteral("sub/b.jpg"), "GIF89a");
     const QString start = QDir::currentPath();
@@ -283,7 +287,7 @@ void TestPicker::localFileKeepsItsPlaceUntilItsCloseBox()
     QVERIFY(f->runner.AllRun());
 }
 
-void TestPicker::localFileFilter()
+void TstPicker::localFileFilter()
 {
     for (const char *name : {"a.gif", "b.jpg", "c.jpeg", "d.txt"})
         WriteBytes(QStringLiteral("mixed/") + QString::fromLatin1(name), "GIF89a");
@@ -319,5 +323,5 @@ void TestPicker::localFileFilter()
     QVERIFY(f->runner.AllRun());
 }
 
-QV_REGISTER_TEST(TestPicker)
+QV_REGISTER_TEST(TstPicker)
 #include "tst_picker.moc"

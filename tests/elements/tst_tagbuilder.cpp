@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(FieldValues)
 Q_DECLARE_METATYPE(Insertion)
 
-class TestTagBuilder : public QObject
+class TstTagBuilder : public QObject
 {
     Q_OBJECT
 
@@ -44,11 +44,12 @@ private slots:
     void previewPages();
 };
 
-void TestTagBuilder::attributeTexts_data()
+void TstTagBuilder::attributeTexts_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("border size, no blank") << WindowName<bordersize_tag>() << u"3"_s << u"BORDER=3"_s;
     QTest::newRow("cell padding") << WindowName<cellpadding_tag>() << u"4"_s << u"CELLPADDING=4"_s;
     QTest::newRow("cell spacing") << WindowName<cellspacing_tag>() << u"2"_s << u"CELLSPACING=2"_s;
@@ -60,9 +61,10 @@ void TestTagBuilder::attributeTexts_data()
     QTest::newRow("table width as typed, no quotes") << WindowName<tablewidth_tag>() << u"50%"_s << u" WIDTH=50%"_s;
     QTest::newRow("empty field writes the name alone") << WindowName<cellpadding_tag>() << u""_s << u"CELLPADDING="_s;
     QTest::newRow("blanks are kept") << WindowName<bordersize_tag>() << u" 1 "_s << u"BORDER= 1 "_s;
+    // clang-format on
 }
 
-void TestTagBuilder::attributeTexts()
+void TstTagBuilder::attributeTexts()
 {
     QFETCH(QString, window);
     QFETCH(QString, value);
@@ -71,7 +73,7 @@ void TestTagBuilder::attributeTexts()
     QCOMPARE(BuildAttributes({&row.part, 1}, {{QStringLiteral("Text1"), value}}), text);
 }
 
-void TestTagBuilder::urls_data()
+void TstTagBuilder::urls_data()
 {
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<QString>("url");
@@ -92,14 +94,14 @@ void TestTagBuilder::urls_data()
     // clang-format on
 }
 
-void TestTagBuilder::urls()
+void TstTagBuilder::urls()
 {
     QFETCH(FieldValues, fields);
     QFETCH(QString, url);
     QCOMPARE(BuildUrl(fields), url);
 }
 
-void TestTagBuilder::anchors_data()
+void TstTagBuilder::anchors_data()
 {
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<QString>("edited");
@@ -120,7 +122,7 @@ void TestTagBuilder::anchors_data()
     // clang-format on
 }
 
-void TestTagBuilder::anchors()
+void TstTagBuilder::anchors()
 {
     QFETCH(FieldValues, fields);
     QFETCH(QString, edited);
@@ -133,7 +135,7 @@ void TestTagBuilder::anchors()
     QCOMPARE(request.insertion, insertion);
 }
 
-void TestTagBuilder::rewrites_data()
+void TstTagBuilder::rewrites_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<FieldValues>("fields");
@@ -161,7 +163,7 @@ void TestTagBuilder::rewrites_data()
     // clang-format on
 }
 
-void TestTagBuilder::rewrites()
+void TstTagBuilder::rewrites()
 {
     QFETCH(QString, tag);
     QFETCH(FieldValues, fields);
@@ -174,7 +176,7 @@ void TestTagBuilder::rewrites()
     QCOMPARE(RewriteOpeningTag(tag, kParts, fields), rewritten);
 }
 
-void TestTagBuilder::images_data()
+void TstTagBuilder::images_data()
 {
     QTest::addColumn<FieldValues>("fields");
     QTest::addColumn<bool>("linked");
@@ -198,7 +200,7 @@ void TestTagBuilder::images_data()
     // clang-format on
 }
 
-void TestTagBuilder::images()
+void TstTagBuilder::images()
 {
     QFETCH(FieldValues, fields);
     QFETCH(bool, linked);
@@ -208,28 +210,31 @@ void TestTagBuilder::images()
     QCOMPARE(BuildImageTag(fields, linked, withName, edited), tag);
 }
 
-void TestTagBuilder::urlStylePaths_data()
+void TstTagBuilder::urlStylePaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("urlPath");
+    // clang-format off
     QTest::newRow("file in a folder") << u"/home/ann/pics/a.gif"_s << u"home/ann/pics/a.gif"_s;
     QTest::newRow("file at the root") << u"/a.gif"_s << u"a.gif"_s;
     QTest::newRow("folder without a file keeps its slash") << u"/home/ann/"_s << u"home/ann/"_s;
     QTest::newRow("root without a file") << u"/"_s << u""_s;
     QTest::newRow("no character replaced") << u"/x/c:\\d|e #1%.gif"_s << u"x/c:\\d|e #1%.gif"_s;
+    // clang-format on
 }
 
-void TestTagBuilder::urlStylePaths()
+void TstTagBuilder::urlStylePaths()
 {
     QFETCH(QString, path);
     QFETCH(QString, urlPath);
     QCOMPARE(UrlStylePath(path), urlPath);
 }
 
-void TestTagBuilder::previewPages_data()
+void TstTagBuilder::previewPages_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("page");
+    // clang-format off
     QTest::newRow("plain name") << "logo.gif" << QByteArray("<IMG SRC=\"logo.gif\" WIDTH=200 HEIGHT=165>");
     QTest::newRow("quote and markup cannot break out")
         << "a\"><script>x</script>.gif"
@@ -237,14 +242,15 @@ void TestTagBuilder::previewPages_data()
     QTest::newRow("hash and percent stay in the name")
         << "50% #1.gif" << QByteArray("<IMG SRC=\"50%25%20%231.gif\" WIDTH=200 HEIGHT=165>");
     QTest::newRow("non-ASCII as UTF-8") << "é.gif" << QByteArray("<IMG SRC=\"%C3%A9.gif\" WIDTH=200 HEIGHT=165>");
+    // clang-format on
 }
 
-void TestTagBuilder::previewPages()
+void TstTagBuilder::previewPages()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, page);
     QCOMPARE(ImagePreviewPage(name), page);
 }
 
-QV_REGISTER_TEST(TestTagBuilder)
+QV_REGISTER_TEST(TstTagBuilder)
 #include "tst_tagbuilder.moc"

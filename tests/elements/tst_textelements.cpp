@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TstTextElements : public WindowTest
+class TstTextElements : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -133,9 +133,11 @@ private slots:
     void scrollingTextPreviewLivesUntilTheDialogGoes_data()
     {
         QTest::addColumn<int>("how"); // 0 OK, 1 Cancel, 2 close box
+        // clang-format off
         QTest::newRow("ok") << 0;
         QTest::newRow("cancel") << 1;
         QTest::newRow("close box") << 2;
+        // clang-format on
     }
     void scrollingTextPreviewLivesUntilTheDialogGoes()
     {

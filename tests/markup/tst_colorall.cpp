@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "markup/colorall.h"
 #include "markup/insertion.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 
 #include <QScrollBar>
@@ -39,7 +40,7 @@ VbColor ColourOf(QChar letter)
 }
 } // namespace
 
-class TestColorAll : public QObject
+class TstColorAll : public QObject
 {
     Q_OBJECT
 
@@ -59,12 +60,13 @@ private:
     std::unique_ptr<MarkupFixture> fx;
 };
 
-void TestColorAll::runColours_data()
+void TstColorAll::runColours_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("colours");
 
     // Letters: t text, g tag colour, a link, T table, F font style, S structure, L list, M media, C comment.
+    // clang-format off
     QTest::newRow("empty document") << ""
                                     << "";
     QTest::newRow("no less-than sign") << "plain > text"
@@ -111,9 +113,10 @@ void TestColorAll::runColours_data()
                                                    << "gggggt";
     QTest::newRow("tag across a line break") << "<TABLE\nBORDER=1>\nx"
                                              << "TTTTTTTTTTTTTTTTtt";
+    // clang-format on
 }
 
-void TestColorAll::runColours()
+void TstColorAll::runColours()
 {
     QFETCH(QString, text);
     QFETCH(QString, colours);
@@ -132,7 +135,7 @@ void TestColorAll::runColours()
     }
 }
 
-void TestColorAll::caretAndUndoKept()
+void TstColorAll::caretAndUndoKept()
 {
     fx->SetDocument(QStringLiteral("<B>bold</B> text\n<I>x</I>"), 3);
     fx->state.DocumentTable.current().doc_caret = 0;
@@ -145,11 +148,11 @@ void TestColorAll::caretAndUndoKept()
     QCOMPARE(fx->state.DocumentTable.current().doc_caret, 3);
     QCOMPARE(fx->UndoDepth(), depth);
     // Typing goes on in the user's text colour, not in black.
-    QCOMPARE(fx->editor.SelColor(), F::kText);
+    QCOMPARE_COLOR(fx->editor.SelColor(), F::kText);
     QCOMPARE(fx->editor.SelBold(), false);
 }
 
-void TestColorAll::viewStaysScrolled()
+void TstColorAll::viewStaysScrolled()
 {
     fx->editor.resize(300, 200);
     fx->SetDocument(QStringLiteral("<P>line</P>\n").repeated(300), 0);
@@ -166,14 +169,16 @@ const QString kEveryCategory = QStringLiteral(
     "<DL><DT>t</DT><DD>d</DD></DL>\n<IMG SRC=x><EMBED></EMBED>\n<FORM><INPUT X></FORM>\n<!-- note > rest -->\n"
     "<EM>e</EM> <TABLE\nBORDER=1>\r\n<X\r>\u2029</X>\n</BODY>\n</HTML>");
 
-void TestColorAll::recolouredPageIsThePageBuiltInItsColours_data()
+void TstColorAll::recolouredPageIsThePageBuiltInItsColours_data()
 {
     QTest::addColumn<bool>("colouredBefore");
+    // clang-format off
     QTest::newRow("page as opened, in one colour") << false;
     QTest::newRow("page coloured before in other colours") << true;
+    // clang-format on
 }
 
-void TestColorAll::recolouredPageIsThePageBuiltInItsColours()
+void TstColorAll::recolouredPageIsThePageBuiltInItsColours()
 {
     QFETCH(bool, colouredBefore);
     fx->SetDocument(kEveryCategory, 0);
@@ -214,7 +219,7 @@ void TestColorAll::recolouredPageIsThePageBuiltInItsColours()
     QVERIFY(fx->state.DocumentTable.current().undo.Top().text == top.text);
 }
 
-void TestColorAll::undoAndRedoAcrossARecolour()
+void TstColorAll::undoAndRedoAcrossARecolour()
 {
     fx->SetDocument(QStringLiteral("<B>x</B> y\n<P>z"), 9);
     const RichText before = fx->editor.TextRTF();
@@ -240,5 +245,5 @@ void TestColorAll::undoAndRedoAcrossARecolour()
     QCOMPARE(fx->editor.ReadTextRTF(), coloured);
 }
 
-QV_REGISTER_TEST(TestColorAll)
+QV_REGISTER_TEST(TstColorAll)
 #include "tst_colorall.moc"

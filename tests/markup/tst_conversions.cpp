@@ -25,7 +25,7 @@ Conversion ConversionNamed(const QString &name)
 }
 } // namespace
 
-class TestConversions : public QObject
+class TstConversions : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<MarkupFixture> fx;
 };
 
-void TestConversions::convert_data()
+void TstConversions::convert_data()
 {
     QTest::addColumn<QString>("conversion");
     QTest::addColumn<QString>("text");
@@ -59,6 +59,7 @@ void TestConversions::convert_data()
     QTest::addColumn<int>("selLength");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("decode rows") << "decode"
                                  << "&lt;&gt;&cent;&hibar;&Aelig;&aelig;&ETH;&pound;&amp;&yuml;&Yacute;&shy;" << 0 << 0
                                  << QString::fromUtf8("<>¢¯ÆæÐ£&ÿÝ\u00AD");
@@ -96,9 +97,10 @@ void TestConversions::convert_data()
     QTest::newRow("lower case of the selection") << "lower"
                                                  << "ABC <B>DEF</B>" << 4 << 10 << "ABC <b>def</b>";
     QTest::newRow("upper case that grows") << "upper" << QString::fromUtf8("straße") << 0 << 6 << "STRASSE";
+    // clang-format on
 }
 
-void TestConversions::convert()
+void TstConversions::convert()
 {
     QFETCH(QString, conversion);
     QFETCH(QString, text);
@@ -116,7 +118,7 @@ void TestConversions::convert()
     QCOMPARE(fx->editor.Text(), text);
 }
 
-void TestConversions::encodeThenDecodeRestores()
+void TstConversions::encodeThenDecodeRestores()
 {
     const QString text = QString::fromUtf8("Ærger <b>über</b> ± ¿ <a href=\"x\">ß</a>");
     fx->SetDocument(text, 0);
@@ -126,7 +128,7 @@ void TestConversions::encodeThenDecodeRestores()
     QCOMPARE(fx->editor.Text(), text);
 }
 
-void TestConversions::coloursKept()
+void TstConversions::coloursKept()
 {
     // Recoloured text: tags, text and an entity in its own run; converted text keeps each colour.
     fx->SetDocument(QStringLiteral("<B>x &lt; y</B>\nz"), 0);
@@ -147,7 +149,7 @@ void TestConversions::coloursKept()
     QCOMPARE(fx->editor.SelLength(), 0);
 }
 
-void TestConversions::selectionMovesWithText()
+void TstConversions::selectionMovesWithText()
 {
     // "&lt;" before the selection shrinks to one character; the selection keeps covering "sel".
     fx->SetDocument(QStringLiteral("&lt;a sel &gt;"), 6, 3);
@@ -159,7 +161,7 @@ void TestConversions::selectionMovesWithText()
     QCOMPARE(fx->editor.SelText(), QStringLiteral("sel"));
 }
 
-void TestConversions::caseWithoutSelection()
+void TstConversions::caseWithoutSelection()
 {
     fx->SetDocument(QStringLiteral("abc"), 1);
     const int depth = fx->UndoDepth();
@@ -168,10 +170,11 @@ void TestConversions::caseWithoutSelection()
     QCOMPARE(fx->UndoDepth(), depth);
 }
 
-void TestConversions::strip_data()
+void TstConversions::strip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("every tag") << "<P>Hello <B>world</B></P>\n<BR>"
                                << "Hello world\n";
     QTest::newRow("unclosed less-than sign and what follows stay") << "<B>x</B> y <I z"
@@ -180,9 +183,10 @@ void TestConversions::strip_data()
                                               << "a > b <c";
     QTest::newRow("run with a second less-than sign") << "x<<a>y"
                                                       << "xy";
+    // clang-format on
 }
 
-void TestConversions::strip()
+void TstConversions::strip()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
@@ -205,7 +209,7 @@ void TestConversions::strip()
     QCOMPARE(fx->editor.Text(), text);
 }
 
-void TestConversions::stripAnsweredNo()
+void TstConversions::stripAnsweredNo()
 {
     const QString text = QStringLiteral("<P>Hello</P>");
     fx->SetDocument(text, 2);
@@ -220,5 +224,5 @@ void TestConversions::stripAnsweredNo()
     QCOMPARE(fx->UndoDepth(), depth);
 }
 
-QV_REGISTER_TEST(TestConversions)
+QV_REGISTER_TEST(TstConversions)
 #include "tst_conversions.moc"

@@ -10,7 +10,7 @@ namespace
 using F = MarkupFixture;
 }
 
-class TestInsertion : public QObject
+class TstInsertion : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<MarkupFixture> fx;
 };
 
-void TestInsertion::categoryColours_data()
+void TstInsertion::categoryColours_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<VbColor>("colour");
@@ -127,7 +127,7 @@ void TestInsertion::categoryColours_data()
 
 // Both tag runs take the opening text's colour and the tag bold state; the wrapped word the text
 // colour and text bold state; the neighbours keep theirs.
-void TestInsertion::categoryColours()
+void TstInsertion::categoryColours()
 {
     QFETCH(QString, open);
     QFETCH(VbColor, colour);
@@ -147,7 +147,7 @@ void TestInsertion::categoryColours()
     QCOMPARE(fx->FirstMismatch(end, end + 1, F::kOld, true), -1);
 }
 
-void TestInsertion::pairOptions_data()
+void TstInsertion::pairOptions_data()
 {
     QTest::addColumn<int>("lowercase");
     QTest::addColumn<int>("lineBreaks");
@@ -159,6 +159,7 @@ void TestInsertion::pairOptions_data()
     QTest::addColumn<int>("caret");
 
     const QString b = QStringLiteral("<B>"), eb = QStringLiteral("</B>");
+    // clang-format off
     QTest::newRow("no options, no selection") << 0 << 0 << 0 << "" << b << eb << "x<B></B>y" << 8;
     QTest::newRow("centre caret, no selection") << 0 << 0 << 1 << "" << b << eb << "x<B></B>y" << 4;
     QTest::newRow("no options, selection") << 0 << 0 << 0 << "word" << b << eb << "x<B>word</B>y" << 12;
@@ -197,9 +198,10 @@ void TestInsertion::pairOptions_data()
                                                    << "&Agrave; Hello World"
                                                    << ""
                                                    << "x&Agrave; Hello Worldy" << 21;
+    // clang-format on
 }
 
-void TestInsertion::pairOptions()
+void TstInsertion::pairOptions()
 {
     QFETCH(int, lowercase);
     QFETCH(int, lineBreaks);
@@ -235,7 +237,7 @@ void TestInsertion::pairOptions()
     QCOMPARE(fx->editor.Text(), before);
 }
 
-void TestInsertion::tagText_data()
+void TstInsertion::tagText_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<int>("start");
@@ -246,6 +248,7 @@ void TestInsertion::tagText_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<VbColor>("colour");
 
+    // clang-format off
     QTest::newRow("replaces a selected tag") << "x<IMG SRC=old.gif>y" << 1 << 17 << "<IMG SRC=new.gif>"
                                              << ""
                                              << "x<IMG SRC=new.gif>y" << 18 << F::kMedia;
@@ -258,10 +261,11 @@ void TestInsertion::tagText_data()
     QTest::newRow("closing text with a line break") << "xy" << 1 << 0 << "<TABLE>\n"
                                                     << "\n</TABLE>\n"
                                                     << "x<TABLE>\n\n</TABLE>\ny" << 9 << F::kTable;
+    // clang-format on
 }
 
 // One run in the opening text's colour, the caret before the closing text, and no option applies.
-void TestInsertion::tagText()
+void TstInsertion::tagText()
 {
     QFETCH(QString, document);
     QFETCH(int, start);
@@ -294,7 +298,7 @@ void TestInsertion::tagText()
     QCOMPARE(fx->editor.Text(), document);
 }
 
-void TestInsertion::lowercaseNames_data()
+void TstInsertion::lowercaseNames_data()
 {
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("expected");
@@ -336,26 +340,28 @@ void TestInsertion::lowercaseNames_data()
         QTest::newRow(row.name) << QString::fromUtf8(row.request) << QString::fromUtf8(row.expected);
 }
 
-void TestInsertion::lowercaseNames()
+void TstInsertion::lowercaseNames()
 {
     QFETCH(QString, request);
     QFETCH(QString, expected);
     QCOMPARE(LowercaseTagNames(request), expected);
 }
 
-void TestInsertion::lowercasePastedText_data()
+void TstInsertion::lowercasePastedText_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO"
                                                                             << "HELLO";
     QTest::newRow("NAME=value text keeps its case") << "ALIGN=left"
                                                     << "ALIGN=left";
     QTest::newRow("names inside tags are lowered, the text around them is not") << "SAY <B CLASS=Big>HI</B>"
                                                                                 << "SAY <b class=Big>HI</b>";
+    // clang-format on
 }
 
-void TestInsertion::lowercasePastedText()
+void TstInsertion::lowercasePastedText()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
@@ -365,7 +371,7 @@ void TestInsertion::lowercasePastedText()
 // With the lower-case option, what goes into a script or style element of the page is code and
 // keeps its case up to the element's end tag; the closing text goes on where the opening text left
 // off. Markup elsewhere is lowered.
-void TestInsertion::lowercaseLeavesCodeInThePage_data()
+void TstInsertion::lowercaseLeavesCodeInThePage_data()
 {
     QTest::addColumn<QString>("page"); // "|" marks the caret
     QTest::addColumn<bool>("pasted");
@@ -401,7 +407,7 @@ void TestInsertion::lowercaseLeavesCodeInThePage_data()
                                 << QString::fromUtf8(row.close) << QString::fromUtf8(row.expected);
 }
 
-void TestInsertion::lowercaseLeavesCodeInThePage()
+void TstInsertion::lowercaseLeavesCodeInThePage()
 {
     QFETCH(QString, page);
     QFETCH(bool, pasted);
@@ -415,5 +421,5 @@ void TestInsertion::lowercaseLeavesCodeInThePage()
     QCOMPARE(fx->editor.Text(), expected);
 }
 
-QV_REGISTER_TEST(TestInsertion)
+QV_REGISTER_TEST(TstInsertion)
 #include "tst_insertion.moc"

@@ -37,7 +37,7 @@ int OrderedScan(QStringView text)
 
 } // namespace
 
-class TestPrefixTable : public QObject
+class TstPrefixTable : public QObject
 {
     Q_OBJECT
 private slots:
@@ -67,5 +67,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TestPrefixTable)
+QV_REGISTER_TEST(TstPrefixTable)
 #include "tst_prefixtable.moc"

@@ -41,7 +41,7 @@ QString Values(const EditTagRequest &request)
 
 } // namespace
 
-class TestTagAtCaret : public QObject
+class TstTagAtCaret : public QObject
 {
     Q_OBJECT
 
@@ -73,13 +73,14 @@ private:
     std::unique_ptr<MarkupFixture> fx;
 };
 
-void TestTagAtCaret::finder_data()
+void TstTagAtCaret::finder_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("start"); // -1: no tag
     QTest::addColumn<int>("length");
 
+    // clang-format off
     QTest::newRow("caret inside a tag") << "x <a href=\"u\">y" << 5 << 2 << 12;
     QTest::newRow("caret right after the greater-than") << "x<img src=a>y" << 12 << 1 << 11;
     QTest::newRow("caret in text after a tag") << "<b>xyz" << 5 << 0 << 3;
@@ -88,9 +89,10 @@ void TestTagAtCaret::finder_data()
     QTest::newRow("no less-than left of the caret") << "abc <b>" << 3 << -1 << 0;
     QTest::newRow("no greater-than after it") << "<b>x <a href" << 10 << -1 << 0;
     QTest::newRow("tag ends at its first greater-than") << "<a title=\"a>b\">" << 3 << 0 << 12;
+    // clang-format on
 }
 
-void TestTagAtCaret::finder()
+void TstTagAtCaret::finder()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -104,7 +106,7 @@ void TestTagAtCaret::finder()
     }
 }
 
-void TestTagAtCaret::parse_data()
+void TstTagAtCaret::parse_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("kind");
@@ -128,7 +130,7 @@ void TestTagAtCaret::parse_data()
     // clang-format on
 }
 
-void TestTagAtCaret::parse()
+void TstTagAtCaret::parse()
 {
     QFETCH(QString, tag);
     QFETCH(QString, kind);
@@ -140,18 +142,20 @@ void TestTagAtCaret::parse()
     QCOMPARE(request.edit_tag_text, kind.isEmpty() ? QString() : tag);
 }
 
-void TestTagAtCaret::editOpensTheElementDialog_data()
+void TstTagAtCaret::editOpensTheElementDialog_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("values");
+    // clang-format off
     QTest::newRow("anchor") << "x <A HREF=\"Http://X.org\">link</A>" << 5 << window_name::hyperlink_tag
                             << "href=Http://X.org";
     QTest::newRow("image") << "<P><img src=\"a.gif\" width=3>" << 29 << window_name::image_tag << "src=a.gif\nwidth=3";
+    // clang-format on
 }
 
-void TestTagAtCaret::editOpensTheElementDialog()
+void TstTagAtCaret::editOpensTheElementDialog()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -176,16 +180,18 @@ void TestTagAtCaret::editOpensTheElementDialog()
     QCOMPARE(Values(fx->state.edit_tag_request), values);
 }
 
-void TestTagAtCaret::editRefusesOtherTags_data()
+void TstTagAtCaret::editRefusesOtherTags_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
+    // clang-format off
     QTest::newRow("other tag") << "<B>bold</B>" << 2;
     QTest::newRow("anchor without the blank") << "<A>x</A>" << 1;
     QTest::newRow("no tag left of the caret") << "text <a href=x>" << 2;
+    // clang-format on
 }
 
-void TestTagAtCaret::editRefusesOtherTags()
+void TstTagAtCaret::editRefusesOtherTags()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -206,7 +212,7 @@ void TestTagAtCaret::editRefusesOtherTags()
     QVERIFY(fx->runner.shown.isEmpty());
 }
 
-void TestTagAtCaret::selectThisTag()
+void TstTagAtCaret::selectThisTag()
 {
     fx->SetDocument(QStringLiteral("a <TD ALIGN=left> b"), 8);
     SelectTagAtCaret(fx->ctx);
@@ -219,7 +225,7 @@ void TestTagAtCaret::selectThisTag()
     QCOMPARE(fx->editor.SelLength(), 0);
 }
 
-void TestTagAtCaret::editFillsTheElementDialogs()
+void TstTagAtCaret::editFillsTheElementDialogs()
 {
     MainFixture f;
     f.Start();
@@ -248,7 +254,7 @@ void TestTagAtCaret::editFillsTheElementDialogs()
     QVERIFY(f.runner.AllRun());
 }
 
-void TestTagAtCaret::menuItems()
+void TstTagAtCaret::menuItems()
 {
     MainFixture f;
     f.Start();
@@ -266,7 +272,7 @@ void TestTagAtCaret::menuItems()
                                  "floatdash4=-", "floatnewpage=Start New Page", "floatclosepage=Close This Page"}));
 }
 
-void TestTagAtCaret::rightClickPopsUp()
+void TstTagAtCaret::rightClickPopsUp()
 {
     MainFixture f;
     f.Start();
@@ -298,7 +304,7 @@ void TestTagAtCaret::rightClickPopsUp()
     QVERIFY(!menu->isVisible());
 }
 
-void TestTagAtCaret::itemsRunTheirCommands()
+void TstTagAtCaret::itemsRunTheirCommands()
 {
     MainFixture f;
     f.Start();
@@ -327,5 +333,5 @@ void TestTagAtCaret::itemsRunTheirCommands()
     QCOMPARE(f.window->State().DocumentTable.current().doc_title, QStringLiteral("Untitled2"));
 }
 
-QV_REGISTER_TEST(TestTagAtCaret)
+QV_REGISTER_TEST(TstTagAtCaret)
 #include "tst_tagatcaret.moc"

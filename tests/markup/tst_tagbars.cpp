@@ -7,6 +7,7 @@
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -36,7 +37,7 @@ QString Inserted(MainFixture &f, QAction *action)
 
 } // namespace
 
-class TestTagBars : public QObject
+class TstTagBars : public QObject
 {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ private slots:
         QTest::addColumn<int>("centerElement");
         QTest::addColumn<int>("lineBreaks");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("New Paragraph with the paragraph end") << "Toolbar3_1"
                                                               << "</P>"
                                                               << "" << 0 << 0 << "<P></P>";
@@ -74,6 +76,7 @@ private slots:
             << "Toolbar8_3"
             << ""
             << "" << 0 << 1 << "<OL>\n\n\n\n</OL>\n\n";
+        // clang-format on
     }
     void optionButtons()
     {
@@ -112,6 +115,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("barInserts"); // or the window it opens, in brackets
         QTest::addColumn<QString>("menuInserts");
+        // clang-format off
         QTest::newRow("new paragraph") << "Toolbar3_1"
                                        << "insert_newpara"
                                        << "<P></P>"
@@ -160,6 +164,7 @@ private slots:
                                                                          << "insert_h6"
                                                                          << "<H6 ALIGN=right></H6>"
                                                                          << "<H6></H6>";
+        // clang-format on
     }
     void barsDifferFromMenu()
     {
@@ -253,8 +258,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("editorFocused");
+        // clang-format off
         QTest::newRow("Font Styles: the editor takes the focus") << "Toolbar5_1" << true;
         QTest::newRow("Miscellaneous: the focus stays") << "Toolbar10_15" << false;
+        // clang-format on
     }
     void focusAfterClick()
     {
@@ -280,9 +287,11 @@ private slots:
         QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("copied");
+        // clang-format off
         QTest::newRow("Yes with a saved document copies the logo beside it") << MsgAnswer::Yes << true << true;
         QTest::newRow("Yes with an untitled document copies nothing") << MsgAnswer::Yes << false << false;
         QTest::newRow("No copies nothing") << MsgAnswer::No << true << false;
+        // clang-format on
     }
     void creditButton()
     {
@@ -318,7 +327,7 @@ private slots:
         QVERIFY(credit.startsWith(QStringLiteral("<CENTER><FONT COLOR=\"#008000\"><B>This page was created using")));
         QVERIFY(credit.endsWith(QStringLiteral("\"><IMG SRC=\"anivex.gif\"></A></CENTER>")));
         QCOMPARE(credit.count(u'\n'), 2);
-        QCOMPARE(f.Editor().ColorAt(0), f.window->State().options_record.structure_color);
+        QCOMPARE_COLOR(f.Editor().ColorAt(0), f.window->State().options_record.structure_color);
     }
 
     void creditGoesInWithoutTheLogo()
@@ -342,5 +351,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TestTagBars)
+QV_REGISTER_TEST(TstTagBars)
 #include "tst_tagbars.moc"

@@ -35,7 +35,7 @@ QHash<QString, bool> EnabledStates(Main_Window &window)
 
 } // namespace
 
-class TestTagHiding : public QObject
+class TstTagHiding : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<MainFixture> f;
 };
 
-void TestTagHiding::hideThenShowRestoresEverything()
+void TstTagHiding::hideThenShowRestoresEverything()
 {
     RichTextBox &editor = f->Editor();
     const RichText before = editor.TextRTF();
@@ -94,7 +94,7 @@ void TestTagHiding::hideThenShowRestoresEverything()
     QVERIFY(!f->window->findChild<QAction *>(QStringLiteral("Toolbar1_19"))->isChecked());
 }
 
-void TestTagHiding::hiddenViewShowsBlanks()
+void TstTagHiding::hiddenViewShowsBlanks()
 {
     const RichText real = f->Editor().TextRTF();
     Toggle();
@@ -115,7 +115,7 @@ void TestTagHiding::hiddenViewShowsBlanks()
     QCOMPARE(f->window->State().DocumentTable.current().doc_caret, 20);
 }
 
-void TestTagHiding::commandsDisabledWhileHidden()
+void TstTagHiding::commandsDisabledWhileHidden()
 {
     Toggle();
     QAction *hide = f->window->findChild<QAction *>(QStringLiteral("Toolbar1_19"));
@@ -135,7 +135,7 @@ void TestTagHiding::commandsDisabledWhileHidden()
     QVERIFY(!f->window->findChild<QMenu *>(QStringLiteral("floatingmenu"))->isVisible());
 }
 
-void TestTagHiding::documentKeepsTheRealText()
+void TstTagHiding::documentKeepsTheRealText()
 {
     Documents &docs = f->window->Docs();
     Document &doc = f->window->State().DocumentTable.current();
@@ -155,7 +155,7 @@ void TestTagHiding::documentKeepsTheRealText()
     QCOMPARE(f->Editor().Text(), kPage);
 }
 
-void TestTagHiding::autosaveWritesTheRealText()
+void TstTagHiding::autosaveWritesTheRealText()
 {
     const QString path = QStringLiteral("page.htm");
     f->window->State().DocumentTable.current().doc_save_path = path;
@@ -168,21 +168,23 @@ void TestTagHiding::autosaveWritesTheRealText()
     QCOMPARE(QString::fromUtf8(file.readAll()), kPage);
 }
 
-void TestTagHiding::insertionGoesWhereTheViewCaretIs_data()
+void TstTagHiding::insertionGoesWhereTheViewCaretIs_data()
 {
     QTest::addColumn<bool>("click");
     QTest::addColumn<int>("centerCaret");
     QTest::addColumn<int>("at");
     QTest::addColumn<int>("caretAfter");
     // kPage: "<HTML>\n<B>bold</B> and <A ..."; position 19 is just before "and".
+    // clang-format off
     QTest::newRow("clicked, caret after the insertion") << true << 0 << 19 << 26;
     QTest::newRow("clicked, caret between the tags") << true << 1 << 19 << 22;
     QTest::newRow("moved with the arrow keys") << false << 0 << 12 << 19;
+    // clang-format on
 }
 
 // A tool window inserts while tags are hidden: the text goes where the user put the view's caret,
 // the view shows it blanked, and showing the tags keeps the caret where the insertion left it.
-void TestTagHiding::insertionGoesWhereTheViewCaretIs()
+void TstTagHiding::insertionGoesWhereTheViewCaretIs()
 {
     QFETCH(bool, click);
     QFETCH(int, centerCaret);
@@ -211,7 +213,7 @@ void TestTagHiding::insertionGoesWhereTheViewCaretIs()
     QCOMPARE(f->window->State().DocumentTable.current().doc_caret, caretAfter);
 }
 
-void TestTagHiding::insertionNeverSplitsAHiddenTag_data()
+void TstTagHiding::insertionNeverSplitsAHiddenTag_data()
 {
     QTest::addColumn<int>("anchor"); // the view's selection, from anchor to caret
     QTest::addColumn<int>("caret");
@@ -240,7 +242,7 @@ void TestTagHiding::insertionNeverSplitsAHiddenTag_data()
 
 // "<BR>" put in the second blank of a hidden "<b>" gave "<<BR>b>": every insertion while tags are
 // hidden moves a selection end that is inside a tag to the tag's edge first.
-void TestTagHiding::insertionNeverSplitsAHiddenTag()
+void TstTagHiding::insertionNeverSplitsAHiddenTag()
 {
     QFETCH(int, anchor);
     QFETCH(int, caret);
@@ -259,7 +261,7 @@ void TestTagHiding::insertionNeverSplitsAHiddenTag()
     QCOMPARE(f->Editor().Text(), text);
 }
 
-void TestTagHiding::manyTags()
+void TstTagHiding::manyTags()
 {
     QString page;
     for (int i = 0; i < 6000; ++i)
@@ -273,5 +275,5 @@ void TestTagHiding::manyTags()
     QCOMPARE(f->Editor().TextRTF(), before);
 }
 
-QV_REGISTER_TEST(TestTagHiding)
+QV_REGISTER_TEST(TstTagHiding)
 #include "tst_taghiding.moc"

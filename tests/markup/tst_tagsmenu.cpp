@@ -65,7 +65,7 @@ void Walk(QMenu *menu, MenuCounts &counts)
 }
 } // namespace
 
-class TestTagsMenu : public QObject
+class TstTagsMenu : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<QMenu> tags;
 };
 
-void TestTagsMenu::structure()
+void TstTagsMenu::structure()
 {
     MenuCounts counts;
     Walk(tags.get(), counts);
@@ -141,7 +141,7 @@ void TestTagsMenu::structure()
 }
 
 // Window items are disabled until their window is registered and then open it by name.
-void TestTagsMenu::windowItems()
+void TstTagsMenu::windowItems()
 {
     QSet<QString> windowItems;
     for (const auto &[item, window] : kWindowItems)
@@ -164,7 +164,7 @@ void TestTagsMenu::windowItems()
     QCOMPARE(fx->editor.Text(), QString());
 }
 
-void TestTagsMenu::modelessWindowOpensOnce()
+void TstTagsMenu::modelessWindowOpensOnce()
 {
     int created = 0;
     fx->windows.Register(kModelessWindow, [&created] {
@@ -178,12 +178,13 @@ void TestTagsMenu::modelessWindowOpensOnce()
     QVERIFY(fx->runner.shown.isEmpty());
 }
 
-void TestTagsMenu::insertions_data()
+void TstTagsMenu::insertions_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<VbColor>("colour");
 
+    // clang-format off
     QTest::newRow("paragraph has no closing tag") << "insert_newpara"
                                                   << "<P>" << F::kStructure;
     QTest::newRow("attribute alone") << "insert_alignright"
@@ -214,10 +215,11 @@ void TestTagsMenu::insertions_data()
                                                    "Editor.</A>")
                                         .arg(QLatin1String(kCreditDownloadUrl))
                                  << F::kTag;
+    // clang-format on
 }
 
 // Menu insertions go through the insertion service: one run, one undo level, caret at the end.
-void TestTagsMenu::insertions()
+void TstTagsMenu::insertions()
 {
     QFETCH(QString, item);
     QFETCH(QString, expected);
@@ -232,21 +234,23 @@ void TestTagsMenu::insertions()
     QCOMPARE(fx->UndoDepth(), depth + 1);
 }
 
-void TestTagsMenu::dateAndTime_data()
+void TstTagsMenu::dateAndTime_data()
 {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
 
+    // clang-format off
     QTest::newRow("morning, one-digit fields") << QDateTime(QDate(1998, 3, 1), QTime(7, 5, 9)) << "03-01-1998"
                                                << "07:05:09";
     QTest::newRow("afternoon in 24 hours") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)) << "12-31-2024"
                                            << "23:59:58";
     QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 10), QTime(0, 0, 0)) << "01-10-2000"
                               << "00:00:00";
+    // clang-format on
 }
 
-void TestTagsMenu::dateAndTime()
+void TstTagsMenu::dateAndTime()
 {
     QFETCH(QDateTime, now);
     QFETCH(QString, date);
@@ -260,5 +264,5 @@ void TestTagsMenu::dateAndTime()
     QCOMPARE(fx->FirstMismatch(0, int(date.size() + time.size()), F::kTag, true), -1);
 }
 
-QV_REGISTER_TEST(TestTagsMenu)
+QV_REGISTER_TEST(TstTagsMenu)
 #include "tst_tagsmenu.moc"

@@ -68,7 +68,7 @@ void Touch(const QString &path)
 
 } // namespace
 
-class FileChooserTest : public QObject
+class TstFileChooser : public QObject
 {
     Q_OBJECT
 
@@ -100,6 +100,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("patterns");
         QTest::addColumn<bool>("matches");
+        // clang-format off
         QTest::newRow("upper-case pattern matches lower-case name") << "a.htm"
                                                                     << "*.HTM" << true;
         QTest::newRow("htm pattern lists html") << "B.HTML"
@@ -128,6 +129,7 @@ private slots:
                                                << "*.htm" << false;
         QTest::newRow("empty list matches nothing") << "a.htm"
                                                     << "" << false;
+        // clang-format on
     }
     void patternMatching()
     {
@@ -141,10 +143,12 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("path");
+        // clang-format off
         QTest::newRow("folder") << "/home/web"
                                 << "/home/web/x.htm";
         QTest::newRow("root has no doubled slash") << "/"
                                                    << "/x.htm";
+        // clang-format on
     }
     void joinPath()
     {
@@ -157,12 +161,14 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("files");
+        // clang-format off
         QTest::newRow("html patterns") << "*.htm;*.html;*.htm3" << QStringList{"a.htm", "B.HTML", "c.htm3"};
         QTest::newRow("upper-case pattern") << "*.HTM" << QStringList{"a.htm", "B.HTML", "c.htm3"};
         QTest::newRow("star dot star lists all but dot files, sorted without case")
             << "*.*" << QStringList{"a.htm", "B.HTML", "c.htm3", "notes.txt", "README", "setup.ini"};
         QTest::newRow("two patterns") << "*.txt;*.ini" << QStringList{"notes.txt", "setup.ini"};
         QTest::newRow("no match") << "*.gif" << QStringList{};
+        // clang-format on
     }
     void fileListFollowsPattern()
     {
@@ -210,12 +216,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
+        // clang-format off
         QTest::newRow("trailing slash dropped") << "ROOT/sub1/"
                                                 << "ROOT/sub1";
         QTest::newRow("dot segments resolved") << "ROOT/sub1/../Sub2"
                                                << "ROOT/Sub2";
         QTest::newRow("root keeps its slash") << "//"
                                               << "/";
+        // clang-format on
     }
     void setFolderNormalisesPath()
     {
@@ -248,9 +256,11 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("openedInList");
+        // clang-format off
         QTest::newRow("folder removed after it was listed") << "/Sub2" << true;
         QTest::newRow("missing folder") << "/nothere" << false;
         QTest::newRow("a file, not a folder") << "/a.htm" << false;
+        // clang-format on
     }
     void unreachableFolderKeepsPrevious()
     {
@@ -276,6 +286,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("table"); // "source type mount-point" per entry
         QTest::addColumn<QStringList>("drives");
+        // clang-format off
         QTest::newRow("disk is a drive") << QStringList{"/dev/sdb1 ext4 ROOT/usb"} << QStringList{"/", "ROOT/usb"};
         QTest::newRow("network share is a drive")
             << QStringList{"host:/export nfs4 ROOT/nas"} << QStringList{"/", "ROOT/nas"};
@@ -295,6 +306,7 @@ private slots:
                            "/dev/sdc1 ext4 ROOT/b"}
             << QStringList{"/", "ROOT/a", "ROOT/b"};
         QTest::newRow("empty table still lists the root") << QStringList{} << QStringList{"/"};
+        // clang-format on
     }
     void driveListFromMountTable()
     {
@@ -323,8 +335,10 @@ private slots:
     {
         QTest::addColumn<QString>("drive");
         QTest::addColumn<bool>("readable");
+        // clang-format off
         QTest::newRow("readable drive opens its root") << "/sub1" << true;
         QTest::newRow("drive that cannot be read is ignored") << "/no-medium" << false;
+        // clang-format on
     }
     void choosingDrive()
     {
@@ -410,6 +424,7 @@ private slots:
         QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("files");
+        // clang-format off
         QTest::newRow("entry sets its pattern") << "*.*"
                                                 << "Text Files (*.txt)" << false << "*.txt" << QStringList{"notes.txt"};
         QTest::newRow("entry without a pattern changes nothing")
@@ -421,6 +436,7 @@ private slots:
         QTest::newRow("typed text without an other pattern changes nothing")
             << ""
             << "Some text" << true << "*.ini" << QStringList{"setup.ini"};
+        // clang-format on
     }
     void typeListSetsPattern()
     {
@@ -475,9 +491,11 @@ private slots:
     void rereadingClearsSelection_data()
     {
         QTest::addColumn<int>("step");
+        // clang-format off
         QTest::newRow("refresh") << 0;
         QTest::newRow("new pattern") << 1;
         QTest::newRow("new folder") << 2;
+        // clang-format on
     }
     void rereadingClearsSelection()
     {
@@ -537,5 +555,5 @@ private:
     std::unique_ptr<ScriptedMessageService> messages_;
 };
 
-QV_REGISTER_TEST(FileChooserTest)
+QV_REGISTER_TEST(TstFileChooser)
 #include "tst_filechooser.moc"

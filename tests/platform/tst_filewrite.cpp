@@ -128,11 +128,13 @@ private slots:
         QTest::addColumn<QByteArray>("old"); // "(missing)": no file
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("after");
+        // clang-format off
         QTest::newRow("shorter content keeps the old tail")
             << QByteArray("0123456789") << QByteArray("ab") << QByteArray("ab23456789");
         QTest::newRow("longer content grows the file")
             << QByteArray("0123") << QByteArray("abcdefgh") << QByteArray("abcdefgh");
         QTest::newRow("a missing file is created") << QByteArray("(missing)") << QByteArray("abc") << QByteArray("abc");
+        // clang-format on
     }
     void rewritesFromTheFirstByte()
     {
@@ -154,10 +156,12 @@ private slots:
         QTest::addColumn<qint64>("newSize");
         QTest::addColumn<QString>("reason");
         const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        // clang-format off
         QTest::newRow("full device: no room to grow") << "full:0" << 2 * kPage << full;
         QTest::newRow("full device: room for part of the growth") << "full:1" << 3 * kPage << full;
         QTest::newRow("file size limit while growing")
             << "limit" << 3 * kPage << QString::fromLocal8Bit(std::strerror(EFBIG));
+        // clang-format on
     }
     void failedRewriteKeepsTheOldBytes()
     {
@@ -193,8 +197,10 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("full device") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
         QTest::newRow("file size limit") << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+        // clang-format on
     }
     void failedReplacementKeepsTheOldFile()
     {
@@ -256,8 +262,10 @@ private slots:
     void onlyRegularFilesAreRewritten_data()
     {
         QTest::addColumn<QString>("kind");
+        // clang-format off
         QTest::newRow("a named pipe") << "pipe";
         QTest::newRow("a folder") << "folder";
+        // clang-format on
     }
     void onlyRegularFilesAreRewritten()
     {
@@ -287,10 +295,12 @@ private slots:
         for (const char *writer : {"preview page", "data file"}) {
             const bool rewrite = QByteArray(writer) == "data file";
             // A rewrite keeps what the file the link named held past the new bytes.
+            // clang-format off
             QTest::addRow("%s: a link to a file", writer)
                 << writer << "file" << QByteArray(rewrite ? "ab23456789" : "ab");
             QTest::addRow("%s: a link to nothing", writer) << writer << "dangling" << QByteArray("ab");
             QTest::addRow("%s: a link to a device", writer) << writer << "device" << QByteArray("ab");
+            // clang-format on
         }
     }
     void aLinkIsReplacedNeverWrittenThrough()
@@ -319,11 +329,13 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("a loop") << "data.htm" << QString::fromLocal8Bit(std::strerror(ELOOP));
         QTest::newRow("a folder") << "elsewhere"
                                   << "It is not a regular file.";
         QTest::newRow("a device") << "/dev/full"
                                   << "It is not a regular file.";
+        // clang-format on
     }
     void aUserFilesLinksMustLeadToAFile()
     {
@@ -345,9 +357,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("limited"); // a file size limit below the content
+        // clang-format off
         QTest::newRow("shorter content") << QByteArray("new") << false;
         QTest::newRow("longer content") << QByteArray(3 * kPage, 'n') << false;
         QTest::newRow("a failed write puts the old bytes back") << QByteArray(3 * kPage, 'n') << true;
+        // clang-format on
     }
     void aFileWithOtherNamesIsRewrittenInPlace()
     {
@@ -428,10 +442,12 @@ private slots:
     {
         QTest::addColumn<bool>("dangling");
         QTest::addColumn<bool>("overwrite");
+        // clang-format off
         QTest::newRow("a link to nothing: No keeps the link") << true << false;
         QTest::newRow("a link to nothing: Yes puts the copy in its place") << true << true;
         QTest::newRow("a link to another file: No keeps the link") << false << false;
         QTest::newRow("a link to another file: Yes puts the copy in its place") << false << true;
+        // clang-format on
     }
     void copyOverALinkAsksFirst()
     {

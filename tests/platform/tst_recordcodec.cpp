@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TestRecordCodec : public QObject
+class TstRecordCodec : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,18 +22,20 @@ private slots:
     void readingPastTheEnd();
 };
 
-void TestRecordCodec::int16_data()
+void TstRecordCodec::int16_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("zero") << 0 << QByteArray("\x00\x00", 2);
     QTest::newRow("low byte first") << 0x1234 << QByteArray("\x34\x12");
     QTest::newRow("minus one") << -1 << QByteArray("\xFF\xFF");
     QTest::newRow("most negative") << -32768 << QByteArray("\x00\x80", 2);
     QTest::newRow("most positive") << 32767 << QByteArray("\xFF\x7F");
+    // clang-format on
 }
 
-void TestRecordCodec::int16()
+void TstRecordCodec::int16()
 {
     QFETCH(int, value);
     QFETCH(QByteArray, bytes);
@@ -45,16 +47,18 @@ void TestRecordCodec::int16()
     QVERIFY(!r.Truncated());
 }
 
-void TestRecordCodec::colour_data()
+void TstRecordCodec::colour_data()
 {
     QTest::addColumn<uint>("value");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("black") << 0u << QByteArray(4, '\0');
     QTest::newRow("red in the low byte") << 0x00C08040u << QByteArray("\x40\x80\xC0\x00", 4);
     QTest::newRow("all bits") << 0xFFFFFFFFu << QByteArray("\xFF\xFF\xFF\xFF");
+    // clang-format on
 }
 
-void TestRecordCodec::colour()
+void TstRecordCodec::colour()
 {
     QFETCH(uint, value);
     QFETCH(QByteArray, bytes);
@@ -64,17 +68,19 @@ void TestRecordCodec::colour()
     QCOMPARE(RecordReader(bytes).UInt32(), value);
 }
 
-void TestRecordCodec::lengthString_data()
+void TstRecordCodec::lengthString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("empty is two zero bytes") << QString() << QByteArray(2, '\0');
     QTest::newRow("ascii") << QStringLiteral("</P>") << QByteArray("\x04\x00</P>", 6);
     QTest::newRow("length counts bytes") << QStringLiteral("é€") << QByteArray("\x05\x00\xC3\xA9\xE2\x82\xAC", 7);
     QTest::newRow("line break as CR LF") << QStringLiteral("a\nb") << QByteArray("\x04\x00", 2) + "a\r\nb";
+    // clang-format on
 }
 
-void TestRecordCodec::lengthString()
+void TstRecordCodec::lengthString()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -86,11 +92,12 @@ void TestRecordCodec::lengthString()
     QCOMPARE(r.Remaining(), 0);
 }
 
-void TestRecordCodec::fixedField_data()
+void TstRecordCodec::fixedField_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("padded with blanks") << QStringLiteral("ab") << 5 << QByteArray("ab   ");
     QTest::newRow("exact fit") << QStringLiteral("abcde") << 5 << QByteArray("abcde");
     QTest::newRow("cut to width") << QStringLiteral("abcdefg") << 4 << QByteArray("abcd");
@@ -102,9 +109,10 @@ void TestRecordCodec::fixedField_data()
     QTest::newRow("line break not split") << QStringLiteral("ab\ncd") << 3 << QByteArray("ab ");
     QTest::newRow("line break stored as CR LF") << QStringLiteral("a\nb") << 6 << QByteArray("a\r\nb  ");
     QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
+    // clang-format on
 }
 
-void TestRecordCodec::fixedField()
+void TstRecordCodec::fixedField()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -115,10 +123,11 @@ void TestRecordCodec::fixedField()
     QVERIFY(!r.Truncated());
 }
 
-void TestRecordCodec::decodeText_data()
+void TstRecordCodec::decodeText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("café €");
     QTest::newRow("not utf-8 reads as 1252") << QByteArray("caf\xE9") << QStringLiteral("café");
     QTest::newRow("1252 high controls") << QByteArray("\x80\x85\x8C\x99\x9F") << QStringLiteral("€…Œ™Ÿ");
@@ -129,16 +138,17 @@ void TestRecordCodec::decodeText_data()
     QTest::newRow("cut character is not utf-8") << QByteArray("a\xE2\x82") << QStringLiteral("aâ‚");
     QTest::newRow("above U+10FFFF is not utf-8") << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
     QTest::newRow("CR LF reads as one line break") << QByteArray("a\r\nb\nc") << QStringLiteral("a\nb\nc");
+    // clang-format on
 }
 
-void TestRecordCodec::decodeText()
+void TstRecordCodec::decodeText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(DecodeRecordText(bytes), text);
 }
 
-void TestRecordCodec::windows1252KeepsEveryByte()
+void TstRecordCodec::windows1252KeepsEveryByte()
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -150,7 +160,7 @@ void TestRecordCodec::windows1252KeepsEveryByte()
     QVERIFY(lossless);
 }
 
-void TestRecordCodec::windows1252MarksWhatItCannotHold()
+void TstRecordCodec::windows1252MarksWhatItCannotHold()
 {
     bool lossless = true;
     QCOMPARE(EncodeWindows1252(QString::fromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80") + QLatin1Char('b'), &lossless),
@@ -158,7 +168,7 @@ void TestRecordCodec::windows1252MarksWhatItCannotHold()
     QVERIFY(!lossless);
 }
 
-void TestRecordCodec::readingPastTheEnd()
+void TstRecordCodec::readingPastTheEnd()
 {
     RecordReader numbers(QByteArray("\x01\x00\x02", 3));
     QCOMPARE(numbers.Int16(), std::int16_t(1));
@@ -183,5 +193,5 @@ void TestRecordCodec::readingPastTheEnd()
     QCOMPARE(empty.Fixed(0), QString());
 }
 
-QV_REGISTER_TEST(TestRecordCodec)
+QV_REGISTER_TEST(TstRecordCodec)
 #include "tst_recordcodec.moc"

@@ -1,4 +1,5 @@
 #include "platform/richtextbox.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -134,6 +135,7 @@ private slots:
 void TstRichTextBox::formattedValueRoundTripsExactly_data()
 {
     QTest::addColumn<RichText>("value");
+    // clang-format off
     QTest::newRow("empty") << Formatted({});
     QTest::newRow("line breaks in and between runs")
         << Formatted({{"<p>\n", kGrey, true}, {"one\ntwo\n", kRed, false}, {"\n", kBlue, false}, {"end", kRed, false}});
@@ -149,6 +151,7 @@ void TstRichTextBox::formattedValueRoundTripsExactly_data()
         << Formatted({{"a\r\n\r", kRed, false}, {"\u2028\u2029", kBlue, true}, {"\uFDD0x\uFDD1\r", kGrey, false}});
     QTest::newRow("font not installed") << Formatted({{"t", kRed, false}}, QStringLiteral("No Such Font 12"));
     QTest::newRow("empty font name") << Formatted({{"t", kRed, false}}, QString());
+    // clang-format on
 }
 
 void TstRichTextBox::formattedValueRoundTripsExactly()
@@ -305,7 +308,7 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
         editor.SetSelStart(15); // after the t of "two"
         QTest::keyClick(&editor, Qt::Key_X);
         QCOMPARE(editor.Text(), QString(text).insert(15, u'x'));
-        QCOMPARE(editor.ColorAt(15), kRed);
+        QCOMPARE_COLOR(editor.ColorAt(15), kRed);
         QCOMPARE(editor.BoldAt(15), false);
         // The second line joined to the first, and a selection over the third coloured.
         editor.SetSelStart(11);
@@ -314,13 +317,13 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
         editor.SetSelStart(22);
         editor.SetSelLength(6);
         editor.SetSelColor(kGreen);
-        QCOMPARE(editor.ColorAt(22), kGreen);
+        QCOMPARE_COLOR(editor.ColorAt(22), kGreen);
         QCOMPARE(editor.BoldAt(22), true); // the merge keeps each character's bold
-        QCOMPARE(editor.ColorAt(25), kGreen);
+        QCOMPARE_COLOR(editor.ColorAt(25), kGreen);
         QCOMPARE(editor.BoldAt(25), false);
-        QCOMPARE(editor.ColorAt(28), kRed);
-        QCOMPARE(editor.ColorAt(30), kGrey);
-        QCOMPARE(editor.ColorAt(10), kGrey);
+        QCOMPARE_COLOR(editor.ColorAt(28), kRed);
+        QCOMPARE_COLOR(editor.ColorAt(30), kGrey);
+        QCOMPARE_COLOR(editor.ColorAt(10), kGrey);
         QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
     }
 }
@@ -354,6 +357,7 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
 {
     QTest::addColumn<QString>("put");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>"
                                        << "<b>{\\rtf1 x}</b>";
     QTest::newRow("CR before a line break stays a character") << "a\r\nb\r\n"
@@ -366,6 +370,7 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
     QTest::newRow("line separator stays a character") << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator))
                                                       << QStringLiteral("a%1b").arg(QChar(QChar::LineSeparator));
     QTest::newRow("non-breaking space kept") << QStringLiteral("a%1b").arg(kNbsp) << QStringLiteral("a%1b").arg(kNbsp);
+    // clang-format on
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
@@ -396,10 +401,12 @@ void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow_data()
 {
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QChar>("shown");
+    // clang-format off
     QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x21A4);
     QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x21B2);
     QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator) << QChar(0x00B6);
     QTest::newRow("frame mark") << QChar(0xFDD0) << QChar(0xFFFD);
+    // clang-format on
 }
 
 void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
@@ -437,11 +444,13 @@ void TstRichTextBox::fontResolvesAsTheDesktopDoes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("monospaced");
+    // clang-format off
     QTest::newRow("generic name of the shipped settings") << "Monospace" << true;
     QTest::newRow("a Windows name with a substitute") << "Courier New" << true;
     QTest::newRow("design default") << "MS Sans Serif" << false;
     QTest::newRow("missing name") << "No Such Font" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TstRichTextBox::fontResolvesAsTheDesktopDoes()
@@ -471,7 +480,7 @@ void TstRichTextBox::selTextInsertsInTypingFormatAndTypingGoesOn()
     editor.SetSelStart(1);
     editor.SetSelColor(kRed);
     editor.SetSelBold(true);
-    QCOMPARE(editor.SelColor(), kRed);
+    QCOMPARE_COLOR(editor.SelColor(), kRed);
     QVERIFY(editor.SelBold());
 
     editor.SetSelText(QStringLiteral("<p>\n"));
@@ -506,9 +515,9 @@ void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
     editor.SetSelColor(kBlue);
     QTest::keyClick(&editor, Qt::Key_Q);
     QCOMPARE(editor.Text(), QStringLiteral("aqef"));
-    QCOMPARE(editor.ColorAt(1), kBlue);
+    QCOMPARE_COLOR(editor.ColorAt(1), kBlue);
     QVERIFY(editor.BoldAt(1));
-    QCOMPARE(editor.ColorAt(2), kGreen);
+    QCOMPARE_COLOR(editor.ColorAt(2), kGreen);
 
     // So does SelText.
     editor.SetSelStart(2);
@@ -516,7 +525,7 @@ void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
     editor.SetSelColor(kGrey);
     editor.SetSelText(QStringLiteral("Z"));
     QCOMPARE(editor.Text(), QStringLiteral("aqZ"));
-    QCOMPARE(editor.ColorAt(2), kGrey);
+    QCOMPARE_COLOR(editor.ColorAt(2), kGrey);
     QVERIFY(!editor.BoldAt(2));
 }
 
@@ -527,7 +536,7 @@ void TstRichTextBox::replacingSelectionKeepsItsFirstCharacterFormat()
     editor.SetSelStart(1);
     editor.SetSelLength(2);
     QCOMPARE(editor.SelText(), QStringLiteral("bc"));
-    QCOMPARE(editor.SelColor(), kRed);
+    QCOMPARE_COLOR(editor.SelColor(), kRed);
     editor.SetSelText(QStringLiteral("XY"));
     QCOMPARE(editor.TextRTF().runs, (QVector<TextRun>{{0, 3, kRed, false}, {3, 1, kBlue, true}}));
 }
@@ -537,14 +546,14 @@ void TstRichTextBox::typingAfterCaretMoveTakesFormatOfCharacterBefore()
     RichTextBox editor;
     editor.SetTextRTF(Formatted({{"<b>", kGrey, true}, {"text", kRed, false}}));
     editor.SetSelStart(3);
-    QCOMPARE(editor.SelColor(), kGrey);
+    QCOMPARE_COLOR(editor.SelColor(), kGrey);
     QTest::keyClick(&editor, Qt::Key_Y);
-    QCOMPARE(editor.ColorAt(3), kGrey);
+    QCOMPARE_COLOR(editor.ColorAt(3), kGrey);
     QVERIFY(editor.BoldAt(3));
     QTest::keyClick(&editor, Qt::Key_Right);
     QTest::keyClick(&editor, Qt::Key_Z);
     QCOMPARE(editor.Text(), QStringLiteral("<b>ytzext"));
-    QCOMPARE(editor.ColorAt(5), kRed);
+    QCOMPARE_COLOR(editor.ColorAt(5), kRed);
     QVERIFY(!editor.BoldAt(5));
 }
 
@@ -579,11 +588,13 @@ void TstRichTextBox::selectionSettersClamp_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
+    // clang-format off
     QTest::newRow("inside") << 2 << 3 << 2 << 3;
     QTest::newRow("length past the end") << 4 << 100 << 4 << 2;
     QTest::newRow("start past the end") << 100 << 1 << 6 << 0;
     QTest::newRow("negative start") << -5 << 2 << 0 << 2;
     QTest::newRow("negative length") << 3 << -2 << 3 << 0;
+    // clang-format on
 }
 
 void TstRichTextBox::selectionSettersClamp()
@@ -607,6 +618,7 @@ void TstRichTextBox::find_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("found");
+    // clang-format off
     QTest::newRow("at start") << "abab"
                               << "ab" << 0 << 0;
     QTest::newRow("after start") << "abab"
@@ -629,6 +641,7 @@ void TstRichTextBox::find_data()
                                     << "a" << -3 << 0;
     QTest::newRow("empty text is found at start") << "abc"
                                                   << "" << 1 << 1;
+    // clang-format on
 }
 
 void TstRichTextBox::find()
@@ -651,11 +664,13 @@ void TstRichTextBox::span_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("spanLength");
+    // clang-format off
     QTest::newRow("up to a blank") << "<a href=x>" << 0 << 0 << 2;
     QTest::newRow("up to a greater-than sign") << "<hr>x" << 0 << 0 << 3;
     QTest::newRow("caret on a stop character") << "<a href>" << 2 << 0 << 0;
     QTest::newRow("no stop character: to the end") << "<a\nb" << 0 << 0 << 4;
     QTest::newRow("selection is extended from its end") << "<td width=1>" << 0 << 4 << 11;
+    // clang-format on
 }
 
 void TstRichTextBox::span()
@@ -684,6 +699,7 @@ void TstRichTextBox::keyEventsReportCodesInOrder_data()
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    // clang-format off
     QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << 65 << 0 << 97 << "a";
     QTest::newRow("shifted letter") << int(Qt::Key_A) << shift << "A" << 65 << 1 << 65 << "A";
     QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << 55 << 0 << 55 << "7";
@@ -712,6 +728,7 @@ void TstRichTextBox::keyEventsReportCodesInOrder_data()
     QTest::newRow("f1") << int(Qt::Key_F1) << none << "" << 112 << 0 << 0 << "sel";
     QTest::newRow("f12") << int(Qt::Key_F12) << none << "" << 123 << 0 << 0 << "sel";
     QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << 45 << 0 << 0 << "sel";
+    // clang-format on
 }
 
 void TstRichTextBox::keyEventsReportCodesInOrder()
@@ -927,10 +944,12 @@ void TstRichTextBox::mouseDownReportsButtonShiftAndPosition_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("shift");
+    // clang-format off
     QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << 0;
     QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << 2 << 0;
     QTest::newRow("right with ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2 << 2;
     QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << 4 << 0;
+    // clang-format on
 }
 
 void TstRichTextBox::mouseDownReportsButtonShiftAndPosition()

@@ -1,6 +1,7 @@
 // The test programs' own main, run as a user runs it: result files land where the command was
 // started (each class runs in a temporary folder of its own), and the function list covers every
 // class.
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace
 {
@@ -34,12 +36,14 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("written"); // under the folder the command started in
+        // clang-format off
         QTest::newRow("relative name: the class goes before the extension") << "results.txt,txt"
                                                                             << "results-TstTwips.txt";
         QTest::newRow("relative name in a subfolder, the class in place of %c") << "out/%c.xml,xml"
                                                                                 << "out/TstTwips.xml";
         QTest::newRow("absolute name") << "{start}/abs.txt,txt"
                                        << "abs-TstTwips.txt";
+        // clang-format on
     }
     void resultFileLandsWhereTheCommandStarted()
     {
@@ -55,6 +59,22 @@ private slots:
         QVERIFY(result.readAll().contains("TstTwips"));
     }
 
+    void colourFailuresShowTheColourCode_data()
+    {
+        QTest::addColumn<VbColor>("color");
+        QTest::addColumn<QByteArray>("shown");
+        // clang-format off
+        QTest::newRow("red first, as HTML writes it") << RGB(0x12, 0x34, 0x56) << QByteArray("#123456");
+        QTest::newRow("bits beyond the colour shown too") << (RGB(0x12, 0x34, 0x56) | 0x80000000u) << QByteArray("#123456 (0x80563412)");
+        // clang-format on
+    }
+    void colourFailuresShowTheColourCode()
+    {
+        QFETCH(VbColor, color);
+        QFETCH(QByteArray, shown);
+        const std::unique_ptr<char[]> text(toString(ShownColor{color}));
+        QCOMPARE(QByteArray(text.get()), shown);
+    }
     void functionsListEveryClass()
     {
         QTemporaryDir start;

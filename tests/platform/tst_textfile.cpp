@@ -21,7 +21,7 @@ constexpr auto k1252 = TextFileFormat::Encoding::Windows1252;
 
 } // namespace
 
-class TestTextFile : public QObject
+class TstTextFile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -33,11 +33,12 @@ private slots:
     void textWindows1252CannotHoldIsSavedAsUtf8();
 };
 
-void TestTextFile::openAndSaveUnchanged_data()
+void TstTextFile::openAndSaveUnchanged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<TextFileFormat>("format");
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << QString() << Format(kUtf8, false, false);
     QTest::newRow("utf-8 LF") << QByteArray("<p>\xC3\xA9</p>\n<br>\n") << QStringLiteral("<p>é</p>\n<br>\n")
                               << Format(kUtf8, false, false);
@@ -78,9 +79,10 @@ void TestTextFile::openAndSaveUnchanged_data()
         << QStringLiteral("a\u2028b\u2029c\n") << Format(kUtf8, false, false);
     QTest::newRow("NUL bytes") << QByteArray("a\0b\n", 4) << QString::fromLatin1("a\0b\n", 4)
                                << Format(kUtf8, false, false);
+    // clang-format on
 }
 
-void TestTextFile::openAndSaveUnchanged()
+void TstTextFile::openAndSaveUnchanged()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -93,7 +95,7 @@ void TestTextFile::openAndSaveUnchanged()
     QVERIFY(written == format);
 }
 
-void TestTextFile::everyByteOfWindows1252Survives()
+void TstTextFile::everyByteOfWindows1252Survives()
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -104,11 +106,12 @@ void TestTextFile::everyByteOfWindows1252Survives()
     QCOMPARE(EncodeTextFile(text, found), all);
 }
 
-void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
+void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("saved");
+    // clang-format off
     QTest::newRow("mostly CR LF") << QByteArray("a\r\nb\r\nc\nd") << QStringLiteral("a\nb\nc\nd")
                                   << QByteArray("a\r\nb\r\nc\r\nd");
     QTest::newRow("CR lines with one LF are CR lines")
@@ -123,9 +126,10 @@ void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle_data()
         << QByteArray("a\rb\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\nc");
     QTest::newRow("a tie of CR and CR LF goes to CR LF")
         << QByteArray("a\rb\r\nc") << QStringLiteral("a\rb\nc") << QByteArray("a\rb\r\nc");
+    // clang-format on
 }
 
-void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle()
+void TstTextFile::mixedLineBreaksSaveInTheMajorityStyle()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -135,7 +139,7 @@ void TestTextFile::mixedLineBreaksSaveInTheMajorityStyle()
     QCOMPARE(EncodeTextFile(text, found), saved);
 }
 
-void TestTextFile::textWindows1252CannotHoldIsSavedAsUtf8()
+void TstTextFile::textWindows1252CannotHoldIsSavedAsUtf8()
 {
     TextFileFormat found;
     QString text = DecodeTextFile(QByteArray("caf\xE9\r\n"), &found);
@@ -145,5 +149,5 @@ void TestTextFile::textWindows1252CannotHoldIsSavedAsUtf8()
     QVERIFY(written == Format(kUtf8, false, true));
 }
 
-QV_REGISTER_TEST(TestTextFile)
+QV_REGISTER_TEST(TstTextFile)
 #include "tst_textfile.moc"

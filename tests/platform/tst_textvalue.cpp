@@ -59,9 +59,11 @@ private slots:
     {
         QTest::addColumn<bool>("plain");
         QTest::addColumn<int>("maxPiece");
+        // clang-format off
         QTest::newRow("formatted, short edits") << false << 6;
         QTest::newRow("formatted, edits across pieces") << false << 3000;
         QTest::newRow("plain text") << true << 40;
+        // clang-format on
     }
     void editsMatchAFlatModel()
     {

@@ -13,6 +13,7 @@ private slots:
         QTest::addColumn<int>("screenPixels");
         QTest::addColumn<int>("windowTwips");
         QTest::addColumn<int>("left");
+        // clang-format off
         QTest::newRow("640 wide, a small dialog") << 640 << 4815 << 2392; // (9600 - 4815) / 2 = 2392.5
         QTest::newRow("640 wide, window wider than the screen") << 640 << 10000 << 0;
         QTest::newRow("1024 wide") << 1024 << 7800 << 3780;
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("5120 wide, past 16 bits") << 5120 << 7800 << 34500;
         QTest::newRow("7680 wide, past 16 bits") << 7680 << 4815 << 55192; // 55192.5
         QTest::newRow("window as wide as the screen") << 7680 << 115200 << 0;
+        // clang-format on
     }
     void centringKeepsTheWindowOnTheScreen()
     {

@@ -79,8 +79,10 @@ struct DeadVolume::Gate {
 void DeadVolume::AddRows()
 {
     QTest::addColumn<bool>("fuse");
+    // clang-format off
     QTest::newRow("stand-in") << false;
     QTest::newRow("stopped FUSE mount") << true;
+    // clang-format on
 }
 
 DeadVolume::DeadVolume(Kind kind)

@@ -1,6 +1,6 @@
 #include "support/windowtest.h"
 
-void WindowTest::cleanup()
+void WindowTestBase::cleanup()
 {
     const bool answered = f->messages.AllAnswered();
     const bool run = f->runner.AllRun();

@@ -50,7 +50,7 @@ struct WindowFixture : TempCwd, MainFixture {
     int UndoDepth() { return window->State().DocumentTable.current().undo.Depth(); }
 };
 
-class WindowTest : public QObject
+class WindowTestBase : public QObject
 {
     Q_OBJECT
 protected:

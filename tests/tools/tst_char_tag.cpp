@@ -1,5 +1,6 @@
 #include "app/mainviews.h"
 #include "markup/entities.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/char_tag.h"
@@ -17,11 +18,13 @@ namespace
 {
 void ButtonRow(const char *name, int command, const char *caption, const char *entity)
 {
+    // clang-format off
     QTest::newRow(name) << command << QString::fromUtf8(caption) << QString::fromUtf8(entity);
+    // clang-format on
 }
 } // namespace
 
-class TestCharTag : public WindowTest
+class TstCharTag : public WindowTestBase
 {
     Q_OBJECT
 
@@ -49,7 +52,7 @@ private:
     }
 };
 
-void TestCharTag::everyEntityHasOneButton()
+void TstCharTag::everyEntityHasOneButton()
 {
     QSet<const EntityRow *> used;
     QSet<int> commands;
@@ -68,7 +71,7 @@ void TestCharTag::everyEntityHasOneButton()
     QCOMPARE(CharButtonRows(5).size(), 0u);
 }
 
-void TestCharTag::buttons_data()
+void TstCharTag::buttons_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("caption");
@@ -88,7 +91,7 @@ void TestCharTag::buttons_data()
     ButtonRow("last of Lowercase", 87, "ÿ", "&yuml;");
 }
 
-void TestCharTag::buttons()
+void TstCharTag::buttons()
 {
     QFETCH(int, command);
     QFETCH(QString, caption);
@@ -109,7 +112,7 @@ void TestCharTag::buttons()
     QCOMPARE(f->Ctx().state.tag_close_text, QString());
 }
 
-void TestCharTag::selectionStaysAfterTheEntity()
+void TstCharTag::selectionStaysAfterTheEntity()
 {
     char_tag &w = Open();
     RichTextBox &editor = f->Editor();
@@ -119,25 +122,27 @@ void TestCharTag::selectionStaysAfterTheEntity()
     w.Command(28)->click(); // Á
     QCOMPARE(editor.Text(), QStringLiteral("say &Aacute;Hello"));
     const OptionsRecord &o = f->Ctx().state.options_record;
-    QCOMPARE(editor.ColorAt(4), o.tag_color);
-    QCOMPARE(editor.ColorAt(12), o.text_color);
+    QCOMPARE_COLOR(editor.ColorAt(4), o.tag_color);
+    QCOMPARE_COLOR(editor.ColorAt(12), o.text_color);
     // Undo takes the click back in one step.
     f->window->Docs().UndoFromMenu();
     QCOMPARE(editor.Text(), QStringLiteral("say Hello"));
 }
 
-void TestCharTag::insertionOptions_data()
+void TstCharTag::insertionOptions_data()
 {
     QTest::addColumn<int>("lowercase");
     QTest::addColumn<int>("lineBreaks");
     QTest::addColumn<QString>("expected");
 
     // An entity names its character: lowering it would turn the capital into a small letter.
+    // clang-format off
     QTest::newRow("lower-case option keeps the entity") << 1 << 0 << "&Agrave;Hi";
     QTest::newRow("line breaks after entity and selection") << 0 << 1 << "&Agrave;\n\nHi\n";
+    // clang-format on
 }
 
-void TestCharTag::insertionOptions()
+void TstCharTag::insertionOptions()
 {
     QFETCH(int, lowercase);
     QFETCH(int, lineBreaks);
@@ -152,19 +157,21 @@ void TestCharTag::insertionOptions()
     QCOMPARE(f->Editor().Text(), expected);
 }
 
-void TestCharTag::focusAfterClick_data()
+void TstCharTag::focusAfterClick_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("editorFocused");
 
+    // clang-format off
     QTest::newRow("a grave keeps it") << 58 << false;
     QTest::newRow("a acute keeps it") << 59 << false;
     QTest::newRow("a circumflex keeps it") << 60 << false;
     QTest::newRow("a tilde gives it back") << 61 << true;
     QTest::newRow("special character gives it back") << 1 << true;
+    // clang-format on
 }
 
-void TestCharTag::focusAfterClick()
+void TstCharTag::focusAfterClick()
 {
     QFETCH(int, command);
     QFETCH(bool, editorFocused);
@@ -187,18 +194,20 @@ void TestCharTag::focusAfterClick()
     }
 }
 
-void TestCharTag::tabsBringTheirPanel_data()
+void TstCharTag::tabsBringTheirPanel_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("panel");
 
+    // clang-format off
     QTest::newRow("Special 1") << 1 << "Picture1";
     QTest::newRow("Special 2") << 2 << "Picture4";
     QTest::newRow("Uppercase") << 3 << "Picture2";
     QTest::newRow("Lowercase") << 4 << "Picture3";
+    // clang-format on
 }
 
-void TestCharTag::tabsBringTheirPanel()
+void TstCharTag::tabsBringTheirPanel()
 {
     QFETCH(int, tab);
     QFETCH(QString, panel);
@@ -210,7 +219,7 @@ void TestCharTag::tabsBringTheirPanel()
         QCOMPARE(p->isVisible(), p == w.PanelInFront());
 }
 
-void TestCharTag::reopenedWindowStartsOnFirstTab()
+void TstCharTag::reopenedWindowStartsOnFirstTab()
 {
     char_tag &w = Open();
     QCOMPARE(w.PanelInFront(), w.Picture1);
@@ -224,7 +233,7 @@ void TestCharTag::reopenedWindowStartsOnFirstTab()
     QVERIFY(again.isVisible());
 }
 
-void TestCharTag::menuAndToolbarShowOneModelessWindow()
+void TstCharTag::menuAndToolbarShowOneModelessWindow()
 {
     QAction *item = f->window->MenuItem(QStringLiteral("insert_char"));
     QVERIFY(item->isEnabled());
@@ -248,5 +257,5 @@ void TestCharTag::menuAndToolbarShowOneModelessWindow()
     QTRY_VERIFY(!f->Loaded<char_tag>());
 }
 
-QV_REGISTER_TEST(TestCharTag)
+QV_REGISTER_TEST(TstCharTag)
 #include "tst_char_tag.moc"

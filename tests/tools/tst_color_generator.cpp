@@ -1,3 +1,4 @@
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/color_tag.h"
@@ -31,7 +32,7 @@ VbColor SampleText(const color_tag &w)
 }
 } // namespace
 
-class TestColorGenerator : public WindowTest
+class TstColorGenerator : public WindowTestBase
 {
     Q_OBJECT
 
@@ -47,7 +48,7 @@ private slots:
     void cancelAndCloseBoxInsertNothing();
 };
 
-void TestColorGenerator::ok_data()
+void TstColorGenerator::ok_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<int>("start");
@@ -67,7 +68,7 @@ void TestColorGenerator::ok_data()
     // clang-format on
 }
 
-void TestColorGenerator::ok()
+void TstColorGenerator::ok()
 {
     QFETCH(QString, document);
     QFETCH(int, start);
@@ -84,13 +85,13 @@ void TestColorGenerator::ok()
         if (mode == "None") {
             QVERIFY(w.Text4->isHidden());
             QCOMPARE(HexColorCode(w.SliderColor()), selected.toUpper());
-            QCOMPARE(w.FontColor(), RGB(0, 0, 0));
+            QCOMPARE_COLOR(w.FontColor(), RGB(0, 0, 0));
         } else if (mode == "Font") {
             QCOMPARE(w.Text4->text(), selected);
         }
         if (swatchRow) {
             w.Swatches->Swatch(swatchRow, swatchColumn)->click();
-            QCOMPARE(w.SliderColor(), SwatchPalette::ColorAt(swatchRow, swatchColumn));
+            QCOMPARE_COLOR(w.SliderColor(), SwatchPalette::ColorAt(swatchRow, swatchColumn));
             // The preview shows both colours whatever the mode.
             QCOMPARE(SampleText(w), w.FontColor());
             QCOMPARE(PreviewBackground(w), w.BackgroundColor());
@@ -103,24 +104,24 @@ void TestColorGenerator::ok()
         QCOMPARE(f->Editor().SelStart(), caret);
 }
 
-void TestColorGenerator::modesKeepTwoColours()
+void TstColorGenerator::modesKeepTwoColours()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Option2->click();
         QCOMPARE(Boxes(w), (QStringList{"0", "0", "0"}));
         w.HScroll1->setValue(200);
-        QCOMPARE(w.FontColor(), RGB(200, 0, 0));
-        QCOMPARE(w.BackgroundColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(w.FontColor(), RGB(200, 0, 0));
+        QCOMPARE_COLOR(w.BackgroundColor(), RGB(255, 255, 255));
         w.Option1->click();
-        QCOMPARE(w.SliderColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(w.SliderColor(), RGB(255, 255, 255));
         w.Swatches->Swatch(6, 7)->click();
-        QCOMPARE(w.BackgroundColor(), RGB(0, 0, 0x40));
-        QCOMPARE(w.FontColor(), RGB(200, 0, 0));
+        QCOMPARE_COLOR(w.BackgroundColor(), RGB(0, 0, 0x40));
+        QCOMPARE_COLOR(w.FontColor(), RGB(200, 0, 0));
         QCOMPARE(FromQColor(w.Text4->palette().color(QPalette::Base)), RGB(0, 0, 0x40));
         QCOMPARE(SampleText(w), RGB(200, 0, 0));
         w.Option3->click();
         QVERIFY(w.Text4->isHidden());
-        QCOMPARE(w.SliderColor(), RGB(0, 0, 0x40));
+        QCOMPARE_COLOR(w.SliderColor(), RGB(0, 0, 0x40));
         w.Option2->click();
         QVERIFY(!w.Text4->isHidden());
         QCOMPARE(Boxes(w), (QStringList{"200", "0", "0"}));
@@ -130,7 +131,7 @@ void TestColorGenerator::modesKeepTwoColours()
 }
 
 // The keys move a slider, and with it the colour of the mode, as dragging does.
-void TestColorGenerator::slidersMoveTheColourOfTheMode()
+void TstColorGenerator::slidersMoveTheColourOfTheMode()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Option2->click();
@@ -139,7 +140,7 @@ void TestColorGenerator::slidersMoveTheColourOfTheMode()
         w.HScroll1->setFocus();
         QTest::keyClick(w.HScroll1, Qt::Key_End);
         QTest::keyClick(w.HScroll1, Qt::Key_Left);
-        QCOMPARE(w.FontColor(), RGB(254, 0, 0));
+        QCOMPARE_COLOR(w.FontColor(), RGB(254, 0, 0));
         QCOMPARE(SampleText(w), RGB(254, 0, 0));
         QCOMPARE(w.Text1->text(), QStringLiteral("254"));
         QCOMPARE(QApplication::focusWidget(), w.HScroll1);
@@ -147,39 +148,39 @@ void TestColorGenerator::slidersMoveTheColourOfTheMode()
         w.Option1->click();
         w.HScroll3->setFocus();
         QTest::keyClick(w.HScroll3, Qt::Key_PageUp);
-        QCOMPARE(w.BackgroundColor(), RGB(255, 255, 239));
-        QCOMPARE(PreviewBackground(w), RGB(255, 255, 239));
-        QCOMPARE(w.FontColor(), RGB(254, 0, 0));
+        QCOMPARE_COLOR(w.BackgroundColor(), RGB(255, 255, 239));
+        QCOMPARE_COLOR(PreviewBackground(w), RGB(255, 255, 239));
+        QCOMPARE_COLOR(w.FontColor(), RGB(254, 0, 0));
         w.Command2->click();
     });
 }
 
-void TestColorGenerator::sampleTextAndPreviewChooseTheMode()
+void TstColorGenerator::sampleTextAndPreviewChooseTheMode()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Text4->setFocus();
         QTest::keyClick(w.Text4, Qt::Key_X);
         QCOMPARE(Mode(w), QStringLiteral("Font"));
-        QCOMPARE(w.SliderColor(), RGB(0, 0, 0));
+        QCOMPARE_COLOR(w.SliderColor(), RGB(0, 0, 0));
         QCOMPARE(w.focusWidget(), w.HScroll3);
         QVERIFY(w.Text4->text().endsWith(u'x'));
 
         // Beside the sample text the preview box selects "Background".
         QTest::mouseClick(w.Picture1, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(Mode(w), QStringLiteral("Background"));
-        QCOMPARE(w.SliderColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(w.SliderColor(), RGB(255, 255, 255));
         w.Command2->click();
     });
 }
 
-void TestColorGenerator::valueBoxesOnlyMoveTheFocus()
+void TstColorGenerator::valueBoxesOnlyMoveTheFocus()
 {
     f->Show<color_tag>([](color_tag &w) {
         w.Text2->setFocus();
         QTest::keyClick(w.Text2, Qt::Key_7);
         QCOMPARE(w.focusWidget(), w.HScroll2);
-        QCOMPARE(w.SliderColor(), RGB(255, 255, 255));
-        QCOMPARE(w.BackgroundColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(w.SliderColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(w.BackgroundColor(), RGB(255, 255, 255));
 
         // Red stays at 255: green and blue change, blue last.
         w.Swatches->Swatch(3, 2)->click();
@@ -189,7 +190,7 @@ void TestColorGenerator::valueBoxesOnlyMoveTheFocus()
     });
 }
 
-void TestColorGenerator::nextShowingKeepsTheState()
+void TstColorGenerator::nextShowingKeepsTheState()
 {
     f->SetDocument(QStringLiteral("00ff80"), 0, 6);
     f->Show<color_tag>([](color_tag &w) { w.Command1->click(); });
@@ -198,13 +199,13 @@ void TestColorGenerator::nextShowingKeepsTheState()
     f->SetDocument(QStringLiteral("<P>"), 3);
     f->Show<color_tag>([](color_tag &w) {
         QCOMPARE(Mode(w), QStringLiteral("None"));
-        QCOMPARE(w.BackgroundColor(), RGB(0, 255, 0x80));
+        QCOMPARE_COLOR(w.BackgroundColor(), RGB(0, 255, 0x80));
         w.Command1->click();
     });
     QCOMPARE(f->Editor().Text(), QStringLiteral("<P>00FF80"));
 }
 
-void TestColorGenerator::lowerCaseOption()
+void TstColorGenerator::lowerCaseOption()
 {
     f->Ctx().state.options_record.lowercase_tags = 1;
     f->SetDocument(QStringLiteral("Hi"), 0, 2);
@@ -220,7 +221,7 @@ void TestColorGenerator::lowerCaseOption()
     QCOMPARE(f->Editor().Text(), QStringLiteral("ABCDEF"));
 }
 
-void TestColorGenerator::cancelAndCloseBoxInsertNothing()
+void TstColorGenerator::cancelAndCloseBoxInsertNothing()
 {
     f->SetDocument(QStringLiteral("Hello"), 0, 5);
     f->Show<color_tag>([](color_tag &w) {
@@ -228,7 +229,7 @@ void TestColorGenerator::cancelAndCloseBoxInsertNothing()
         w.Command2->click();
     });
     f->Show<color_tag>([](color_tag &w) {
-        QCOMPARE(w.FontColor(), SwatchPalette::ColorAt(3, 2));
+        QCOMPARE_COLOR(w.FontColor(), SwatchPalette::ColorAt(3, 2));
         QTest::keyClick(&w, Qt::Key_Escape);
     });
     QVERIFY(f->Loaded<color_tag>());
@@ -239,12 +240,12 @@ void TestColorGenerator::cancelAndCloseBoxInsertNothing()
     f->SetDocument(QString());
     f->Show<color_tag>([](color_tag &w) {
         QCOMPARE(Mode(w), QStringLiteral("Background"));
-        QCOMPARE(w.BackgroundColor(), RGB(255, 255, 255));
-        QCOMPARE(w.FontColor(), RGB(0, 0, 0));
+        QCOMPARE_COLOR(w.BackgroundColor(), RGB(255, 255, 255));
+        QCOMPARE_COLOR(w.FontColor(), RGB(0, 0, 0));
         QCOMPARE(w.Text4->text(), QStringLiteral("Type In Text Here"));
         w.Command2->click();
     });
 }
 
-QV_REGISTER_TEST(TestColorGenerator)
+QV_REGISTER_TEST(TstColorGenerator)
 #include "tst_color_generator.moc"

@@ -1,4 +1,5 @@
 #include "markup/colorcode.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/color_picker.h"
@@ -22,11 +23,13 @@ QStringList Boxes(const color_picker &p)
 }
 void SwatchRow(const char *name, int row, int column, const char *swatch, const char *code)
 {
+    // clang-format off
     QTest::newRow(name) << row << column << QString::fromLatin1(swatch) << QString::fromLatin1(code);
+    // clang-format on
 }
 } // namespace
 
-class TestColorPicker : public WindowTest
+class TstColorPicker : public WindowTestBase
 {
     Q_OBJECT
 
@@ -50,10 +53,11 @@ private:
     PickerResult &Result() { return f->Ctx().state.picker_result; }
 };
 
-void TestColorPicker::hexColorCode_data()
+void TstColorPicker::hexColorCode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
+    // clang-format off
     QTest::newRow("lower case") << "00ff80" << true;
     QTest::newRow("upper case") << "00FF80" << true;
     QTest::newRow("digits") << "123456" << true;
@@ -63,16 +67,17 @@ void TestColorPicker::hexColorCode_data()
     QTest::newRow("blank inside") << "00 F80" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("full-width digits") << QString::fromUtf8("１２３４５６") << false;
+    // clang-format on
 }
 
-void TestColorPicker::hexColorCode()
+void TstColorPicker::hexColorCode()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(IsHexColorCode(text), valid);
 }
 
-void TestColorPicker::palette_data()
+void TstColorPicker::palette_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -88,7 +93,7 @@ void TestColorPicker::palette_data()
     SwatchRow("last swatch", 6, 8, "Picture49", "400040");
 }
 
-void TestColorPicker::palette()
+void TstColorPicker::palette()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -98,10 +103,10 @@ void TestColorPicker::palette()
     QCOMPARE(HexColorCode(SwatchPalette::ColorAt(row, column)), code);
 }
 
-void TestColorPicker::firstShowingOk()
+void TstColorPicker::firstShowingOk()
 {
     f->Show<color_picker>([](color_picker &p) {
-        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, 255, 255));
         QCOMPARE(Boxes(p), (QStringList{"255", "255", "255"}));
         p.Command1->click();
     });
@@ -114,18 +119,20 @@ void TestColorPicker::firstShowingOk()
     QVERIFY(f->Loaded<color_picker>()->isHidden());
 }
 
-void TestColorPicker::swatches_data()
+void TstColorPicker::swatches_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QStringList>("boxes");
+    // clang-format off
     QTest::newRow("orange") << 3 << 3 << "#FF8000" << QStringList{"255", "128", "0"};
     QTest::newRow("black") << 6 << 1 << "#000000" << QStringList{"0", "0", "0"};
     QTest::newRow("white, sliders unchanged") << 1 << 1 << "#FFFFFF" << QStringList{"255", "255", "255"};
+    // clang-format on
 }
 
-void TestColorPicker::swatches()
+void TstColorPicker::swatches()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -134,19 +141,19 @@ void TestColorPicker::swatches()
     const VbColor color = SwatchPalette::ColorAt(row, column);
     f->Show<color_picker>([&](color_picker &p) {
         p.Swatches->Swatch(row, column)->click();
-        QCOMPARE(Preview(p), color);
+        QCOMPARE_COLOR(Preview(p), color);
         QCOMPARE(Boxes(p), boxes);
         // Enter is OK.
         QTest::keyClick(&p, Qt::Key_Return);
     });
     QCOMPARE(Result().picked_color_hex, hex);
-    QCOMPARE(Result().picked_red, RedOf(color));
-    QCOMPARE(Result().picked_green, GreenOf(color));
-    QCOMPARE(Result().picked_blue, BlueOf(color));
+    QCOMPARE_COLOR(Result().picked_red, RedOf(color));
+    QCOMPARE_COLOR(Result().picked_green, GreenOf(color));
+    QCOMPARE_COLOR(Result().picked_blue, BlueOf(color));
     QCOMPARE(Result().subdialog_cancelled, 0);
 }
 
-void TestColorPicker::slidersWhileDragging()
+void TstColorPicker::slidersWhileDragging()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.HScroll1->setValue(5);
@@ -154,7 +161,7 @@ void TestColorPicker::slidersWhileDragging()
         // Dragging reports every value on the way.
         p.HScroll3->setSliderDown(true);
         p.HScroll3->setSliderPosition(0);
-        QCOMPARE(Preview(p), RGB(5, 0, 0));
+        QCOMPARE_COLOR(Preview(p), RGB(5, 0, 0));
         QCOMPARE(Boxes(p), (QStringList{"5", "0", "0"}));
         p.HScroll3->setSliderDown(false);
         p.Command1->click();
@@ -162,11 +169,12 @@ void TestColorPicker::slidersWhileDragging()
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#050000"));
 }
 
-void TestColorPicker::slidersMoveWithTheKeys_data()
+void TstColorPicker::slidersMoveWithTheKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
+    // clang-format off
     QTest::newRow("Left steps down") << int(Qt::Key_Left) << 255 << 254;
     QTest::newRow("Right steps up") << int(Qt::Key_Right) << 0 << 1;
     QTest::newRow("Right stops at 255") << int(Qt::Key_Right) << 255 << 255;
@@ -176,10 +184,11 @@ void TestColorPicker::slidersMoveWithTheKeys_data()
     QTest::newRow("Page Down pages up") << int(Qt::Key_PageDown) << 100 << 116;
     QTest::newRow("Home goes to 0") << int(Qt::Key_Home) << 200 << 0;
     QTest::newRow("End goes to 255") << int(Qt::Key_End) << 5 << 255;
+    // clang-format on
 }
 
 // Tab reaches the green slider from the red one, and the keys move it as dragging does.
-void TestColorPicker::slidersMoveWithTheKeys()
+void TstColorPicker::slidersMoveWithTheKeys()
 {
     QFETCH(int, key);
     QFETCH(int, from);
@@ -194,13 +203,13 @@ void TestColorPicker::slidersMoveWithTheKeys()
         QTest::keyClick(p.HScroll2, Qt::Key(key));
         QCOMPARE(p.HScroll2->value(), to);
         QCOMPARE(p.Text2->text(), QString::number(to));
-        QCOMPARE(Preview(p), RGB(255, to, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, to, 255));
         p.Command1->click();
     });
     QCOMPARE(Result().picked_green, to);
 }
 
-void TestColorPicker::cancelKeepsTheLastResult()
+void TstColorPicker::cancelKeepsTheLastResult()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(3, 2)->click();
@@ -224,21 +233,21 @@ void TestColorPicker::cancelKeepsTheLastResult()
     QVERIFY(f->Loaded<color_picker>());
 }
 
-void TestColorPicker::nextShowingKeepsTheColour()
+void TstColorPicker::nextShowingKeepsTheColour()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Swatches->Swatch(4, 5)->click();
         p.Command2->click();
     });
     f->Show<color_picker>([](color_picker &p) {
-        QCOMPARE(Preview(p), SwatchPalette::ColorAt(4, 5));
+        QCOMPARE_COLOR(Preview(p), SwatchPalette::ColorAt(4, 5));
         QCOMPARE(p.Text2->text(), QStringLiteral("192"));
         p.Command1->click();
     });
     QCOMPARE(Result().picked_color_hex, QStringLiteral("#00C000"));
 }
 
-void TestColorPicker::closeBoxUnloadsWithoutResult()
+void TstColorPicker::closeBoxUnloadsWithoutResult()
 {
     Result().picked_color_hex = QStringLiteral("#123456");
     f->Show<color_picker>([](color_picker &p) {
@@ -251,16 +260,16 @@ void TestColorPicker::closeBoxUnloadsWithoutResult()
 
     // Loaded afresh: white again.
     f->Show<color_picker>([](color_picker &p) {
-        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, 255, 255));
         p.Command2->click();
     });
 }
 
-void TestColorPicker::valueBoxesOnlyShow()
+void TstColorPicker::valueBoxesOnlyShow()
 {
     f->Show<color_picker>([](color_picker &p) {
         p.Text1->setText(QStringLiteral("12"));
-        QCOMPARE(Preview(p), RGB(255, 255, 255));
+        QCOMPARE_COLOR(Preview(p), RGB(255, 255, 255));
         p.HScroll1->setValue(200);
         QCOMPARE(p.Text1->text(), QStringLiteral("200"));
         p.Text1->setText(QStringLiteral("12"));
@@ -269,5 +278,5 @@ void TestColorPicker::valueBoxesOnlyShow()
     QCOMPARE(Result().picked_red, 200);
 }
 
-QV_REGISTER_TEST(TestColorPicker)
+QV_REGISTER_TEST(TstColorPicker)
 #include "tst_color_picker.moc"

@@ -70,12 +70,14 @@ QString Repeated(const char *text, int times)
 void FieldRow(const char *name, int box, const QString &before, const QString &added, bool typed,
               const QString &expected)
 {
+    // clang-format off
     QTest::newRow(name) << box << before << added << typed << expected;
+    // clang-format on
 }
 
 } // namespace
 
-class TestCustomTagWindows : public WindowTest
+class TstCustomTagWindows : public WindowTestBase
 {
     Q_OBJECT
 
@@ -105,12 +107,12 @@ private:
     customised_tags &OpenWithFile(const QByteArray &file);
 };
 
-customised_tags &TestCustomTagWindows::Open(const QList<Tag> &tags)
+customised_tags &TstCustomTagWindows::Open(const QList<Tag> &tags)
 {
     return OpenWithFile(tags.isEmpty() ? QByteArray() : EncodeCustomTags(TableOf(tags)));
 }
 
-customised_tags &TestCustomTagWindows::OpenWithFile(const QByteArray &file)
+customised_tags &TstCustomTagWindows::OpenWithFile(const QByteArray &file)
 {
     if (file.isEmpty())
         QFile::remove(FilePath());
@@ -121,7 +123,7 @@ customised_tags &TestCustomTagWindows::OpenWithFile(const QByteArray &file)
     return *f->Loaded<customised_tags>();
 }
 
-void TestCustomTagWindows::opensFromTheToolsMenuWithTheSavedTags()
+void TstCustomTagWindows::opensFromTheToolsMenuWithTheSavedTags()
 {
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}, {"Big", "<BIG>", "</BIG>"}});
     QVERIFY(w.isVisible());
@@ -148,14 +150,16 @@ void TestCustomTagWindows::opensFromTheToolsMenuWithTheSavedTags()
     QCOMPARE(ListNames(*f->Loaded<customised_tags>()), QStringList{"Bold"});
 }
 
-void TestCustomTagWindows::selectionShowsTheTrimmedTexts_data()
+void TstCustomTagWindows::selectionShowsTheTrimmedTexts_data()
 {
     QTest::addColumn<bool>("keyboard");
+    // clang-format off
     QTest::newRow("clicked") << false;
     QTest::newRow("moved to with the keys") << true;
+    // clang-format on
 }
 
-void TestCustomTagWindows::selectionShowsTheTrimmedTexts()
+void TstCustomTagWindows::selectionShowsTheTrimmedTexts()
 {
     QFETCH(bool, keyboard);
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}, {"Div", "  <DIV>\n  ", " </DIV>"}});
@@ -175,7 +179,7 @@ void TestCustomTagWindows::selectionShowsTheTrimmedTexts()
     QCOMPARE(w.Text1->text(), QStringLiteral("<B></B>"));
 }
 
-void TestCustomTagWindows::firstAddWritesOneRecord()
+void TstCustomTagWindows::firstAddWritesOneRecord()
 {
     customised_tags &w = Open();
     QVERIFY(QFile::exists(FilePath()));
@@ -199,7 +203,7 @@ void TestCustomTagWindows::firstAddWritesOneRecord()
     QCOMPARE(f->Ctx().state.custom_tag_edit_index, 0);
 }
 
-void TestCustomTagWindows::editFillsTheDialogAndRewritesTheSlot()
+void TstCustomTagWindows::editFillsTheDialogAndRewritesTheSlot()
 {
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}, {"  Spaced", "<P>\nx", "</P>"}, {"Big", "<BIG>", "</BIG>"}});
     QCOMPARE(w.List1->item(1)->text().left(8), QStringLiteral("  Spaced"));
@@ -222,7 +226,7 @@ void TestCustomTagWindows::editFillsTheDialogAndRewritesTheSlot()
     QCOMPARE(saved.records.at(1).start_tag.trimmed(), QStringLiteral("<P ALIGN=center>"));
 }
 
-void TestCustomTagWindows::editWithNothingSelectedAppends()
+void TstCustomTagWindows::editWithNothingSelectedAppends()
 {
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}});
     f->On<custom_tags_add>([](custom_tags_add &add) {
@@ -234,15 +238,17 @@ void TestCustomTagWindows::editWithNothingSelectedAppends()
     QCOMPARE(TableNames(ReadCustomTagFile(FilePath())), QStringList({"Bold", "Em"}));
 }
 
-void TestCustomTagWindows::cancelAndCloseBoxStoreNothing_data()
+void TstCustomTagWindows::cancelAndCloseBoxStoreNothing_data()
 {
     QTest::addColumn<int>("how");
+    // clang-format off
     QTest::newRow("Cancel") << 0;
     QTest::newRow("Esc") << 1;
     QTest::newRow("close box") << 2;
+    // clang-format on
 }
 
-void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
+void TstCustomTagWindows::cancelAndCloseBoxStoreNothing()
 {
     QFETCH(int, how);
     customised_tags &w = Open({{"Bold", "<B>", "</B>"}});
@@ -266,17 +272,19 @@ void TestCustomTagWindows::cancelAndCloseBoxStoreNothing()
     QTRY_VERIFY(!f->Loaded<custom_tags_add>());
 }
 
-void TestCustomTagWindows::deleteMovesLaterTagsUp_data()
+void TstCustomTagWindows::deleteMovesLaterTagsUp_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("left");
+    // clang-format off
     QTest::newRow("first") << 0 << QStringList({"B", "C"});
     QTest::newRow("middle") << 1 << QStringList({"A", "C"});
     QTest::newRow("last") << 2 << QStringList({"A", "B"});
     QTest::newRow("nothing selected") << -1 << QStringList({"A", "B", "C"});
+    // clang-format on
 }
 
-void TestCustomTagWindows::deleteMovesLaterTagsUp()
+void TstCustomTagWindows::deleteMovesLaterTagsUp()
 {
     QFETCH(int, row);
     QFETCH(QStringList, left);
@@ -296,17 +304,19 @@ void TestCustomTagWindows::deleteMovesLaterTagsUp()
     }
 }
 
-void TestCustomTagWindows::doubleClickWrapsTheSelection_data()
+void TstCustomTagWindows::doubleClickWrapsTheSelection_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("pair") << "  <B>" << QStringLiteral("</B>  ") << "x<B>word</B>y";
     QTest::newRow("empty ending text") << "<HR>" << QString() << "x<HR>wordy";
     QTest::newRow("lines inside kept") << "<UL>\n<LI>" << QStringLiteral("\n</UL>") << "x<UL>\n<LI>word\n</UL>y";
+    // clang-format on
 }
 
-void TestCustomTagWindows::doubleClickWrapsTheSelection()
+void TstCustomTagWindows::doubleClickWrapsTheSelection()
 {
     QFETCH(QString, start);
     QFETCH(QString, end);
@@ -323,7 +333,7 @@ void TestCustomTagWindows::doubleClickWrapsTheSelection()
     QCOMPARE(f->Editor().Text(), expected);
 }
 
-void TestCustomTagWindows::fullTableRefusesAnotherTag()
+void TstCustomTagWindows::fullTableRefusesAnotherTag()
 {
     customised_tags &w = Open({{"First", "<B>", "</B>"}});
     auto &records = f->Ctx().state.CustomTagTable.records;
@@ -354,7 +364,7 @@ void TestCustomTagWindows::fullTableRefusesAnotherTag()
     QCOMPARE(ReadCustomTagFile(FilePath()).records.last().tag_name.trimmed(), QStringLiteral("Last"));
 }
 
-void TestCustomTagWindows::failedWriteShowsTheReason()
+void TstCustomTagWindows::failedWriteShowsTheReason()
 {
     customised_tags &w = Open();
     // A folder in the file's place cannot be written.
@@ -379,7 +389,7 @@ void TestCustomTagWindows::failedWriteShowsTheReason()
     QCOMPARE(f->messages.boxes, (QList<RecordedBox>{failed, failed}));
 }
 
-void TestCustomTagWindows::boxesStopAtWhatTheFileHolds_data()
+void TstCustomTagWindows::boxesStopAtWhatTheFileHolds_data()
 {
     QTest::addColumn<int>("box"); // 1 name, 2 starting tag, 3 ending tag
     QTest::addColumn<QString>("before");
@@ -406,7 +416,7 @@ void TestCustomTagWindows::boxesStopAtWhatTheFileHolds_data()
 
 // What a box holds is what the file keeps: the box stops where the stored field ends (line
 // breaks and letters of several bytes counted as stored), and Save Changes cuts nothing.
-void TestCustomTagWindows::boxesStopAtWhatTheFileHolds()
+void TstCustomTagWindows::boxesStopAtWhatTheFileHolds()
 {
     QFETCH(int, box);
     QFETCH(QString, before);
@@ -454,7 +464,7 @@ void TestCustomTagWindows::boxesStopAtWhatTheFileHolds()
 
 // A file of an earlier version, its texts in Windows-1252: adding a tag rewrites it, and the old
 // tag keeps every character of its 50-character name.
-void TestCustomTagWindows::oldFileKeepsEveryCharacterWhenRewritten()
+void TstCustomTagWindows::oldFileKeepsEveryCharacterWhenRewritten()
 {
     const QString oldName = QString::fromUtf8("Balise spéciale à éditer: très utile, déjà validée");
     const QByteArray record = EncodeWindows1252(oldName) + QByteArray(500, ' ') + "</P>" + QByteArray(496, ' ');
@@ -469,7 +479,7 @@ void TestCustomTagWindows::oldFileKeepsEveryCharacterWhenRewritten()
     QCOMPARE(TableNames(ReadCustomTagFile(FilePath())), QStringList({oldName, "Bold"}));
 }
 
-void TestCustomTagWindows::tabLeavesTheTagBoxes()
+void TstCustomTagWindows::tabLeavesTheTagBoxes()
 {
     customised_tags &w = Open();
     f->On<custom_tags_add>([](custom_tags_add &add) {
@@ -487,5 +497,5 @@ void TestCustomTagWindows::tabLeavesTheTagBoxes()
     w.Command1->click();
 }
 
-QV_REGISTER_TEST(TestCustomTagWindows)
+QV_REGISTER_TEST(TstCustomTagWindows)
 #include "tst_customtag_windows.moc"

@@ -17,15 +17,19 @@ namespace
 {
 void QuickTagEntryRow(const char *name, int row, const char *preview, const char *text)
 {
+    // clang-format off
     QTest::newRow(name) << row << QString::fromUtf8(preview) << QString::fromUtf8(text);
+    // clang-format on
 }
 void JsRow(const char *name, int list, const char *caption, const char *text)
 {
+    // clang-format off
     QTest::newRow(name) << list << QString::fromUtf8(caption) << QString::fromUtf8(text);
+    // clang-format on
 }
 } // namespace
 
-class TestQuickLists : public WindowTest
+class TstQuickLists : public WindowTestBase
 {
     Q_OBJECT
 
@@ -66,7 +70,7 @@ private:
     }
 };
 
-void TestQuickLists::quickTagTable()
+void TstQuickLists::quickTagTable()
 {
     const std::span<const QuickTagRow> rows = QuickTagRows();
     QCOMPARE(rows.size(), 97u);
@@ -84,22 +88,24 @@ void TestQuickLists::quickTagTable()
     QCOMPARE(QString::fromUtf16(rows[87].caption), QStringLiteral("Align absoulte bottom"));
 }
 
-void TestQuickLists::listWindowLayout_data()
+void TstQuickLists::listWindowLayout_data()
 {
     QTest::addColumn<int>("width"); // outer size, twips
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("listWidth");
     QTest::addColumn<int>("listHeight");
+    // clang-format off
     QTest::newRow("custom tags at their designed size") << 2325 << 3745 << 1150 << 2175 << 2595;
     QTest::newRow("taller and wider") << 4000 << 6000 << 1150 << 3850 << 4850;
     QTest::newRow("quick tags") << 4000 << 6000 << 750 << 3850 << 5250;
     QTest::newRow("at the lowest height") << 2325 << 1410 << 1150 << 2175 << 260;
     QTest::newRow("below the lowest height") << 2325 << 900 << 750 << 2175 << 660;
     QTest::newRow("narrower than the margin") << 100 << 3745 << 1150 << 0 << 2595;
+    // clang-format on
 }
 
-void TestQuickLists::listWindowLayout()
+void TstQuickLists::listWindowLayout()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -111,7 +117,7 @@ void TestQuickLists::listWindowLayout()
     QCOMPARE(layout.listHeight, listHeight);
 }
 
-void TestQuickLists::quickTagListFollowsTheWindowSize()
+void TstQuickLists::quickTagListFollowsTheWindowSize()
 {
     HTML_float_list &w = OpenQuickTags();
     w.resize(TwipsToPixels(4000), TwipsToPixels(5000));
@@ -123,7 +129,7 @@ void TestQuickLists::quickTagListFollowsTheWindowSize()
     QCOMPARE(w.height(), TwipsToPixels(kListWindowMinHeight - kListWindowFrameHeight));
 }
 
-void TestQuickLists::quickTagEntries_data()
+void TstQuickLists::quickTagEntries_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("preview");
@@ -143,7 +149,7 @@ void TestQuickLists::quickTagEntries_data()
     QuickTagEntryRow("last entry", 96, "ALIGN=bottom", "say ALIGN=bottomx!");
 }
 
-void TestQuickLists::quickTagEntries()
+void TstQuickLists::quickTagEntries()
 {
     QFETCH(int, row);
     QFETCH(QString, preview);
@@ -158,18 +164,20 @@ void TestQuickLists::quickTagEntries()
     QCOMPARE(f->Editor().Text(), QStringLiteral("say x!"));
 }
 
-void TestQuickLists::quickTagPreviewFollowsTheKeyboard_data()
+void TstQuickLists::quickTagPreviewFollowsTheKeyboard_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("preview");
     const QList<int> up12(12, Qt::Key_Up);
+    // clang-format off
     QTest::newRow("Down to the second entry") << QList<int>{Qt::Key_Down} << "<ABBREV></ABBREV>";
     QTest::newRow("End to the last entry") << QList<int>{Qt::Key_End} << "ALIGN=bottom";
     QTest::newRow("back up from the end") << QList<int>{Qt::Key_End, Qt::Key_Up} << "ALIGN=middle";
     QTest::newRow("the blank entry keeps what was shown") << QList<int>{Qt::Key_End} + up12 << "ALIGN=texttop";
+    // clang-format on
 }
 
-void TestQuickLists::quickTagPreviewFollowsTheKeyboard()
+void TstQuickLists::quickTagPreviewFollowsTheKeyboard()
 {
     QFETCH(QList<int>, keys);
     QFETCH(QString, preview);
@@ -181,7 +189,7 @@ void TestQuickLists::quickTagPreviewFollowsTheKeyboard()
     QCOMPARE(w.Text1->text(), preview);
 }
 
-void TestQuickLists::quickTagLinkOpensLinkDialog()
+void TstQuickLists::quickTagLinkOpensLinkDialog()
 {
     HTML_float_list &w = OpenQuickTags();
     SelectX();
@@ -196,7 +204,7 @@ void TestQuickLists::quickTagLinkOpensLinkDialog()
     QCOMPARE(f->Editor().Text(), QStringLiteral("say x!"));
 }
 
-void TestQuickLists::quickTagBlankEntryChangesNothing()
+void TstQuickLists::quickTagBlankEntryChangesNothing()
 {
     HTML_float_list &w = OpenQuickTags();
     SelectX();
@@ -209,7 +217,7 @@ void TestQuickLists::quickTagBlankEntryChangesNothing()
     QCOMPARE(f->Ctx().state.tag_open_text, QStringLiteral("untouched"));
 }
 
-void TestQuickLists::jsTables()
+void TstQuickLists::jsTables()
 {
     QCOMPARE(JsEntries(1).size(), 36u);
     QCOMPARE(JsEntries(2).size(), 70u);
@@ -227,7 +235,7 @@ void TestQuickLists::jsTables()
     QCOMPARE(kinds[JsSnippet::Own], 11);
 }
 
-void TestQuickLists::jsEntries_data()
+void TstQuickLists::jsEntries_data()
 {
     QTest::addColumn<int>("list");
     QTest::addColumn<QString>("caption");
@@ -257,7 +265,7 @@ void TestQuickLists::jsEntries_data()
     JsRow("keyword with is width", 4, "with", "say widthx!");
 }
 
-void TestQuickLists::jsEntries()
+void TstQuickLists::jsEntries()
 {
     QFETCH(int, list);
     QFETCH(QString, caption);
@@ -272,7 +280,7 @@ void TestQuickLists::jsEntries()
 }
 
 // The button stays in the window in both heights; the "Syntax" frame shows only in the tall one.
-void TestQuickLists::jsSyntaxButtonToggles()
+void TstQuickLists::jsSyntaxButtonToggles()
 {
     JS_float_list &w = OpenJs();
     const int width = w.width();
@@ -291,7 +299,7 @@ void TestQuickLists::jsSyntaxButtonToggles()
         QVERIFY(w.rect().contains(control->geometry()));
 }
 
-void TestQuickLists::menuOpensOneModelessWindowEach()
+void TstQuickLists::menuOpensOneModelessWindowEach()
 {
     HTML_float_list &quick = OpenQuickTags();
     JS_float_list &js = OpenJs();
@@ -309,5 +317,5 @@ void TestQuickLists::menuOpensOneModelessWindowEach()
     QCOMPARE(OpenQuickTags().Text1->text(), QString());
 }
 
-QV_REGISTER_TEST(TestQuickLists)
+QV_REGISTER_TEST(TstQuickLists)
 #include "tst_quicklists.moc"

@@ -53,6 +53,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stripped");
+        // clang-format off
         QTest::newRow("no dot") << "demo"
                                 << "demo";
         QTest::newRow("one extension") << "demo.txt"
@@ -65,6 +66,7 @@ private slots:
                                         << "a";
         QTest::newRow("empty") << ""
                                << "";
+        // clang-format on
     }
     void stripExtension()
     {
@@ -74,7 +76,7 @@ private slots:
     }
 };
 
-class TstScriptBuilder : public WindowTest
+class TstScriptBuilder : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -86,6 +88,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const QString noSlash =
             QStringLiteral("Please enter a script name without \"/\": scripts are saved in the current directory.");
+        // clang-format off
         QTest::newRow("extension added") << "demo"
                                          << "demo.js"
                                          << "";
@@ -124,6 +127,7 @@ private slots:
         QTest::newRow("sub folder") << "sub/x"
                                     << "" << noSlash;
         QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "" << noSlash;
+        // clang-format on
     }
     void savedNames()
     {
@@ -185,10 +189,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<QByteArray>("after");
+        // clang-format off
         QTest::newRow("yes replaces with no tail") << "demo" << MsgAnswer::Yes << QByteArray("short");
         QTest::newRow("no leaves the bytes") << "demo.js" << MsgAnswer::No << QByteArray("a much longer old script");
         QTest::newRow("other case asks too") << "DEMO.JS" << MsgAnswer::No << QByteArray("a much longer old script");
         QTest::newRow("blanks around the name ask too") << " demo " << MsgAnswer::Yes << QByteArray("short");
+        // clang-format on
     }
     void overwrite()
     {
@@ -216,11 +222,13 @@ private slots:
     {
         QTest::addColumn<QString>("entry"); // "hidden", "link" (to a file), "dangling"
         QTest::addColumn<MsgAnswer>("answer");
+        // clang-format off
         QTest::newRow("hidden script: No") << "hidden" << MsgAnswer::No;
         QTest::newRow("hidden script: Yes") << "hidden" << MsgAnswer::Yes;
         QTest::newRow("link to nothing: No") << "dangling" << MsgAnswer::No;
         QTest::newRow("link to nothing: Yes") << "dangling" << MsgAnswer::Yes;
         QTest::newRow("link to a file: Yes") << "link" << MsgAnswer::Yes;
+        // clang-format on
     }
     void takenNameIsAskedAbout()
     {
@@ -315,7 +323,7 @@ private slots:
     }
 };
 
-class TstJsImporter : public WindowTest
+class TstJsImporter : public WindowTestBase
 {
     Q_OBJECT
 private:
@@ -377,8 +385,10 @@ private slots:
     void insertsTheWholeScript_data()
     {
         QTest::addColumn<QString>("file");
+        // clang-format off
         QTest::newRow("multi-line, CR LF read as line breaks") << "s.js";
         QTest::newRow("name with a leading blank") << " demo.js";
+        // clang-format on
     }
     void insertsTheWholeScript()
     {
@@ -458,7 +468,7 @@ private slots:
     }
 };
 
-class TstScriptDialog : public WindowTest
+class TstScriptDialog : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -468,6 +478,7 @@ private slots:
         QTest::addColumn<int>("item"); // -1: the box as given
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("language");
+        // clang-format off
         QTest::newRow("untouched box") << -1 << ""
                                        << "VBScript";
         QTest::newRow("list item taken whole") << 0 << ""
@@ -478,6 +489,7 @@ private slots:
                                         << "JScript";
         QTest::newRow("emptied box") << -1 << "(empty)"
                                      << "";
+        // clang-format on
     }
     void wrapsTheSelection()
     {
@@ -519,7 +531,7 @@ private slots:
 // With the lower-case option on, every script goes in as written, whatever it holds: "<"
 // comparisons, names in mixed case, tags around the script or inside its strings. The selection
 // a request wraps stays as it was too; the script block's own two tags are lowered as any tag is.
-class TstScriptCase : public WindowTest
+class TstScriptCase : public WindowTestBase
 {
     Q_OBJECT
 private slots:

@@ -1,6 +1,7 @@
 #include "core/commands.h"
 #include "platform/recordcodec.h"
 #include "support/bytes.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/color_picker.h"
@@ -100,6 +101,7 @@ private slots:
         h1.fontSizeUnit = QStringLiteral("pt");
         for (QString *unit : {&h1.indentUnit, &h1.leftMarginUnit, &h1.rightMarginUnit})
             *unit = QStringLiteral("px");
+        // clang-format off
         QTest::newRow("tag, weight and size") << h1 << "H1 { font-weight: bold; font-size: 24pt;}";
 
         StyleFields defaults = h1;
@@ -131,6 +133,7 @@ private slots:
             << "my tag { font-family:  Times New Roman ; font-style: italic; font-weight: 900; font-size: 1.5in; "
                "color: #010203; text-decoration: underline; text-align: center; text-indent: -2cm; background: red; "
                "margin-left: xpt; margin-right: 3px;}";
+        // clang-format on
     }
     void rule()
     {
@@ -143,6 +146,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
+        // clang-format off
         QTest::newRow("whole number") << "24" << 24;
         QTest::newRow("unit after the number") << "12px" << 12;
         QTest::newRow("leading blanks") << "  7" << 7;
@@ -155,6 +159,7 @@ private slots:
         QTest::newRow("too large saturates") << "99999" << 32767;
         QTest::newRow("too small saturates") << "-99999" << -32768;
         QTest::newRow("huge exponent saturates") << "1e999" << 32767;
+        // clang-format on
     }
     void number()
     {
@@ -218,6 +223,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("names");
         const QByteArray two = StyleFile(2, {Named("one"), Named("two")});
+        // clang-format off
         QTest::newRow("good") << two << QStringList({"one", "two"});
         QTest::newRow("empty file") << QByteArray() << QStringList();
         QTest::newRow("count alone") << StyleFile(3, {}) << QStringList();
@@ -233,6 +239,7 @@ private slots:
         QTest::newRow("length past the end stops") << past << QStringList({"one"});
         QTest::newRow("negative count") << StyleFile(-1, {Named("one")}) << QStringList();
         QTest::newRow("huge count fills the 51 slots") << StyleFile(32767, NumberedStyles(60)) << NumberedNames(51);
+        // clang-format on
     }
     void fixtures()
     {
@@ -242,7 +249,7 @@ private slots:
     }
 };
 
-class TstStyleSheets : public WindowTest
+class TstStyleSheets : public WindowTestBase
 {
     Q_OBJECT
 private:
@@ -385,7 +392,7 @@ private slots:
         QCOMPARE(kept.font_size_unit, QStringLiteral("px"));
         QCOMPARE(int(kept.indent), 2);
         QCOMPARE(int(kept.left_margin), 0);
-        QCOMPARE(kept.font_color, RGB(0xFF, 0, 0));
+        QCOMPARE_COLOR(kept.font_color, RGB(0xFF, 0, 0));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Mine"));
         QCOMPARE(w.Combo1->itemText(w.Combo1->count() - 1), QStringLiteral("Mine"));
         QVERIFY(!f->Loaded<frmStyleName>());

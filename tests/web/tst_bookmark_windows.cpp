@@ -26,7 +26,7 @@ const QStringList kExportedTitles = {QStringLiteral("Example Domain"), QStringLi
                                      QStringLiteral("Last &amp; least")};
 } // namespace
 
-class TestBookmarkWindows : public WindowTest
+class TstBookmarkWindows : public WindowTestBase
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private:
     QLabel &Status() { return *f->window->StatusPanel(1); }
 };
 
-void TestBookmarkWindows::WriteSavedFiles()
+void TstBookmarkWindows::WriteSavedFiles()
 {
     WriteBytes(Saved(QStringLiteral("bookmarks.html")), kExportedBookmarks);
     WriteBytes(Saved(QStringLiteral("old.htm")), "<A HREF=\"old.htm\">Old</A>");
@@ -63,7 +63,7 @@ void TestBookmarkWindows::WriteSavedFiles()
     WriteBytes(Saved(QStringLiteral("notes.txt")), "<A HREF=\"n\">N</A>");
 }
 
-void TestBookmarkWindows::Import(bool favorites)
+void TstBookmarkWindows::Import(bool favorites)
 {
     f->window->MenuItem(QStringLiteral("bookmark"))->trigger();
     bookmark_predialog *pre = f->Loaded<bookmark_predialog>();
@@ -74,7 +74,7 @@ void TestBookmarkWindows::Import(bool favorites)
     QVERIFY(!f->Loaded<bookmark_predialog>());
 }
 
-void TestBookmarkWindows::ChooseSaved(const QString &name)
+void TstBookmarkWindows::ChooseSaved(const QString &name)
 {
     f->On<open_bookmark>([this, name](open_bookmark &w) {
         QVERIFY(w.Chooser().SetFolder(Saved(QString())));
@@ -84,7 +84,7 @@ void TestBookmarkWindows::ChooseSaved(const QString &name)
     });
 }
 
-void TestBookmarkWindows::firstImportChoosesFileAndListsLinks()
+void TstBookmarkWindows::firstImportChoosesFileAndListsLinks()
 {
     WriteSavedFiles();
     f->On<open_bookmark>([this](open_bookmark &w) {
@@ -111,18 +111,20 @@ void TestBookmarkWindows::firstImportChoosesFileAndListsLinks()
     QVERIFY(f->messages.boxes.isEmpty());
 }
 
-void TestBookmarkWindows::rememberedFileIsReadAgain_data()
+void TstBookmarkWindows::rememberedFileIsReadAgain_data()
 {
     QTest::addColumn<bool>("favorites");
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QStringList>("titles");
+    // clang-format off
     QTest::newRow("bookmarks") << false << "bookmarks.html" << kExportedTitles;
     QTest::newRow("favorites chosen, read as bookmarks") << true << "bookmarks.html" << kExportedTitles;
     QTest::newRow("remembered favourite lists nothing") << false << "Home Page.url" << QStringList();
     QTest::newRow("remembered file gone lists nothing") << false << "gone.htm" << QStringList();
+    // clang-format on
 }
 
-void TestBookmarkWindows::rememberedFileIsReadAgain()
+void TstBookmarkWindows::rememberedFileIsReadAgain()
 {
     QFETCH(bool, favorites);
     QFETCH(QString, remembered);
@@ -141,18 +143,20 @@ void TestBookmarkWindows::rememberedFileIsReadAgain()
     QCOMPARE(ReadBytes(f->File(QStringLiteral("bookmark.qv"))), "  " + path + " \n");
 }
 
-void TestBookmarkWindows::favoriteInsertsItsLink_data()
+void TstBookmarkWindows::favoriteInsertsItsLink_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("boxes");
+    // clang-format off
     QTest::newRow("address of the URL line only")
         << kFavorite << "<A HREF=\"http://www.example.com/\">Home Page</A>ab" << 0;
     QTest::newRow("no URL key inserts nothing and says so")
         << QByteArray("[InternetShortcut]\r\nIconIndex=0\r\n") << "ab" << 1;
+    // clang-format on
 }
 
-void TestBookmarkWindows::favoriteInsertsItsLink()
+void TstBookmarkWindows::favoriteInsertsItsLink()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -182,7 +186,7 @@ void TestBookmarkWindows::favoriteInsertsItsLink()
     QCOMPARE(ReadBytes(f->File(QStringLiteral("bookmark.qv"))), Saved(QStringLiteral("Home Page.url")).toUtf8());
 }
 
-void TestBookmarkWindows::fileOverCapacitySaysSo()
+void TstBookmarkWindows::fileOverCapacitySaysSo()
 {
     WriteBytes(Saved(QStringLiteral("many.htm")), GeneratedLinks(kBookmarkCapacity + 1).toUtf8());
     WriteBytes(f->File(QStringLiteral("bookmark.qv")), Saved(QStringLiteral("many.htm")).toUtf8());
@@ -195,7 +199,7 @@ void TestBookmarkWindows::fileOverCapacitySaysSo()
     QCOMPARE(f->Loaded<bookmark_dialog>()->List1->count(), kBookmarkCapacity);
 }
 
-void TestBookmarkWindows::chooserAsksForFileAndCancelKeepsPath()
+void TstBookmarkWindows::chooserAsksForFileAndCancelKeepsPath()
 {
     WriteSavedFiles();
     f->messages.Answer(MsgAnswer::Ok);
@@ -215,7 +219,7 @@ void TestBookmarkWindows::chooserAsksForFileAndCancelKeepsPath()
     QCOMPARE(f->Loaded<open_bookmark>()->Chooser().Folder(), QDir::currentPath());
 }
 
-void TestBookmarkWindows::doubleClickOpensWithoutStatusMessages()
+void TstBookmarkWindows::doubleClickOpensWithoutStatusMessages()
 {
     WriteSavedFiles();
     Status().setText(QStringLiteral("before"));
@@ -230,7 +234,7 @@ void TestBookmarkWindows::doubleClickOpensWithoutStatusMessages()
     QCOMPARE(Entries(*f->Loaded<bookmark_dialog>()->List1), QStringList({"Old"}));
 }
 
-void TestBookmarkWindows::pasteInsertsChosenLink()
+void TstBookmarkWindows::pasteInsertsChosenLink()
 {
     WriteSavedFiles();
     ChooseSaved(QStringLiteral("bookmarks.html"));
@@ -264,7 +268,7 @@ void TestBookmarkWindows::pasteInsertsChosenLink()
     QCOMPARE(Entries(*list.List1), QStringList({"Old"}));
 }
 
-void TestBookmarkWindows::listResizesInWidthOnly()
+void TstBookmarkWindows::listResizesInWidthOnly()
 {
     bookmark_dialog &list = f->Get<bookmark_dialog>();
     list.show();
@@ -278,16 +282,18 @@ void TestBookmarkWindows::listResizesInWidthOnly()
     QCOMPARE(list.List1->width(), list.width());
 }
 
-void TestBookmarkWindows::aLinkInTheFilesPlaceIsReplaced_data()
+void TstBookmarkWindows::aLinkInTheFilesPlaceIsReplaced_data()
 {
     QTest::addColumn<bool>("dangling");
+    // clang-format off
     QTest::newRow("a link to nothing") << true;
     QTest::newRow("a link to an empty file") << false;
+    // clang-format on
 }
 
 // The path of the file opened goes into a file in the link's place; nothing is written where the
 // link points.
-void TestBookmarkWindows::aLinkInTheFilesPlaceIsReplaced()
+void TstBookmarkWindows::aLinkInTheFilesPlaceIsReplaced()
 {
     QFETCH(bool, dangling);
     WriteSavedFiles();
@@ -303,5 +309,5 @@ void TestBookmarkWindows::aLinkInTheFilesPlaceIsReplaced()
     QCOMPARE(ReadBytes(target), dangling ? QByteArray("(missing)") : QByteArray());
 }
 
-QV_REGISTER_TEST(TestBookmarkWindows)
+QV_REGISTER_TEST(TstBookmarkWindows)
 #include "tst_bookmark_windows.moc"

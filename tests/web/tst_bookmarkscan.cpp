@@ -18,7 +18,7 @@ char *toString(const Links &links)
     return qstrdup(shown.join(QStringLiteral(", ")).toUtf8().constData());
 }
 
-class TestBookmarkScan : public QObject
+class TstBookmarkScan : public QObject
 {
     Q_OBJECT
 
@@ -33,11 +33,12 @@ private slots:
     void favoriteLink();
 };
 
-void TestBookmarkScan::scan_data()
+void TstBookmarkScan::scan_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Links>("links");
 
+    // clang-format off
     QTest::newRow("exported file, folders, lower case, non-ASCII")
         << DecodeTextFile(kExportedBookmarks)
         << Links{{"\"https://www.example.org/\"", "Example Domain"},
@@ -57,24 +58,27 @@ void TestBookmarkScan::scan_data()
     QTest::newRow("no href reads from the fifth character") << "<A NAME=top>Top</A>" << Links{{"AME=top", "Top"}};
     QTest::newRow("no links") << "plain text, not a bookmark file" << Links{};
     QTest::newRow("empty") << "" << Links{};
+    // clang-format on
 }
 
-void TestBookmarkScan::scan()
+void TstBookmarkScan::scan()
 {
     QFETCH(QString, text);
     QFETCH(Links, links);
     QCOMPARE(ScanBookmarkLinks(text), links);
 }
 
-void TestBookmarkScan::scanKeepsAtMostCapacity_data()
+void TstBookmarkScan::scanKeepsAtMostCapacity_data()
 {
     QTest::addColumn<int>("links");
     QTest::addColumn<bool>("more");
+    // clang-format off
     QTest::newRow("full") << kBookmarkCapacity << false;
     QTest::newRow("one more") << kBookmarkCapacity + 1 << true;
+    // clang-format on
 }
 
-void TestBookmarkScan::scanKeepsAtMostCapacity()
+void TstBookmarkScan::scanKeepsAtMostCapacity()
 {
     QFETCH(int, links);
     QFETCH(bool, more);
@@ -85,10 +89,11 @@ void TestBookmarkScan::scanKeepsAtMostCapacity()
     QCOMPARE(found, more);
 }
 
-void TestBookmarkScan::extractHref_data()
+void TstBookmarkScan::extractHref_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("href");
+    // clang-format off
     QTest::newRow("quoted, more attributes follow") << "<A HREF=\"https://a.example/\" ADD_DATE=\"1\" ICON=\"data:x\">"
                                                     << "\"https://a.example/\"";
     QTest::newRow("quoted, last attribute") << "<A HREF=\"page.htm\">"
@@ -105,20 +110,22 @@ void TestBookmarkScan::extractHref_data()
                             << "";
     QTest::newRow("short tag") << "<A>"
                                << "";
+    // clang-format on
 }
 
-void TestBookmarkScan::extractHref()
+void TstBookmarkScan::extractHref()
 {
     QFETCH(QString, tag);
     QFETCH(QString, href);
     QCOMPARE(ExtractHref(tag), href);
 }
 
-void TestBookmarkScan::favoriteLink_data()
+void TstBookmarkScan::favoriteLink_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("link");
+    // clang-format off
     QTest::newRow("plain, LF") << QByteArray("[InternetShortcut]\nURL=http://www.example.com/\n") << "Home Page.url"
                                << "<A HREF=\"http://www.example.com/\">Home Page</A>";
     QTest::newRow("CRLF, later keys stay out")
@@ -144,9 +151,10 @@ void TestBookmarkScan::favoriteLink_data()
                                << "";
     QTest::newRow("empty file") << QByteArray() << "F.url"
                                 << "";
+    // clang-format on
 }
 
-void TestBookmarkScan::favoriteLink()
+void TstBookmarkScan::favoriteLink()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fileName);
@@ -154,5 +162,5 @@ void TestBookmarkScan::favoriteLink()
     QCOMPARE(MakeFavoriteLink(DecodeTextFile(bytes), fileName), link);
 }
 
-QV_REGISTER_TEST(TestBookmarkScan)
+QV_REGISTER_TEST(TstBookmarkScan)
 #include "tst_bookmarkscan.moc"

@@ -34,7 +34,7 @@ QByteArray Padded(const QByteArray &bytes, int width)
 
 } // namespace
 
-class TestBrowserWindows : public QObject
+class TstBrowserWindows : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private:
     RecordingLauncher *launcher = nullptr;
 };
 
-void TestBrowserWindows::init()
+void TstBrowserWindows::init()
 {
     cwd = std::make_unique<TempCwd>();
     QVERIFY(QDir().mkdir(QStringLiteral("bin")));
@@ -91,14 +91,14 @@ void TestBrowserWindows::init()
     WriteBytes(Program(QStringLiteral("viewer.exe")), "MZ");
 }
 
-void TestBrowserWindows::Start()
+void TstBrowserWindows::Start()
 {
     f = std::make_unique<MainFixture>();
     f->Start();
     launcher = &f->launcher;
 }
 
-void TestBrowserWindows::cleanup()
+void TstBrowserWindows::cleanup()
 {
     // Everything goes first, so that a failed test leaves no window or directory to the next.
     const bool answered = !f || f->messages.AllAnswered();
@@ -109,7 +109,7 @@ void TestBrowserWindows::cleanup()
     QVERIFY(run);
 }
 
-void TestBrowserWindows::SetBrowsers(const QStringList &names)
+void TstBrowserWindows::SetBrowsers(const QStringList &names)
 {
     Table().browser_names = names;
     Table().browser_paths.clear();
@@ -117,7 +117,7 @@ void TestBrowserWindows::SetBrowsers(const QStringList &names)
         Table().browser_paths.append(Program(name));
 }
 
-void TestBrowserWindows::OnDialog(const QString &name)
+void TstBrowserWindows::OnDialog(const QString &name)
 {
     if (!name.isEmpty())
         f->messages.Answer(MsgAnswer::Ok);
@@ -132,7 +132,7 @@ void TestBrowserWindows::OnDialog(const QString &name)
     });
 }
 
-void TestBrowserWindows::OnDialogWith(std::function<void(browser_dialog &)> handler)
+void TstBrowserWindows::OnDialogWith(std::function<void(browser_dialog &)> handler)
 {
     f->runner.On<browser_dialog>([handler](FormWindow &w) {
         handler(static_cast<browser_dialog &>(w));
@@ -140,7 +140,7 @@ void TestBrowserWindows::OnDialogWith(std::function<void(browser_dialog &)> hand
     });
 }
 
-void TestBrowserWindows::OnList(std::function<void(browser_list &)> handler)
+void TstBrowserWindows::OnList(std::function<void(browser_list &)> handler)
 {
     f->runner.On<browser_list>([handler](FormWindow &w) {
         handler(static_cast<browser_list &>(w));
@@ -148,7 +148,7 @@ void TestBrowserWindows::OnList(std::function<void(browser_list &)> handler)
     });
 }
 
-void TestBrowserWindows::firstStartCreatesEmptyFiles()
+void TstBrowserWindows::firstStartCreatesEmptyFiles()
 {
     Start();
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray());
@@ -160,7 +160,7 @@ void TestBrowserWindows::firstStartCreatesEmptyFiles()
     QVERIFY(Item(QStringLiteral("Toolbar1_24"))->isEnabled());
 }
 
-void TestBrowserWindows::dialogListsProgramsOnly()
+void TstBrowserWindows::dialogListsProgramsOnly()
 {
     Start();
     f->messages.Answer(MsgAnswer::Ok); // the missing-file message
@@ -203,19 +203,21 @@ void TestBrowserWindows::dialogListsProgramsOnly()
     QCOMPARE(Table().browser_dialog_cancelled, 1);
 }
 
-void TestBrowserWindows::webBrowsersWithEmptyList_data()
+void TstBrowserWindows::webBrowsersWithEmptyList_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("chosen"); // "" cancels
+    // clang-format off
     QTest::newRow("menu, cancel") << "changebrowser"
                                   << "";
     QTest::newRow("button, cancel") << "Toolbar1_23"
                                     << "";
     QTest::newRow("menu, OK") << "changebrowser"
                               << "chromium";
+    // clang-format on
 }
 
-void TestBrowserWindows::webBrowsersWithEmptyList()
+void TstBrowserWindows::webBrowsersWithEmptyList()
 {
     QFETCH(QString, item);
     QFETCH(QString, chosen);
@@ -249,7 +251,7 @@ void TestBrowserWindows::webBrowsersWithEmptyList()
              Padded("chromium", 20) + Padded(Program(chosen).toUtf8(), 100));
 }
 
-void TestBrowserWindows::cancelledAddIsClearedByNextCommand()
+void TstBrowserWindows::cancelledAddIsClearedByNextCommand()
 {
     Start();
     SetBrowsers({QStringLiteral("firefox")});
@@ -272,7 +274,7 @@ void TestBrowserWindows::cancelledAddIsClearedByNextCommand()
     QCOMPARE(f->runner.shown.last(), kList);
 }
 
-void TestBrowserWindows::fullListRegistersNothing()
+void TstBrowserWindows::fullListRegistersNothing()
 {
     Start();
     QStringList twenty;
@@ -295,7 +297,7 @@ void TestBrowserWindows::fullListRegistersNothing()
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
 }
 
-void TestBrowserWindows::selectAsDefault()
+void TstBrowserWindows::selectAsDefault()
 {
     Start();
     const QString longName = QStringLiteral("a-browser-with-a-long-name");
@@ -314,20 +316,22 @@ void TestBrowserWindows::selectAsDefault()
              longName.left(20).toUtf8() + Padded(Program(longName).toUtf8(), 100));
 }
 
-void TestBrowserWindows::missingSelection_data()
+void TstBrowserWindows::missingSelection_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
+    // clang-format off
     QTest::newRow("Select As Default") << "Command1"
                                        << "Please select a browser you want to be the the default browser."
                                        << "Select A Browser";
     QTest::newRow("Delete") << "Command4"
                             << "Please select the browser you want to discard."
                             << "Select Browser To Discard";
+    // clang-format on
 }
 
-void TestBrowserWindows::missingSelection()
+void TstBrowserWindows::missingSelection()
 {
     QFETCH(QString, button);
     QFETCH(QString, text);
@@ -347,12 +351,13 @@ void TestBrowserWindows::missingSelection()
     QCOMPARE(Table().browser_count(), 1);
 }
 
-void TestBrowserWindows::deleteMovesDefault_data()
+void TstBrowserWindows::deleteMovesDefault_data()
 {
     QTest::addColumn<QStringList>("browsers");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("newDefault");
     QTest::addColumn<QStringList>("left");
+    // clang-format off
     QTest::newRow("first: the next one") << QStringList{"firefox", "chromium", "lynx"} << 0 << "chromium"
                                          << QStringList{"chromium", "lynx"};
     QTest::newRow("middle: the next one")
@@ -360,9 +365,10 @@ void TestBrowserWindows::deleteMovesDefault_data()
     QTest::newRow("last: the previous one")
         << QStringList{"firefox", "chromium", "lynx"} << 2 << "chromium" << QStringList{"firefox", "chromium"};
     QTest::newRow("only: none") << QStringList{"firefox"} << 0 << "" << QStringList{};
+    // clang-format on
 }
 
-void TestBrowserWindows::deleteMovesDefault()
+void TstBrowserWindows::deleteMovesDefault()
 {
     QFETCH(QStringList, browsers);
     QFETCH(int, row);
@@ -390,7 +396,7 @@ void TestBrowserWindows::deleteMovesDefault()
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~allbrowsers.qv"))), QByteArray()); // until exit
 }
 
-void TestBrowserWindows::launchStartsPaddedDefaultWithPage()
+void TstBrowserWindows::launchStartsPaddedDefaultWithPage()
 {
     // Recorded by an earlier run: the path carries blanks inside and its padding.
     const QByteArray path = "/opt/my browser/run";
@@ -408,14 +414,16 @@ void TestBrowserWindows::launchStartsPaddedDefaultWithPage()
     QVERIFY(f->runner.shown.isEmpty());
 }
 
-void TestBrowserWindows::launchWithoutDefaultAsksFirst_data()
+void TstBrowserWindows::launchWithoutDefaultAsksFirst_data()
 {
     QTest::addColumn<QString>("chosen");
+    // clang-format off
     QTest::newRow("cancel") << "";
     QTest::newRow("OK") << "lynx";
+    // clang-format on
 }
 
-void TestBrowserWindows::launchWithoutDefaultAsksFirst()
+void TstBrowserWindows::launchWithoutDefaultAsksFirst()
 {
     QFETCH(QString, chosen);
     Start();
@@ -436,7 +444,7 @@ void TestBrowserWindows::launchWithoutDefaultAsksFirst()
     QCOMPARE(ReadBytes(page), QByteArray("page"));
 }
 
-void TestBrowserWindows::doubleClickLaunchesAndHides()
+void TstBrowserWindows::doubleClickLaunchesAndHides()
 {
     Start();
     SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
@@ -453,7 +461,7 @@ void TestBrowserWindows::doubleClickLaunchesAndHides()
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))).left(20), Padded("chromium", 20));
 }
 
-void TestBrowserWindows::listFileWrittenOnlyAtExit()
+void TstBrowserWindows::listFileWrittenOnlyAtExit()
 {
     Start();
     OnDialog(QStringLiteral("firefox"));
@@ -473,7 +481,7 @@ void TestBrowserWindows::listFileWrittenOnlyAtExit()
     QCOMPARE(Table().default_browser_name, QString::fromUtf8(Padded("firefox", 20)));
 }
 
-void TestBrowserWindows::fieldsThatDoNotFitAreRefused_data()
+void TstBrowserWindows::fieldsThatDoNotFitAreRefused_data()
 {
     QTest::addColumn<int>("pathBytes"); // the program's whole path, as stored
     QTest::addColumn<QString>("name");
@@ -482,6 +490,7 @@ void TestBrowserWindows::fieldsThatDoNotFitAreRefused_data()
                                         "keep. Please choose a browser in a folder with a shorter path.");
     const QString name = QStringLiteral("The browser's file name is longer than the 20 characters the browser list "
                                         "can keep. Please choose a browser with a shorter file name.");
+    // clang-format off
     QTest::newRow("path of 100 bytes fits") << 100 << "firefox"
                                             << "";
     QTest::newRow("path of 101 bytes refused") << 101 << "firefox" << path;
@@ -489,9 +498,10 @@ void TestBrowserWindows::fieldsThatDoNotFitAreRefused_data()
     QTest::newRow("name of 20 bytes fits") << 0 << "browser-of-20-bytes!"
                                            << "";
     QTest::newRow("name of 21 bytes refused") << 0 << "browser-of-21-bytes!!" << name;
+    // clang-format on
 }
 
-void TestBrowserWindows::fieldsThatDoNotFitAreRefused()
+void TstBrowserWindows::fieldsThatDoNotFitAreRefused()
 {
     QFETCH(int, pathBytes);
     QFETCH(QString, name);
@@ -527,7 +537,7 @@ void TestBrowserWindows::fieldsThatDoNotFitAreRefused()
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
 }
 
-void TestBrowserWindows::failedDefaultWriteIsReported()
+void TstBrowserWindows::failedDefaultWriteIsReported()
 {
     // A folder where the default-browser file belongs: every write of it fails.
     QVERIFY(QDir().mkdir(QStringLiteral("qv~browser.qv")));
@@ -558,5 +568,5 @@ void TestBrowserWindows::failedDefaultWriteIsReported()
     QCOMPARE(Table().browser_names, QStringList({"firefox", "lynx"}));
 }
 
-QV_REGISTER_TEST(TestBrowserWindows)
+QV_REGISTER_TEST(TstBrowserWindows)
 #include "tst_browser_windows.moc"

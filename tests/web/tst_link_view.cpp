@@ -31,7 +31,7 @@ void ComeBack(QWidget &window)
 }
 } // namespace
 
-class TestLinkView : public WindowTest
+class TstLinkView : public WindowTestBase
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     frmWebExplorer &OpenView();
 };
 
-void TestLinkView::AddDocument(const QString &title, const QString &text, bool append)
+void TstLinkView::AddDocument(const QString &title, const QString &text, bool append)
 {
     if (append)
         QVERIFY(f->Ctx().docs.AppendNewDocument(true));
@@ -59,7 +59,7 @@ void TestLinkView::AddDocument(const QString &title, const QString &text, bool a
     f->window->State().DocumentTable.current().doc_title = title;
 }
 
-void TestLinkView::OpenSite()
+void TstLinkView::OpenSite()
 {
     AddDocument(QStringLiteral("index.htm"), QStringLiteral("<A HREF=\"b.htm\">B</A> <a href=\"b.htm\">again</a>"),
                 false);
@@ -69,7 +69,7 @@ void TestLinkView::OpenSite()
     f->Ctx().docs.SwitchTo(2);
 }
 
-frmWebExplorer &TestLinkView::OpenView()
+frmWebExplorer &TstLinkView::OpenView()
 {
     f->window->MenuItem(QStringLiteral("webexplorer"))->trigger();
     frmWebExplorer *view = f->Loaded<frmWebExplorer>();
@@ -77,7 +77,7 @@ frmWebExplorer &TestLinkView::OpenView()
     return *view;
 }
 
-void TestLinkView::showsCurrentDocumentFromMenu()
+void TstLinkView::showsCurrentDocumentFromMenu()
 {
     OpenSite();
     frmWebExplorer &view = OpenView();
@@ -94,7 +94,7 @@ void TestLinkView::showsCurrentDocumentFromMenu()
     QCOMPARE(Entries(*view.List2), QStringList({"index.htm", "http://example.org/"}));
 }
 
-void TestLinkView::treeChoiceFollowsMouseAndKeyboard()
+void TstLinkView::treeChoiceFollowsMouseAndKeyboard()
 {
     OpenSite();
     frmWebExplorer &view = OpenView();
@@ -119,7 +119,7 @@ void TestLinkView::treeChoiceFollowsMouseAndKeyboard()
     QCOMPARE(Entries(*view.List2), QStringList({"b.htm"}));
 }
 
-void TestLinkView::comingBackRebuildsFromStoredTexts()
+void TstLinkView::comingBackRebuildsFromStoredTexts()
 {
     OpenSite();
     frmWebExplorer &view = OpenView();
@@ -144,7 +144,7 @@ void TestLinkView::comingBackRebuildsFromStoredTexts()
     QVERIFY(Entries(*view.List1).isEmpty());
 }
 
-void TestLinkView::comingBackAfterARenameMatchesTheNewTitle()
+void TstLinkView::comingBackAfterARenameMatchesTheNewTitle()
 {
     OpenSite();
     frmWebExplorer &view = OpenView();
@@ -161,7 +161,7 @@ void TestLinkView::comingBackAfterARenameMatchesTheNewTitle()
     QCOMPARE(Entries(*view.List1), QStringList({"home.htm", "home.htm", "Notes.htm"}));
 }
 
-void TestLinkView::exitEndsProgramWithOwnWindowsOpen()
+void TstLinkView::exitEndsProgramWithOwnWindowsOpen()
 {
     OpenView();
     f->window->MenuItem(QStringLiteral("bookmark"))->trigger();
@@ -177,5 +177,5 @@ void TestLinkView::exitEndsProgramWithOwnWindowsOpen()
     QVERIFY(!f->Loaded<bookmark_dialog>());
 }
 
-QV_REGISTER_TEST(TestLinkView)
+QV_REGISTER_TEST(TstLinkView)
 #include "tst_link_view.moc"

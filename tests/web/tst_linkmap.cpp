@@ -7,7 +7,7 @@
 
 using PerDocument = QList<QStringList>;
 
-class TestLinkMap : public QObject
+class TstLinkMap : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void atMostCapacityPerList();
 };
 
-void TestLinkMap::links_data()
+void TstLinkMap::links_data()
 {
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("texts");
@@ -25,6 +25,7 @@ void TestLinkMap::links_data()
     QTest::addColumn<PerDocument>("incoming");
 
     const QStringList ab{"a.htm", "b.htm"};
+    // clang-format off
     QTest::newRow("anchor links both ways") << ab << QStringList{"<A HREF=\"b.htm\">B</A>", "<a href=\"a.htm\">A</a>"}
                                             << PerDocument{{"b.htm"}, {"a.htm"}} << PerDocument{{"b.htm"}, {"a.htm"}};
     QTest::newRow("area with a quoted href counts")
@@ -54,9 +55,10 @@ void TestLinkMap::links_data()
         << PerDocument{{}, {"a.htm"}};
     QTest::newRow("text longer in lower case") << ab << QStringList{QStringLiteral("İİİ <a href=\"b.htm\">b</a>"), ""}
                                                << PerDocument{{"b.htm"}, {}} << PerDocument{{}, {"a.htm"}};
+    // clang-format on
 }
 
-void TestLinkMap::links()
+void TstLinkMap::links()
 {
     QFETCH(QStringList, titles);
     QFETCH(QStringList, texts);
@@ -67,7 +69,7 @@ void TestLinkMap::links()
     QCOMPARE(map.incoming_links, incoming);
 }
 
-void TestLinkMap::atMostCapacityPerList()
+void TstLinkMap::atMostCapacityPerList()
 {
     QString text;
     for (int k = 0; k <= kLinkMapCapacity; ++k)
@@ -77,5 +79,5 @@ void TestLinkMap::atMostCapacityPerList()
     QCOMPARE(map.incoming_links.at(1).size(), kLinkMapCapacity);
 }
 
-QV_REGISTER_TEST(TestLinkMap)
+QV_REGISTER_TEST(TstLinkMap)
 #include "tst_linkmap.moc"

@@ -17,7 +17,7 @@ const QString kNotFound =
     QStringLiteral("There was an error loading the file. The file may be too big (above 32K) or it may be corrupted.");
 } // namespace
 
-class TestUpload : public WindowTest
+class TstUpload : public WindowTestBase
 {
     Q_OBJECT
 
@@ -41,14 +41,14 @@ private:
     QList<RecordingLauncher::Launch> &Launches() { return f->launcher.launches; }
 };
 
-void TestUpload::WritePrograms()
+void TstUpload::WritePrograms()
 {
     WriteBytes(Bin(QStringLiteral("publish-site")), "#!/bin/sh\n", QFile::ExeOwner);
     WriteBytes(Bin(QStringLiteral("up")), "#!/bin/sh\n", QFile::ExeOwner);
     WriteBytes(Bin(QStringLiteral("readme.txt")), "text");
 }
 
-void TestUpload::Choose(const QString &name)
+void TstUpload::Choose(const QString &name)
 {
     f->On<open_wpwiz>([this, name](open_wpwiz &w) {
         QVERIFY(w.Chooser().SetFolder(Bin()));
@@ -58,7 +58,7 @@ void TestUpload::Choose(const QString &name)
     });
 }
 
-void TestUpload::firstUseAsksStartsAndRemembers()
+void TstUpload::firstUseAsksStartsAndRemembers()
 {
     WritePrograms();
     f->On<open_wpwiz>([this](open_wpwiz &w) {
@@ -89,7 +89,7 @@ void TestUpload::firstUseAsksStartsAndRemembers()
     QVERIFY(f->messages.boxes.isEmpty());
 }
 
-void TestUpload::shorterPathReplacesFirst()
+void TstUpload::shorterPathReplacesFirst()
 {
     WritePrograms();
     Choose(QStringLiteral("publish-site"));
@@ -101,18 +101,20 @@ void TestUpload::shorterPathReplacesFirst()
     QCOMPARE(Launches().last().program, Bin(QStringLiteral("up")));
 }
 
-void TestUpload::rememberedPathIsUsedAsRead_data()
+void TstUpload::rememberedPathIsUsedAsRead_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("program");
+    // clang-format off
     QTest::newRow("as written") << QByteArray("/opt/pub/upload") << "/opt/pub/upload";
     QTest::newRow("LF after it") << QByteArray("/opt/pub/upload\n") << "/opt/pub/upload";
     QTest::newRow("CR LF after it") << QByteArray("/opt/pub/upload\r\n") << "/opt/pub/upload";
     QTest::newRow("blanks kept") << QByteArray(" /opt/pub/up load \n") << " /opt/pub/up load ";
     QTest::newRow("non-ASCII") << QByteArray("/opt/pub/h\xc3\xa9") << QStringLiteral("/opt/pub/hé");
+    // clang-format on
 }
 
-void TestUpload::rememberedPathIsUsedAsRead()
+void TstUpload::rememberedPathIsUsedAsRead()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, program);
@@ -124,7 +126,7 @@ void TestUpload::rememberedPathIsUsedAsRead()
     QCOMPARE(Remembered(), content);
 }
 
-void TestUpload::chosenProgramNotFound()
+void TstUpload::chosenProgramNotFound()
 {
     WritePrograms();
     f->messages.Answer(MsgAnswer::Ok);
@@ -141,7 +143,7 @@ void TestUpload::chosenProgramNotFound()
     QVERIFY(!f->Loaded<open_wpwiz>()); // unloaded
 }
 
-void TestUpload::okWithoutFileAsksAndCancelRemembersNothing()
+void TstUpload::okWithoutFileAsksAndCancelRemembersNothing()
 {
     WritePrograms();
     f->messages.Answer(MsgAnswer::Ok);
@@ -163,15 +165,17 @@ void TestUpload::okWithoutFileAsksAndCancelRemembersNothing()
     QCOMPARE(f->Loaded<open_wpwiz>()->Chooser().Folder(), Bin().chopped(1));
 }
 
-void TestUpload::aLinkInTheFilesPlaceIsReplaced_data()
+void TstUpload::aLinkInTheFilesPlaceIsReplaced_data()
 {
     QTest::addColumn<bool>("dangling");
+    // clang-format off
     QTest::newRow("a link to nothing") << true;
     QTest::newRow("a link to an empty file") << false;
+    // clang-format on
 }
 
 // The remembered path goes into a file in the link's place; nothing is written where it points.
-void TestUpload::aLinkInTheFilesPlaceIsReplaced()
+void TstUpload::aLinkInTheFilesPlaceIsReplaced()
 {
     QFETCH(bool, dangling);
     WritePrograms();
@@ -187,5 +191,5 @@ void TestUpload::aLinkInTheFilesPlaceIsReplaced()
     QCOMPARE(ReadBytes(target), dangling ? QByteArray("(missing)") : QByteArray());
 }
 
-QV_REGISTER_TEST(TestUpload)
+QV_REGISTER_TEST(TstUpload)
 #include "tst_upload.moc"

@@ -33,7 +33,7 @@ constexpr char16_t kHtml32 = u'5';
 
 } // namespace
 
-class TestComplianceScan : public QObject
+class TstComplianceScan : public QObject
 {
     Q_OBJECT
 
@@ -45,12 +45,13 @@ private slots:
     void locations();
 };
 
-void TestComplianceScan::lines_data()
+void TstComplianceScan::lines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("standard");
     QTest::addColumn<QStringList>("expected");
     const QString table = QStringLiteral("<TABLE> does not comply.");
+    // clang-format off
     QTest::newRow("empty document") << "" << QChar(kHtml32) << QStringList{Summary(0)};
     QTest::newRow("no less-than sign") << "plain text > and more" << QChar(kHtml32) << QStringList{Summary(0)};
     QTest::newRow("TABLE under HTML 2.0")
@@ -72,9 +73,10 @@ void TestComplianceScan::lines_data()
     QTest::newRow("letters beyond ASCII never fold onto a row")
         << QStringLiteral("<\u017Fcript> <SCRIPT>") << QChar(kHtml20)
         << QStringList{"<SCRIPT> does not comply.", Summary(1)};
+    // clang-format on
 }
 
-void TestComplianceScan::lines()
+void TstComplianceScan::lines()
 {
     QFETCH(QString, text);
     QFETCH(QChar, standard);
@@ -82,10 +84,11 @@ void TestComplianceScan::lines()
     QCOMPARE(Lines(TestCompliance(text, standard)), expected);
 }
 
-void TestComplianceScan::standardsThatAllowATag_data()
+void TstComplianceScan::standardsThatAllowATag_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("allowedUnder"); // digits of the standards that allow it
+    // clang-format off
     QTest::newRow("FRAME: not HTML 3.2") << "<FRAME SRC=a.htm>"
                                          << "12346";
     QTest::newRow("ABBREV: none") << "<ABBREV>"
@@ -108,9 +111,10 @@ void TestComplianceScan::standardsThatAllowATag_data()
                                                 << "1234";
     QTest::newRow("P: every standard") << "<P>"
                                        << "123456";
+    // clang-format on
 }
 
-void TestComplianceScan::standardsThatAllowATag()
+void TstComplianceScan::standardsThatAllowATag()
 {
     QFETCH(QString, tag);
     QFETCH(QString, allowedUnder);
@@ -120,7 +124,7 @@ void TestComplianceScan::standardsThatAllowATag()
     }
 }
 
-void TestComplianceScan::locations()
+void TstComplianceScan::locations()
 {
     // Offsets count a line break as one position; the length takes the blank or ">" after the
     // name; the last "<" is the selection the test leaves, a cut-short tag running to the end.
@@ -137,7 +141,7 @@ void TestComplianceScan::locations()
     QVERIFY(!ComplianceMask(u"<"));
 }
 
-class TestComplianceWindow : public WindowTest
+class TstComplianceWindow : public WindowTestBase
 {
     Q_OBJECT
 
@@ -159,7 +163,7 @@ HTML_validation &Open(WindowFixture &f)
 
 } // namespace
 
-void TestComplianceWindow::opensBesideTheEditorAndComesForward()
+void TstComplianceWindow::opensBesideTheEditorAndComesForward()
 {
     QAction *item = f->window->MenuItem(QStringLiteral("htmlvalidation"));
     QVERIFY(item->isEnabled());
@@ -181,7 +185,7 @@ void TestComplianceWindow::opensBesideTheEditorAndComesForward()
     QTRY_VERIFY(!f->Loaded<HTML_validation>());
 }
 
-void TestComplianceWindow::testsAndLocates()
+void TstComplianceWindow::testsAndLocates()
 {
     HTML_validation &w = Open(*f);
     const QString text = QStringLiteral("<HTML>\n<BLINK>a</BLINK> <EMBED SRC=x.avi>\n<P>end");
@@ -203,7 +207,7 @@ void TestComplianceWindow::testsAndLocates()
     QCOMPARE(f->window->focusWidget(), &f->Editor());
 }
 
-void TestComplianceWindow::locateOnALineWithoutLocation()
+void TstComplianceWindow::locateOnALineWithoutLocation()
 {
     HTML_validation &w = Open(*f);
     f->SetDocument(QStringLiteral("<BLINK> <BLINK> <BLINK>"));
@@ -228,7 +232,7 @@ void TestComplianceWindow::locateOnALineWithoutLocation()
     QCOMPARE(f->Editor().SelLength(), 1);
 }
 
-void TestComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
+void TstComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
 {
     HTML_validation &w = Open(*f);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -249,6 +253,6 @@ void TestComplianceWindow::opensReadyForEnterAndTabsToTheChosenStandard()
     QCOMPARE(w.compliance_standard(), QChar(u'4'));
 }
 
-QV_REGISTER_TEST(TestComplianceScan)
-QV_REGISTER_TEST(TestComplianceWindow)
+QV_REGISTER_TEST(TstComplianceScan)
+QV_REGISTER_TEST(TstComplianceWindow)
 #include "tst_compliance.moc"

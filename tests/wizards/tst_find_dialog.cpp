@@ -1,6 +1,7 @@
 #include "core/documents.h"
 #include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
+#include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/find_dialog.h"
@@ -60,7 +61,7 @@ template <> inline char *toString(const Selection &s)
 }
 } // namespace QTest
 
-class TestFindDialog : public WindowTest
+class TstFindDialog : public WindowTestBase
 {
     Q_OBJECT
 
@@ -105,7 +106,7 @@ private:
     const RecordedBox &LastBox() const { return f->messages.boxes.last(); }
 };
 
-void TestFindDialog::opensFromMenuAndToolbar()
+void TstFindDialog::opensFromMenuAndToolbar()
 {
     QAction *item = f->window->MenuItem(QStringLiteral("find"));
     QVERIFY(item->isEnabled());
@@ -125,7 +126,7 @@ void TestFindDialog::opensFromMenuAndToolbar()
     QVERIFY(w->windowFlags().testFlag(Qt::Tool));
 }
 
-void TestFindDialog::freshFields()
+void TstFindDialog::freshFields()
 {
     find_dialog &w = Open(QStringLiteral("text"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Find"));
@@ -135,7 +136,7 @@ void TestFindDialog::freshFields()
     QCOMPARE(w.replacement_count, 0);
 }
 
-void TestFindDialog::enterFindsOnEscCloses()
+void TstFindDialog::enterFindsOnEscCloses()
 {
     find_dialog &w = Open(QStringLiteral("one two one"));
     w.Text1->setText(QStringLiteral("one"));
@@ -150,7 +151,7 @@ void TestFindDialog::enterFindsOnEscCloses()
     QCOMPARE(Editor().Text(), QStringLiteral("one two one"));
 }
 
-void TestFindDialog::reopeningKeepsFields()
+void TstFindDialog::reopeningKeepsFields()
 {
     find_dialog &w = Open(QStringLiteral("one two one"));
     w.Text1->setText(QStringLiteral("one"));
@@ -166,16 +167,18 @@ void TestFindDialog::reopeningKeepsFields()
     QCOMPARE(w.search_start, 2);
 }
 
-void TestFindDialog::closing_data()
+void TstFindDialog::closing_data()
 {
     QTest::addColumn<QString>("how");
+    // clang-format off
     QTest::newRow("Cancel") << "cancel";
     QTest::newRow("close box") << "close";
     QTest::newRow("Esc") << "escape";
+    // clang-format on
 }
 
 // Every way out unloads: the next opening starts with empty fields and the search at 1.
-void TestFindDialog::closing()
+void TstFindDialog::closing()
 {
     QFETCH(QString, how);
     find_dialog *w = &Open(QStringLiteral("abab"));
@@ -197,13 +200,14 @@ void TestFindDialog::closing()
     QCOMPARE(w->search_start, 1);
 }
 
-void TestFindDialog::findNext_data()
+void TstFindDialog::findNext_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("matchCase");
     QTest::addColumn<QList<Selection>>("found"); // each press's selection before the search ends
 
+    // clang-format off
     QTest::newRow("each occurrence in turn") << "abab"
                                              << "ab" << false << QList<Selection>{{0, 2}, {2, 2}};
     QTest::newRow("overlapping occurrences") << "aaa"
@@ -222,9 +226,10 @@ void TestFindDialog::findNext_data()
                                                 << "" << false << QList<Selection>{{0, 0}, {1, 0}, {2, 0}};
     QTest::newRow("nothing in an empty page") << ""
                                               << "x" << false << QList<Selection>{};
+    // clang-format on
 }
 
-void TestFindDialog::findNext()
+void TstFindDialog::findNext()
 {
     QFETCH(QString, text);
     QFETCH(QString, word);
@@ -253,7 +258,7 @@ void TestFindDialog::findNext()
 }
 
 // The caret goes back to where it was at the last key release, not to the last match.
-void TestFindDialog::failedSearchReturnsToStoredCaret()
+void TstFindDialog::failedSearchReturnsToStoredCaret()
 {
     find_dialog &w = Open(QStringLiteral("x word x word"), 1);
     w.Text1->setText(QStringLiteral("word"));
@@ -266,7 +271,7 @@ void TestFindDialog::failedSearchReturnsToStoredCaret()
     QVERIFY(!IsLoaded());
 }
 
-void TestFindDialog::replaceThisWord()
+void TstFindDialog::replaceThisWord()
 {
     find_dialog &w = Open(QStringLiteral("a <B>word</B> word"));
     const RichText before = Editor().TextRTF();
@@ -278,7 +283,7 @@ void TestFindDialog::replaceThisWord()
     w.Command2->click();
     QCOMPARE(Editor().Text(), QStringLiteral("a <B>term</B> word"));
     QCOMPARE(Selected(), Selection({9, 0}));
-    QCOMPARE(Editor().ColorAt(5), kWordColor);
+    QCOMPARE_COLOR(Editor().ColorAt(5), kWordColor);
     QCOMPARE(UndoDepth(), 2);
     QCOMPARE(w.search_start, 7);
     QVERIFY(IsLoaded());
@@ -298,7 +303,7 @@ void TestFindDialog::replaceThisWord()
     QCOMPARE(Editor().TextRTF(), before);
 }
 
-void TestFindDialog::replaceThisWordWithoutSelection()
+void TstFindDialog::replaceThisWordWithoutSelection()
 {
     find_dialog &w = Open(QStringLiteral("some text"), 3);
     w.Text2->setText(QStringLiteral("x"));
@@ -309,7 +314,7 @@ void TestFindDialog::replaceThisWordWithoutSelection()
     QVERIFY(IsLoaded());
 }
 
-void TestFindDialog::replaceAll_data()
+void TstFindDialog::replaceAll_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
@@ -319,6 +324,7 @@ void TestFindDialog::replaceAll_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("count");
 
+    // clang-format off
     QTest::newRow("replacement holding the word is not searched again") << "aaa"
                                                                         << "a"
                                                                         << "aa" << false << 0 << "aaaaaa" << 3;
@@ -345,9 +351,10 @@ void TestFindDialog::replaceAll_data()
                                                  << "y" << false << 0 << "abc" << 0;
     QTest::newRow("non-ASCII without case")
         << QString::fromUtf8("Élan élan") << QString::fromUtf8("ÉLAN") << "x" << false << 0 << "x x" << 2;
+    // clang-format on
 }
 
-void TestFindDialog::replaceAll()
+void TstFindDialog::replaceAll()
 {
     QFETCH(QString, text);
     QFETCH(QString, word);
@@ -377,7 +384,7 @@ void TestFindDialog::replaceAll()
     QCOMPARE(Open().search_start, 1);
 }
 
-void TestFindDialog::replaceAllKeepsColoursAndUndoes()
+void TstFindDialog::replaceAllKeepsColoursAndUndoes()
 {
     const QString text = QStringLiteral("one <A HREF=\"one\">one</A> one");
     find_dialog &w = Open(text, 2);
@@ -403,7 +410,7 @@ void TestFindDialog::replaceAllKeepsColoursAndUndoes()
 
 // A search without case compares lower-cased text at the text's own positions, also where
 // lower-casing a character could change the length of the text.
-void TestFindDialog::lowerCaseKeepsPositions()
+void TstFindDialog::lowerCaseKeepsPositions()
 {
     const QString text = QString::fromUtf8("İx \U0001D400 ẞ word");
     QCOMPARE(LowerCaseForSearch(text).size(), text.size());
@@ -411,5 +418,5 @@ void TestFindDialog::lowerCaseKeepsPositions()
     QCOMPARE(search.In(search.Prepare(text), 0), text.indexOf(u"word"));
 }
 
-QV_REGISTER_TEST(TestFindDialog)
+QV_REGISTER_TEST(TstFindDialog)
 #include "tst_find_dialog.moc"

@@ -154,7 +154,7 @@ void OrderedAB(HomepageWizardState &s)
 }
 } // namespace
 
-class HomepageGeneratorTest : public QObject
+class TstHomepageGenerator : public QObject
 {
     Q_OBJECT
 private slots:
@@ -164,6 +164,7 @@ private slots:
         QTest::addColumn<QStringList>("arrange");
         QTest::addColumn<QString>("expected");
 
+        // clang-format off
         QTest::newRow("everything filled, default order: comments before image 1, multimedia 1, first link")
             << Everything() << ArrangeEntries(Everything()) << QString::fromUtf8(kEverythingPage);
         QTest::newRow("two of three images: no image comment")
@@ -245,6 +246,7 @@ private slots:
                    "<UL TYPE=\"disc\">\n<LI>a<b\n</LI>\n<BR>\n\n<LI>\n</LI>\n<BR>\n\n\n</UL>"
                    "<HR>\n<AU>Ann</AU>\n<ADDRESS><A HREF=\"\"></A></ADDRESS>\n" +
                    kFrameEnd;
+        // clang-format on
     }
     void builds()
     {
@@ -282,7 +284,7 @@ private slots:
     }
 };
 
-class HomepageStateTest : public QObject
+class TstHomepageState : public QObject
 {
     Q_OBJECT
 private slots:
@@ -299,6 +301,7 @@ private slots:
             if (i <= kMaxListItems)
                 first100 << QStringLiteral("item %1").arg(i);
         }
+        // clang-format off
         QTest::newRow("empty box after an earlier capture") << ""
                                                             << "" << QStringList{};
         QTest::newRow("no final line break: one is appended") << "a\nb"
@@ -317,6 +320,7 @@ private slots:
                                                              << "\n"
                                                              << QStringList{""};
         QTest::newRow("120 lines give the first 100 items") << lines120 << lines120 << first100;
+        // clang-format on
     }
     void listCapture()
     {
@@ -336,6 +340,7 @@ private slots:
         QTest::addColumn<HomepageWizardState>("state");
         QTest::addColumn<QStringList>("entries");
 
+        // clang-format off
         QTest::newRow("nothing filled") << HomepageWizardState() << QStringList{};
         QTest::newRow("everything filled, in page order")
             << Everything() << QStringList{"Paragraph of text",
@@ -358,6 +363,7 @@ private slots:
             s.image_files[1] = QStringLiteral("i");
             s.media_files[2] = QStringLiteral("m");
         }) << QStringList{"Links", "Image 2", "Multimedia 3"};
+        // clang-format on
     }
     void arrangeEntries()
     {
@@ -367,6 +373,6 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(HomepageGeneratorTest)
-QV_REGISTER_TEST(HomepageStateTest)
+QV_REGISTER_TEST(TstHomepageGenerator)
+QV_REGISTER_TEST(TstHomepageState)
 #include "tst_homepage_generator.moc"

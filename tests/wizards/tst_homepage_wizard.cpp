@@ -83,7 +83,7 @@ QColor Background(const QWidget *w)
 }
 } // namespace
 
-class HomepageWizardTest : public WindowTest
+class TstHomepageWizard : public WindowTestBase
 {
     Q_OBJECT
 private:
@@ -199,10 +199,12 @@ private slots:
         QTest::addColumn<bool>("colorOn");
         QTest::addColumn<int>("kind");
 
+        // clang-format off
         QTest::newRow("until an option is clicked all are enabled") << 0 << true << true << 1;
         QTest::newRow("single colour") << 1 << false << true << 1;
         QTest::newRow("background image") << 2 << true << false << 2;
         QTest::newRow("none") << 3 << false << false << 3;
+        // clang-format on
     }
     void backgroundOptionsEnable()
     {
@@ -310,6 +312,7 @@ private slots:
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<bool>("error");
 
+        // clang-format off
         QTest::newRow("UTF-8 with CR LF")
             << "utf8.txt" << QByteArray("Caf\xC3\xA9\r\nna\xC3\xAFve") << "Café\nnaïve" << false;
         QTest::newRow("Windows-1252") << "ansi.txt" << QByteArray("Caf\xE9 \x80 5") << "Café € 5" << false;
@@ -318,6 +321,7 @@ private slots:
         QTest::newRow("a folder") << "folder.txt" << QByteArray() << "kept" << true;
         QTest::newRow("a pipe") << "pipe.txt" << QByteArray() << "kept" << true;
         QTest::newRow("cancelled") << "" << QByteArray() << "kept" << false;
+        // clang-format on
     }
     void importsATextFile()
     {
@@ -355,6 +359,7 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<int>("selectedAfter");
 
+        // clang-format off
         QTest::newRow("up") << 1 << "up" << QStringList{"Image 1", "List", "Author's name and e-mail address"} << 0;
         QTest::newRow("down") << 1 << "down" << QStringList{"List", "Author's name and e-mail address", "Image 1"} << 2;
         QTest::newRow("first up does nothing")
@@ -369,6 +374,7 @@ private slots:
             << 2 << "rule" << QStringList{"List", "Author's name and e-mail address", "Image 1"} << 1;
         QTest::newRow("image mock-up click moves down")
             << 0 << "image" << QStringList{"Image 1", "List", "Author's name and e-mail address"} << 1;
+        // clang-format on
     }
     void movingArrangeEntries()
     {
@@ -427,9 +433,11 @@ private slots:
     void closeBoxLeavesTheDocument_data()
     {
         QTest::addColumn<int>("page");
+        // clang-format off
         QTest::newRow("intro") << 1;
         QTest::newRow("list page") << 5;
         QTest::newRow("arrange page") << 10;
+        // clang-format on
     }
     void closeBoxLeavesTheDocument()
     {
@@ -487,5 +495,5 @@ private:
     }
 };
 
-QV_REGISTER_TEST(HomepageWizardTest)
+QV_REGISTER_TEST(TstHomepageWizard)
 #include "tst_homepage_wizard.moc"

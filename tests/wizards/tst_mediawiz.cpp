@@ -40,7 +40,7 @@ QString MediaFolder()
 
 } // namespace
 
-class TestMediaWizard : public WindowTest
+class TstMediaWizard : public WindowTestBase
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private slots:
     void tabKeyFollowsTheLayout();
 };
 
-class TestMediaPreviewBrowser : public QObject
+class TstMediaPreviewBrowser : public QObject
 {
     Q_OBJECT
 
@@ -63,11 +63,12 @@ private slots:
     void previewsInTheRealBrowser();
 };
 
-void TestMediaWizard::filePreview_data()
+void TstMediaWizard::filePreview_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected"); // the page, with %1 for the media folder's URL
+    // clang-format off
     QTest::newRow("Graphics: IMG") << 0 << "pic.gif"
                                    << "<IMG SRC=\"%1/pic.gif\">";
     QTest::newRow("Animation: EMBED") << 1 << "clip.avi"
@@ -76,9 +77,10 @@ void TestMediaWizard::filePreview_data()
                                   << "<EMBED SRC=\"%1/ping.wav\">";
     QTest::newRow("a name that would break the page is encoded")
         << 0 << kOddName << "<IMG SRC=\"%1/" + kOddEncoded + "\">";
+    // clang-format on
 }
 
-void TestMediaWizard::filePreview()
+void TstMediaWizard::filePreview()
 {
     QFETCH(int, tab);
     QFETCH(QString, file);
@@ -100,18 +102,20 @@ void TestMediaWizard::filePreview()
     QCOMPARE(f->Editor().Text(), QString());
 }
 
-void TestMediaWizard::sizePreview_data()
+void TstMediaWizard::sizePreview_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("writable");    // whether the page can be written beside the file
     QTest::addColumn<QString>("expected"); // the page, with {media} for the media folder
+    // clang-format off
     QTest::newRow("beside the file, by its name") << "pic.gif" << true << "<IMG SRC=\"pic.gif\" WIDTH=100 HEIGHT=5%>";
     QTest::newRow("an odd name encoded") << kOddName << true << "<IMG SRC=\"" + kOddEncoded + "\" WIDTH=100 HEIGHT=5%>";
     QTest::newRow("no page beside the file: in the working folder, by URL")
         << "pic.gif" << false << "<IMG SRC=\"file://{media}/pic.gif\" WIDTH=100 HEIGHT=5%>";
+    // clang-format on
 }
 
-void TestMediaWizard::sizePreview()
+void TstMediaWizard::sizePreview()
 {
     QFETCH(QString, file);
     QFETCH(bool, writable);
@@ -145,13 +149,14 @@ void TestMediaWizard::sizePreview()
     QVERIFY(!QFile::exists(page));
 }
 
-void TestMediaWizard::insert_data()
+void TstMediaWizard::insert_data()
 {
     QTest::addColumn<QString>("document");  // "untitled", "saved" (in "site") or "lost" (its folder is gone)
     QTest::addColumn<QString>("existing");  // in the document's folder: none, same, different
     QTest::addColumn<bool>("copy");         // the answer to the copy offer
     QTest::addColumn<int>("overwrite");     // -1: not asked, 0: No, 1: Yes
     QTest::addColumn<QByteArray>("result"); // the document folder's clip.wav
+    // clang-format off
     QTest::newRow("No: the tag without a copy") << "saved"
                                                 << "none" << false << -1 << QByteArray("(missing)");
     QTest::newRow("Yes: into the document's folder") << "saved"
@@ -166,9 +171,10 @@ void TestMediaWizard::insert_data()
                                                          << "different" << true << 0 << QByteArray("OLD");
     QTest::newRow("Yes, the copy fails: reported, tag inserted") << "lost"
                                                                  << "none" << true << -1 << QByteArray("(missing)");
+    // clang-format on
 }
 
-void TestMediaWizard::insert()
+void TstMediaWizard::insert()
 {
     QFETCH(QString, document);
     QFETCH(QString, existing);
@@ -224,7 +230,7 @@ void TestMediaWizard::insert()
     QVERIFY(left.filter(QStringLiteral("clip.wav")).size() <= 1);
 }
 
-void TestMediaWizard::tabIsAppliedOnEveryShowing()
+void TstMediaWizard::tabIsAppliedOnEveryShowing()
 {
     WriteBytes(MediaFolder() + QStringLiteral("/ping.wav"), kMedia);
     WriteBytes(MediaFolder() + QStringLiteral("/a.jpg"), kMedia);
@@ -268,7 +274,7 @@ void TestMediaWizard::tabIsAppliedOnEveryShowing()
     QCOMPARE(f->Editor().Text(), QStringLiteral("<EMBED SRC=\"ping.wav\">"));
 }
 
-void TestMediaPreviewBrowser::previewsInTheRealBrowser()
+void TstMediaPreviewBrowser::previewsInTheRealBrowser()
 {
     TempCwd cwd;
     MainFixture main;
@@ -306,7 +312,7 @@ void TestMediaPreviewBrowser::previewsInTheRealBrowser()
     QVERIFY(!QFile::exists(MediaFolder() + u'/' + kPage));
 }
 
-void TestMediaWizard::tabKeyFollowsTheLayout()
+void TstMediaWizard::tabKeyFollowsTheLayout()
 {
     f->Show<frmMediaWiz>([&](frmMediaWiz &w) {
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -321,6 +327,6 @@ void TestMediaWizard::tabKeyFollowsTheLayout()
     });
 }
 
-QV_REGISTER_TEST(TestMediaWizard)
-QV_REGISTER_TEST(TestMediaPreviewBrowser)
+QV_REGISTER_TEST(TstMediaWizard)
+QV_REGISTER_TEST(TstMediaPreviewBrowser)
 #include "tst_mediawiz.moc"

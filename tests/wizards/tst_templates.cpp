@@ -31,7 +31,7 @@ void DoubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
 }
 } // namespace
 
-class TemplatesTest : public WindowTest
+class TstTemplates : public WindowTestBase
 {
     Q_OBJECT
 
@@ -60,6 +60,7 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("file");
 
+        // clang-format off
         QTest::newRow("new name gets the extension") << "page"
                                                      << "" << false << "page.qtp";
         QTest::newRow("upper-case extension kept") << "page.QTP"
@@ -72,6 +73,7 @@ private slots:
                                                    << "" << true << "old.qtp";
         QTest::newRow("double click on the list asks") << ""
                                                        << "old.qtp" << true << "old.qtp";
+        // clang-format on
     }
     void savesWithOverwriteQuestion()
     {
@@ -101,6 +103,7 @@ private slots:
     void refusesUnusableNames_data()
     {
         QTest::addColumn<QString>("typed");
+        // clang-format off
         QTest::newRow("empty") << "";
         QTest::newRow("blanks only") << "   ";
         QTest::newRow("dot") << ".";
@@ -109,6 +112,7 @@ private slots:
         QTest::newRow("starting with a dot, a hidden file") << ".hidden";
         QTest::newRow("slash") << "../escape";
         QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+        // clang-format on
     }
     void refusesUnusableNames()
     {
@@ -187,12 +191,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // "" for none
+        // clang-format off
         QTest::newRow("a link to a device") << "device"
                                             << "It is not a regular file.";
         QTest::newRow("larger than a document may be") << "large"
                                                        << "The file is too large";
         QTest::newRow("vanished since it was listed") << "vanished"
                                                       << "";
+        // clang-format on
     }
     void unreadableTemplateIsReported()
     {
@@ -240,5 +246,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TemplatesTest)
+QV_REGISTER_TEST(TstTemplates)
 #include "tst_templates.moc"

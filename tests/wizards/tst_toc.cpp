@@ -27,7 +27,7 @@ QString Anchor(int n, const QString &text)
 }
 } // namespace
 
-class TocTest : public QObject
+class TstToc : public QObject
 {
     Q_OBJECT
 private slots:
@@ -37,6 +37,7 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("expected");
 
+        // clang-format off
         QTest::newRow("attributes, lower case, other levels")
             << "<H1 ALIGN=center>One</H1>\n<H2>Sub</H2>\n<h1>Two</h1>" << kH1
             << kHead + Link(1, "One") + Link(2, "Two") + kTail + "<H1 ALIGN=center>" + Anchor(1, "One") +
@@ -58,6 +59,7 @@ private slots:
             << "<H1>One</H1><H1 x" << kH1 << kHead + Link(1, "One") + kTail + "<H1>" + Anchor(1, "One") + "</H1><H1 x";
         QTest::newRow("heading tag at the very end")
             << "<H1>" << kH1 << kHead + Link(1, "") + kTail + "<H1>" + Anchor(1, "");
+        // clang-format on
     }
     void builds()
     {
@@ -115,5 +117,5 @@ private slots:
     }
 };
 
-QV_REGISTER_TEST(TocTest)
+QV_REGISTER_TEST(TstToc)
 #include "tst_toc.moc"
