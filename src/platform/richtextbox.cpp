@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <utility>
 
@@ -533,7 +534,8 @@ void RichTextBox::paintEvent(QPaintEvent *event)
     const int height = viewport()->height();
     QPointF offset = contentOffset();
     for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= height; block = block.next()) {
-        blockBoundingRect(block);
+        if (block.layout()->lineCount() == 0)
+            blockBoundingRect(block);
         shown_.Painting(block);
         offset.ry() += blockBoundingRect(block).height();
     }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <random>
 
 namespace
@@ -388,19 +389,26 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
     QTextBlock shown = editor.cursorForPosition(QPoint(1, 1)).block();
     QCOMPARE(shown.blockNumber(), 0);
     editor.viewport()->installEventFilter(&count);
-    QTest::keyClick(&editor, Qt::Key_PageDown);
-    QTRY_VERIFY(count.paints > 0);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    QCOMPARE(count.paints, 1);
-    shown = editor.cursorForPosition(QPoint(1, 1)).block();
-    QVERIFY(shown.blockNumber() > 0);
-    QTextCursor c(shown);
-    c.setPosition(shown.position() + 1);
-    QCOMPARE(FromQColor(c.charFormat().foreground().color()), kGrey);
-    QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
-    c.setPosition(shown.position() + 4);
-    QCOMPARE(FromQColor(c.charFormat().foreground().color()), kRed);
+    // By a key (whose caret movement lays the new lines out) and by the scroll bar (painting them).
+    const std::function<void()> ways[] = {[&] { QTest::keyClick(&editor, Qt::Key_PageDown); },
+                                          [&] { editor.verticalScrollBar()->setValue(200); }};
+    for (const std::function<void()> &scroll : ways) {
+        count.paints = 0;
+        scroll();
+        QTRY_VERIFY(count.paints > 0);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(count.paints, 1);
+        const QTextBlock now = editor.cursorForPosition(QPoint(1, 1)).block();
+        QVERIFY(now.blockNumber() > shown.blockNumber());
+        shown = now;
+        QTextCursor c(shown);
+        c.setPosition(shown.position() + 1);
+        QCOMPARE(FromQColor(c.charFormat().foreground().color()), kGrey);
+        QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
+        c.setPosition(shown.position() + 4);
+        QCOMPARE(FromQColor(c.charFormat().foreground().color()), kRed);
+    }
 }
 
 void TstRichTextBox::linesLaidOutDuringAPutTakeNoOldFormats()
