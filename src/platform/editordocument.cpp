@@ -75,6 +75,10 @@ QTextCursor EditorDocument::Editing(const QTextCursor &cursor)
 
 void EditorDocument::Painting(const QTextBlock &block)
 {
+    // Inside a put the document is ahead of the value and of the stale spans: a line laid out then
+    // is brought up to date when it is painted after.
+    if (putting_)
+        return;
     Freshen(block.position(), block.position() + block.length());
 }
 

@@ -12,9 +12,10 @@
 // Every way in brings what it reaches up to date from the value first: a read of formats (Read,
 // FormatAt, CharFormatAt), an edit (Editing: the lines of the selection and of a character either
 // side, which is what typing, deleting, joining lines and formatting a selection read or keep, and
-// what Qt may report changed), and painting (Painting). So nothing stale is read, shown or edited, whichever path
-// comes. Bringing a span up to date changes nothing of the value and tells nobody listening to the document; only its
-// layout lays the lines out again.
+// what Qt may report changed), and painting (Painting, which the layout also asks for before it
+// first lays a line out, so that the line is laid out once). So nothing stale is read, shown or
+// edited, whichever path comes. Bringing a span up to date changes nothing of the value and tells
+// nobody listening to the document; only its layout lays the lines out again.
 //
 // Costs: an edit of the document updates the value for the characters it touched only (Changed),
 // and the value shares its pieces with every copy taken of it, so storing the document or an undo
@@ -67,7 +68,7 @@ public:
     // brings the lines of the selection and of a character either side up to date and hands the
     // cursor back.
     QTextCursor Editing(const QTextCursor &cursor);
-    // Before a block is laid out and painted.
+    // Before a block is laid out and painted (nothing while a put changes the document).
     void Painting(const QTextBlock &block);
 
     DecodedFormat Decode(const QTextCharFormat &format) const;

@@ -1,5 +1,6 @@
 #include "platform/editorlayout.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -14,10 +15,32 @@ bool EditorLayout::LaysOutLinesItself() const
            !option.flags().testFlag(QTextOption::AddSpaceForLineAndParagraphSeparators);
 }
 
+bool EditorLayout::NoneLaidOut(int from, int to) const
+{
+    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < std::max(to, from + 1); b = b.next())
+        if (b.layout()->lineCount() > 0)
+            return false;
+    return true;
+}
+
+QRectF EditorLayout::blockBoundingRect(const QTextBlock &block) const
+{
+    // Not while a change is being taken in: the line is laid out as it is, and brought up to date
+    // (and laid out again) when it is painted.
+    if (prepare_ && !preparing_ && !changing_ && block.isValid() && block.layout()->lineCount() == 0) {
+        const QScopedValueRollback preparing(preparing_, true);
+        prepare_(block);
+    }
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
 void EditorLayout::documentChanged(int from, int removed, int added)
 {
     QTextDocument *doc = document();
     const int blockCount = doc->blockCount();
+    if (preparing_ && removed == added && blockCount == blockCount_ && NoneLaidOut(from, from + added))
+        return; // formats taken by lines not laid out yet, which are laid out next
+    const QScopedValueRollback changing(changing_, true);
     const QTextBlock block = doc->findBlock(from);
     const QTextBlock last = doc->findBlock(std::max(0, from + removed + added - 1));
     const bool oneLine = blockCount == blockCount_ && block == last;

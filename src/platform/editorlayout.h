@@ -9,7 +9,13 @@
 // laid out exactly as Qt lays it out (the same options, margins, width and line positions) without
 // that bookkeeping, and so are the few lines of a change that breaks or joins lines. A change of
 // many lines, and every page that does not wrap, is Qt's layout's alone.
+//
+// A line's formats may lag behind the editor's value until it is shown (editordocument.h). Before
+// a line is first laid out (to be painted, or measured for scrolling and caret movement) the
+// layout asks for it to be brought up to date, so that it is laid out once, in its final formats:
+// a change of formats after its layout would lay it out again and ask the view to paint it again.
 #include <QPlainTextDocumentLayout>
+#include <functional>
 
 class EditorLayout final : public QPlainTextDocumentLayout
 {
@@ -20,16 +26,26 @@ public:
     // The width the view lays its page out at: the view's viewport width, as the view gives it to
     // the layout whenever it changes or the view takes the document.
     void SetViewWidth(qreal width) { viewWidth_ = width; }
+    // Called with a line about to be laid out for the first time since its text or the view's
+    // width changed; it may change the line's formats, but not its text. Empty for none.
+    void SetBeforeLayingOut(std::function<void(const QTextBlock &)> prepare) { prepare_ = std::move(prepare); }
+
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
 
 protected:
     void documentChanged(int from, int removed, int added) override;
 
 private:
     bool LaysOutLinesItself() const;
+    // True when no line holding a position of [from, to) is laid out.
+    bool NoneLaidOut(int from, int to) const;
     void LayOut(const QTextBlock &block);
 
     static constexpr int kFewLines = 16;
 
     qreal viewWidth_ = 0;
     int blockCount_ = 1; // as Qt's layout last saw the document
+    std::function<void(const QTextBlock &)> prepare_;
+    mutable bool preparing_ = false; // a line about to be laid out is taking its formats
+    bool changing_ = false;          // inside documentChanged: the document is between two states
 };

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <utility>
 
@@ -40,6 +41,13 @@ RichTextBox::RichTextBox(QWidget *parent)
     ApplyFont();
     // Qt's first document gives way to one with the editor's own layout.
     delete ShowDocument(EditorDocument(NewDocument(), shown_.Value(), this)).Document();
+}
+
+RichTextBox::~RichTextBox()
+{
+    // The document outlives the value its layout would bring lines up to date from.
+    if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout()))
+        layout->SetBeforeLayingOut({});
 }
 
 QString RichTextBox::Text() const
@@ -118,14 +126,22 @@ EditorDocument RichTextBox::ShowDocument(EditorDocument incoming)
     disconnect(shown, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     EditorDocument previous = std::exchange(shown_, std::move(incoming));
     QTextDocument *doc = shown_.Document();
+    // A line is brought up to date before it is first laid out, so it is laid out once; a document
+    // set aside is brought up to date when it is shown again.
+    if (auto *layout = qobject_cast<EditorLayout *>(shown->documentLayout()))
+        layout->SetBeforeLayingOut({});
+    if (auto *layout = qobject_cast<EditorLayout *>(doc->documentLayout()))
+        layout->SetBeforeLayingOut([this](const QTextBlock &block) { shown_.Painting(block); });
     // setDocument deletes a document its control owns; the caller owns the one it hands back.
     shown->setParent(nullptr);
     doc->setParent(this);
     if (doc->defaultFont() != font())
         doc->setDefaultFont(font());
+    // The value takes a change before anyone else hears of it (Qt's control included), so a line
+    // laid out by whoever does finds the value it is brought up to date from already changed.
+    connect(doc, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     setDocument(doc);
     GiveLayoutViewWidth();
-    connect(doc, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     return previous;
 }
 
@@ -512,10 +528,14 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
 
 void RichTextBox::paintEvent(QPaintEvent *event)
 {
-    // The lines in view are brought up to date before they are laid out and painted.
+    // The lines in view are brought up to date before they are painted: a line not laid out yet
+    // as the layout lays it out (so it is laid out once), one laid out before its formats went
+    // stale here (laid out again).
     const int height = viewport()->height();
     QPointF offset = contentOffset();
     for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= height; block = block.next()) {
+        if (block.layout()->lineCount() == 0)
+            blockBoundingRect(block);
         shown_.Painting(block);
         offset.ry() += blockBoundingRect(block).height();
     }

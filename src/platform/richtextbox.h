@@ -64,6 +64,7 @@ class RichTextBox : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     QString Text() const;
     void SetText(const QString &text);

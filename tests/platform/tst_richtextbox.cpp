@@ -10,12 +10,15 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <random>
 
 namespace
@@ -98,6 +101,8 @@ private slots:
     void putsOfAnyValuesLeaveExactlyThatValue();
     void restyledLinesShowReadAndEditInTheirNewFormats();
     void changeMisreportedByQtTakesNoStaleFormats();
+    void lineFirstShownTakesItsFormatsBeforeItsLayout();
+    void linesLaidOutDuringAPutTakeNoOldFormats();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
     void charactersTheDocumentWouldBreakStayAndShow_data();
@@ -351,6 +356,79 @@ void TstRichTextBox::changeMisreportedByQtTakesNoStaleFormats()
     SpliceRichText(expected, 15, 15, Formatted({{"x", kGreen, false}}));
     QCOMPARE(editor.TextRTF(), expected);
     QCOMPARE(editor.ReadTextRTF(), expected);
+}
+
+void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
+{
+    // A restyled line shown for the first time takes its formats before it is laid out, so it is
+    // laid out once, in them, and the key that scrolls it into view paints the view once.
+    RichText restyled = Formatted({});
+    for (int i = 0; i < 300; ++i) {
+        for (const Piece &p : {Piece{"<p>", kGrey, true}, Piece{QStringLiteral("line %1").arg(i), kRed, false},
+                               Piece{"</p>\n", kGrey, true}}) {
+            AppendRun(restyled.runs, int(restyled.text.size()), int(p.text.size()), p.color, p.bold);
+            restyled.text += p.text;
+        }
+    }
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    // No caret blinking between the paints counted.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([&] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+    RichTextBox editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetTextRTF(Formatted({{restyled.text, kBlue, false}}));
+    editor.SetTextRTF(restyled);
+    QApplication::processEvents();
+    QTextBlock shown = editor.cursorForPosition(QPoint(1, 1)).block();
+    QCOMPARE(shown.blockNumber(), 0);
+    editor.viewport()->installEventFilter(&count);
+    // By a key (whose caret movement lays the new lines out) and by the scroll bar (painting them).
+    const std::function<void()> ways[] = {[&] { QTest::keyClick(&editor, Qt::Key_PageDown); },
+                                          [&] { editor.verticalScrollBar()->setValue(200); }};
+    for (const std::function<void()> &scroll : ways) {
+        count.paints = 0;
+        scroll();
+        QTRY_VERIFY(count.paints > 0);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(count.paints, 1);
+        const QTextBlock now = editor.cursorForPosition(QPoint(1, 1)).block();
+        QVERIFY(now.blockNumber() > shown.blockNumber());
+        shown = now;
+        QTextCursor c(shown);
+        c.setPosition(shown.position() + 1);
+        QCOMPARE(FromQColor(c.charFormat().foreground().color()), kGrey);
+        QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
+        c.setPosition(shown.position() + 4);
+        QCOMPARE(FromQColor(c.charFormat().foreground().color()), kRed);
+    }
+}
+
+void TstRichTextBox::linesLaidOutDuringAPutTakeNoOldFormats()
+{
+    // Lines laid out while a put changes the document (as when an input method asks where the caret
+    // is) are laid out as they are: the value they would take formats from is not the new one yet.
+    const QString first = QStringLiteral("line\n").repeated(150); // the lines changed are not laid out
+    RichTextBox editor;
+    editor.SetTextRTF(Formatted({{first, kGreen, false}, {"<p>two</p>\n", kBlue, false}}));
+    editor.SetTextRTF(Formatted({{first, kGreen, false}, {"<p>two</p>\n", kRed, true}}));
+    QObject::connect(editor.document(), &QTextDocument::contentsChange, &editor, [&] {
+        for (QTextBlock b = editor.document()->firstBlock(); b.isValid(); b = b.next())
+            editor.document()->documentLayout()->blockBoundingRect(b);
+    });
+    const RichText next = Formatted({{first + "<h1>" + QString(300, u'b') + "</h1>\n", kGreen, false}});
+    editor.SetTextRTF(next);
+    QCOMPARE(editor.ReadTextRTF(), next);
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
