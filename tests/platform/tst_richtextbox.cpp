@@ -407,10 +407,10 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
         shown = now;
         QTextCursor c(shown);
         c.setPosition(shown.position() + 1);
-        QCOMPARE(FromQColor(c.charFormat().foreground().color()), kGrey);
+        QCOMPARE_COLOR(FromQColor(c.charFormat().foreground().color()), kGrey);
         QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
         c.setPosition(shown.position() + 4);
-        QCOMPARE(FromQColor(c.charFormat().foreground().color()), kRed);
+        QCOMPARE_COLOR(FromQColor(c.charFormat().foreground().color()), kRed);
     }
 }
 

@@ -93,8 +93,8 @@ void TstColorGenerator::ok()
             w.Swatches->Swatch(swatchRow, swatchColumn)->click();
             QCOMPARE_COLOR(w.SliderColor(), SwatchPalette::ColorAt(swatchRow, swatchColumn));
             // The preview shows both colours whatever the mode.
-            QCOMPARE(SampleText(w), w.FontColor());
-            QCOMPARE(PreviewBackground(w), w.BackgroundColor());
+            QCOMPARE_COLOR(SampleText(w), w.FontColor());
+            QCOMPARE_COLOR(PreviewBackground(w), w.BackgroundColor());
         }
         w.Command1->click();
         QVERIFY(w.isHidden());
@@ -117,8 +117,8 @@ void TstColorGenerator::modesKeepTwoColours()
         w.Swatches->Swatch(6, 7)->click();
         QCOMPARE_COLOR(w.BackgroundColor(), RGB(0, 0, 0x40));
         QCOMPARE_COLOR(w.FontColor(), RGB(200, 0, 0));
-        QCOMPARE(FromQColor(w.Text4->palette().color(QPalette::Base)), RGB(0, 0, 0x40));
-        QCOMPARE(SampleText(w), RGB(200, 0, 0));
+        QCOMPARE_COLOR(FromQColor(w.Text4->palette().color(QPalette::Base)), RGB(0, 0, 0x40));
+        QCOMPARE_COLOR(SampleText(w), RGB(200, 0, 0));
         w.Option3->click();
         QVERIFY(w.Text4->isHidden());
         QCOMPARE_COLOR(w.SliderColor(), RGB(0, 0, 0x40));
@@ -141,7 +141,7 @@ void TstColorGenerator::slidersMoveTheColourOfTheMode()
         QTest::keyClick(w.HScroll1, Qt::Key_End);
         QTest::keyClick(w.HScroll1, Qt::Key_Left);
         QCOMPARE_COLOR(w.FontColor(), RGB(254, 0, 0));
-        QCOMPARE(SampleText(w), RGB(254, 0, 0));
+        QCOMPARE_COLOR(SampleText(w), RGB(254, 0, 0));
         QCOMPARE(w.Text1->text(), QStringLiteral("254"));
         QCOMPARE(QApplication::focusWidget(), w.HScroll1);
 
