@@ -152,16 +152,11 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("paste");
         // clang-format off
-        QTest::newRow("Ctrl+C, Ctrl+V") << "keys"
-                                        << "keys";
-        QTest::newRow("menu Copy, menu Paste") << "copy"
-                                               << "paste";
-        QTest::newRow("Ctrl+C, button Paste") << "keys"
-                                              << "Toolbar1_14";
-        QTest::newRow("menu Cut, Ctrl+V") << "cut"
-                                          << "keys";
-        QTest::newRow("Copy Special, pop-up Paste") << "append"
-                                                    << "floatpaste";
+        QTest::newRow("Ctrl+C, Ctrl+V") << "keys" << "keys";
+        QTest::newRow("menu Copy, menu Paste") << "copy" << "paste";
+        QTest::newRow("Ctrl+C, button Paste") << "keys" << "Toolbar1_14";
+        QTest::newRow("menu Cut, Ctrl+V") << "cut" << "keys";
+        QTest::newRow("Copy Special, pop-up Paste") << "append" << "floatpaste";
         // clang-format on
     }
     void strayCrSurvivesCopyAndPaste()

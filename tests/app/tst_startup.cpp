@@ -169,16 +169,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         // clang-format off
-        QTest::newRow("over the size cap") << "large"
-                                           << "The file is too large (268435457 bytes; at most 268435456).";
-        QTest::newRow("a folder") << "folder"
-                                  << "It is not a regular file.";
-        QTest::newRow("a named pipe") << "pipe"
-                                      << "It is not a regular file.";
-        QTest::newRow("a device") << "device"
-                                  << "It is not a regular file.";
-        QTest::newRow("a link to nothing") << "dangling"
-                                           << "It is not a regular file.";
+        QTest::newRow("over the size cap") << "large" << "The file is too large (268435457 bytes; at most 268435456).";
+        QTest::newRow("a folder") << "folder" << "It is not a regular file.";
+        QTest::newRow("a named pipe") << "pipe" << "It is not a regular file.";
+        QTest::newRow("a device") << "device" << "It is not a regular file.";
+        QTest::newRow("a link to nothing") << "dangling" << "It is not a regular file.";
         // clang-format on
     }
     void unreadableStartupDocumentIsNeverSavedOver()

@@ -78,24 +78,16 @@ private slots:
         // clang-format off
         QTest::newRow("three characters, three undos give the empty page") << "type:abc menuundo menuundo menuundo"
                                                                            << "" << false;
-        QTest::newRow("a fourth undo does nothing") << "type:abc menuundo menuundo menuundo menuundo"
-                                                    << "" << false;
-        QTest::newRow("one undo removes one character") << "type:abc menuundo"
-                                                        << "ab" << true;
+        QTest::newRow("a fourth undo does nothing") << "type:abc menuundo menuundo menuundo menuundo" << "" << false;
+        QTest::newRow("one undo removes one character") << "type:abc menuundo" << "ab" << true;
         QTest::newRow("20 levels: 19 undos after 25 characters reach the text before the seventh")
             << "type:abcdefghijklmnopqrstuvwxy" + QString(" menuundo").repeated(19) << "abcdef" << false;
-        QTest::newRow("toolbar undo then redo restores") << "type:abc tbundo redo"
-                                                         << "abc" << true;
-        QTest::newRow("menu undo cannot be redone") << "type:abc menuundo redo"
-                                                    << "ab" << true;
-        QTest::newRow("redo with an empty redo stack does nothing") << "type:ab redo"
-                                                                    << "ab" << true;
-        QTest::newRow("typing keeps the redo stack") << "type:ab tbundo type:x redo"
-                                                     << "ab" << true;
-        QTest::newRow("Delete takes a snapshot") << "type:ab home del menuundo"
-                                                 << "ab" << true;
-        QTest::newRow("each document keeps its own history") << "type:ab new type:xyz prev menuundo"
-                                                             << "a" << true;
+        QTest::newRow("toolbar undo then redo restores") << "type:abc tbundo redo" << "abc" << true;
+        QTest::newRow("menu undo cannot be redone") << "type:abc menuundo redo" << "ab" << true;
+        QTest::newRow("redo with an empty redo stack does nothing") << "type:ab redo" << "ab" << true;
+        QTest::newRow("typing keeps the redo stack") << "type:ab tbundo type:x redo" << "ab" << true;
+        QTest::newRow("Delete takes a snapshot") << "type:ab home del menuundo" << "ab" << true;
+        QTest::newRow("each document keeps its own history") << "type:ab new type:xyz prev menuundo" << "a" << true;
         // clang-format on
     }
     void undoRedo()
@@ -174,27 +166,20 @@ private slots:
         QTest::addColumn<int>("undoDepth");
         QTest::addColumn<int>("redoDepth");
         // clang-format off
-        QTest::newRow("Ctrl+Z undoes one character and keeps a redo level") << "t:abc ^Z"
-                                                                            << "ab" << 3 << 1;
-        QTest::newRow("Ctrl+Y redoes it") << "t:abc ^Z ^Y"
-                                          << "abc" << 4 << 0;
-        QTest::newRow("Ctrl+Shift+Z redoes it") << "t:abc ^Z ^+Z"
-                                                << "abc" << 4 << 0;
-        QTest::newRow("three Ctrl+Z give the empty page") << "t:abc ^Z ^Z ^Z"
-                                                          << "" << 1 << 3;
-        QTest::newRow("a fourth Ctrl+Z changes nothing") << "t:abc ^Z ^Z ^Z ^Z"
-                                                         << "" << 1 << 3;
+        QTest::newRow("Ctrl+Z undoes one character and keeps a redo level") << "t:abc ^Z" << "ab" << 3 << 1;
+        QTest::newRow("Ctrl+Y redoes it") << "t:abc ^Z ^Y" << "abc" << 4 << 0;
+        QTest::newRow("Ctrl+Shift+Z redoes it") << "t:abc ^Z ^+Z" << "abc" << 4 << 0;
+        QTest::newRow("three Ctrl+Z give the empty page") << "t:abc ^Z ^Z ^Z" << "" << 1 << 3;
+        QTest::newRow("a fourth Ctrl+Z changes nothing") << "t:abc ^Z ^Z ^Z ^Z" << "" << 1 << 3;
         QTest::newRow("21 Ctrl+Z after 25 characters keep the history")
             << "t:abcdefghijklmnopqrstuvwxy" + QString(" ^Z").repeated(21) << "abcdef" << 1 << 19;
-        QTest::newRow("Ctrl+Y with nothing to redo changes nothing") << "t:ab ^Y"
-                                                                     << "ab" << 3 << 0;
+        QTest::newRow("Ctrl+Y with nothing to redo changes nothing") << "t:ab ^Y" << "ab" << 3 << 0;
         QTest::newRow("keys that leave the text unchanged take no level")
             << "t:ab Left Right Home End ^C Escape +Left ^A F5 Insert Insert"
             << "ab" << 3 << 0;
         QTest::newRow("Backspace at the start and Delete at the end take no level") << "t:ab Home Backspace End Delete"
                                                                                     << "ab" << 3 << 0;
-        QTest::newRow("a key over a selection is one level") << "t:abc +Left +Left t:X"
-                                                             << "aX" << 5 << 0;
+        QTest::newRow("a key over a selection is one level") << "t:abc +Left +Left t:X" << "aX" << 5 << 0;
         // clang-format on
     }
     void undoAndRedoKeys()

@@ -67,52 +67,31 @@ void TstColorAll::runColours_data()
 
     // Letters: t text, g tag colour, a link, T table, F font style, S structure, L list, M media, C comment.
     // clang-format off
-    QTest::newRow("empty document") << ""
-                                    << "";
-    QTest::newRow("no less-than sign") << "plain > text"
-                                       << "tttttttttttt";
-    QTest::newRow("unclosed less-than sign stays text") << "<B>x<I y"
-                                                        << "FFFttttt";
-    QTest::newRow("stray greater-than before the first tag") << "a>b<B>c</B>"
-                                                             << "tttFFFtFFFF";
-    QTest::newRow("comment ends at its first greater-than") << "<!-- a > b -->"
-                                                            << "CCCCCCCCtttttt";
-    QTest::newRow("definition term and its end tag differ") << "<dt>x</dt>"
-                                                            << "LLLLtFFFFF";
-    QTest::newRow("table header takes the tag colour") << "<TH>x</TH>"
-                                                       << "ggggtggggg";
-    QTest::newRow("rule, html and head in lower case") << "<hr><html><head x>"
-                                                       << "SSSSSSSSSSSSSSSSSS";
-    QTest::newRow("closing headings and body") << "</h1></HTML></body>"
-                                               << "SSSSSSSSSSSSSSSSSSS";
-    QTest::newRow("bracketed entries need the bracket") << "<BR><BR CLEAR=all>"
-                                                        << "SSSSgggggggggggggg";
+    QTest::newRow("empty document") << "" << "";
+    QTest::newRow("no less-than sign") << "plain > text" << "tttttttttttt";
+    QTest::newRow("unclosed less-than sign stays text") << "<B>x<I y" << "FFFttttt";
+    QTest::newRow("stray greater-than before the first tag") << "a>b<B>c</B>" << "tttFFFtFFFF";
+    QTest::newRow("comment ends at its first greater-than") << "<!-- a > b -->" << "CCCCCCCCtttttt";
+    QTest::newRow("definition term and its end tag differ") << "<dt>x</dt>" << "LLLLtFFFFF";
+    QTest::newRow("table header takes the tag colour") << "<TH>x</TH>" << "ggggtggggg";
+    QTest::newRow("rule, html and head in lower case") << "<hr><html><head x>" << "SSSSSSSSSSSSSSSSSS";
+    QTest::newRow("closing headings and body") << "</h1></HTML></body>" << "SSSSSSSSSSSSSSSSSSS";
+    QTest::newRow("bracketed entries need the bracket") << "<BR><BR CLEAR=all>" << "SSSSgggggggggggggg";
     QTest::newRow("centre and blockquote with attributes") << "<CENTER><CENTER X><BLOCKQUOTE>"
                                                            << "SSSSSSSSggggggggggSSSSSSSSSSSS";
-    QTest::newRow("paragraph but not preformatted") << "<P><PRE></PRE></P>"
-                                                    << "SSSFFFFFFFFFFFSSSS";
-    QTest::newRow("list item but not link") << "<LI><LINK REL=x></LI>"
-                                            << "LLLLggggggggggggLLLLL";
-    QTest::newRow("anchor needs the blank") << "<A HREF=x></A><A>"
-                                            << "aaaaaaaaaaaaaaggg";
-    QTest::newRow("table tags") << "<TABLE><TR><TD></TD></TR></TABLE>"
-                                << "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT";
-    QTest::newRow("media") << "<IMG SRC=x><EMBED></EMBED>"
-                           << "MMMMMMMMMMMMMMMMMMMMMMMMMM";
+    QTest::newRow("paragraph but not preformatted") << "<P><PRE></PRE></P>" << "SSSFFFFFFFFFFFSSSS";
+    QTest::newRow("list item but not link") << "<LI><LINK REL=x></LI>" << "LLLLggggggggggggLLLLL";
+    QTest::newRow("anchor needs the blank") << "<A HREF=x></A><A>" << "aaaaaaaaaaaaaaggg";
+    QTest::newRow("table tags") << "<TABLE><TR><TD></TD></TR></TABLE>" << "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT";
+    QTest::newRow("media") << "<IMG SRC=x><EMBED></EMBED>" << "MMMMMMMMMMMMMMMMMMMMMMMMMM";
     QTest::newRow("font styles") << "<FONT><B><U><I><TT><SUB><SUP><STRIKE><BASEFONT>"
                                  << "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF";
-    QTest::newRow("bold needs its bracket") << "<BIG><BLINK>"
-                                            << "gggggggggggg";
-    QTest::newRow("lists") << "<UL></UL><OL><MENU><DIR><DL><DD>"
-                           << "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL";
-    QTest::newRow("forms are structure") << "<FORM><INPUT X><SELECT><TEXTAREA>"
-                                         << "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS";
-    QTest::newRow("other tags") << "<EM><STRONG></CODE>"
-                                << "ggggggggggggggggggg";
-    QTest::newRow("second less-than inside a run") << "<a<b>x"
-                                                   << "gggggt";
-    QTest::newRow("tag across a line break") << "<TABLE\nBORDER=1>\nx"
-                                             << "TTTTTTTTTTTTTTTTtt";
+    QTest::newRow("bold needs its bracket") << "<BIG><BLINK>" << "gggggggggggg";
+    QTest::newRow("lists") << "<UL></UL><OL><MENU><DIR><DL><DD>" << "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL";
+    QTest::newRow("forms are structure") << "<FORM><INPUT X><SELECT><TEXTAREA>" << "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS";
+    QTest::newRow("other tags") << "<EM><STRONG></CODE>" << "ggggggggggggggggggg";
+    QTest::newRow("second less-than inside a run") << "<a<b>x" << "gggggt";
+    QTest::newRow("tag across a line break") << "<TABLE\nBORDER=1>\nx" << "TTTTTTTTTTTTTTTTtt";
     // clang-format on
 }
 

@@ -66,36 +66,25 @@ void TstConversions::convert_data()
     QTest::newRow("decode needs the table's case")
         << "decode"
         << "&AElig; &Eacute;&eacute;" << 0 << 0 << QString::fromUtf8("&AElig; Éé");
-    QTest::newRow("escaped pound decodes twice") << "decode"
-                                                 << "&amp;pound;" << 0 << 0 << QString::fromUtf8("£");
-    QTest::newRow("escaped cent stays an entity") << "decode"
-                                                  << "&amp;cent;" << 0 << 0 << "&cent;";
-    QTest::newRow("escaped ampersand once") << "decode"
-                                            << "&amp;amp; &amp;" << 0 << 0 << "&amp; &";
-    QTest::newRow("unknown entities stay") << "decode"
-                                           << "&nbsp; &frac; & x;" << 0 << 0 << "&nbsp; &frac; & x;";
-    QTest::newRow("decode ignores the selection") << "decode"
-                                                  << "&lt;x&gt;" << 4 << 1 << "<x>";
+    QTest::newRow("escaped pound decodes twice") << "decode" << "&amp;pound;" << 0 << 0 << QString::fromUtf8("£");
+    QTest::newRow("escaped cent stays an entity") << "decode" << "&amp;cent;" << 0 << 0 << "&cent;";
+    QTest::newRow("escaped ampersand once") << "decode" << "&amp;amp; &amp;" << 0 << 0 << "&amp; &";
+    QTest::newRow("unknown entities stay") << "decode" << "&nbsp; &frac; & x;" << 0 << 0 << "&nbsp; &frac; & x;";
+    QTest::newRow("decode ignores the selection") << "decode" << "&lt;x&gt;" << 4 << 1 << "<x>";
 
     QTest::newRow("encode tags and signs")
         << "encode" << QString::fromUtf8("<B>±¯Æ</B>") << 0 << 0 << "&lt;B&gt;&plusmn;&hibar;&Aelig;&lt;/B&gt;";
-    QTest::newRow("encode keeps the ampersand") << "encode"
-                                                << "a & b" << 0 << 0 << "a & b";
+    QTest::newRow("encode keeps the ampersand") << "encode" << "a & b" << 0 << 0 << "a & b";
     QTest::newRow("characters without a row stay")
         << "encode" << QString::fromUtf8("×÷ø\u00A0¡") << 0 << 0 << QString::fromUtf8("×÷ø\u00A0¡");
     QTest::newRow("encode lower and upper") << "encode" << QString::fromUtf8("éÉ") << 0 << 0 << "&eacute;&Eacute;";
 
-    QTest::newRow("no line breaks") << "breaks"
-                                    << "abc" << 0 << 0 << "abc";
-    QTest::newRow("one line break") << "breaks"
-                                    << "a\nb" << 0 << 0 << "a\n<BR>\nb";
-    QTest::newRow("two line breaks") << "breaks"
-                                     << "a\n\nb" << 0 << 0 << "a\n<BR>\n\n<BR>\nb";
+    QTest::newRow("no line breaks") << "breaks" << "abc" << 0 << 0 << "abc";
+    QTest::newRow("one line break") << "breaks" << "a\nb" << 0 << 0 << "a\n<BR>\nb";
+    QTest::newRow("two line breaks") << "breaks" << "a\n\nb" << 0 << 0 << "a\n<BR>\n\n<BR>\nb";
 
-    QTest::newRow("upper case of the selection") << "upper"
-                                                 << "abc <b>def</b>" << 2 << 7 << "abC <B>DEf</b>";
-    QTest::newRow("lower case of the selection") << "lower"
-                                                 << "ABC <B>DEF</B>" << 4 << 10 << "ABC <b>def</b>";
+    QTest::newRow("upper case of the selection") << "upper" << "abc <b>def</b>" << 2 << 7 << "abC <B>DEf</b>";
+    QTest::newRow("lower case of the selection") << "lower" << "ABC <B>DEF</B>" << 4 << 10 << "ABC <b>def</b>";
     QTest::newRow("upper case that grows") << "upper" << QString::fromUtf8("straße") << 0 << 6 << "STRASSE";
     // clang-format on
 }
@@ -175,14 +164,10 @@ void TstConversions::strip_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     // clang-format off
-    QTest::newRow("every tag") << "<P>Hello <B>world</B></P>\n<BR>"
-                               << "Hello world\n";
-    QTest::newRow("unclosed less-than sign and what follows stay") << "<B>x</B> y <I z"
-                                                                   << "x y <I z";
-    QTest::newRow("stray greater-than stays") << "a > b <c"
-                                              << "a > b <c";
-    QTest::newRow("run with a second less-than sign") << "x<<a>y"
-                                                      << "xy";
+    QTest::newRow("every tag") << "<P>Hello <B>world</B></P>\n<BR>" << "Hello world\n";
+    QTest::newRow("unclosed less-than sign and what follows stay") << "<B>x</B> y <I z" << "x y <I z";
+    QTest::newRow("stray greater-than stays") << "a > b <c" << "a > b <c";
+    QTest::newRow("run with a second less-than sign") << "x<<a>y" << "xy";
     // clang-format on
 }
 

@@ -164,24 +164,15 @@ void TstInsertion::pairOptions_data()
     QTest::newRow("centre caret, no selection") << 0 << 0 << 1 << "" << b << eb << "x<B></B>y" << 4;
     QTest::newRow("no options, selection") << 0 << 0 << 0 << "word" << b << eb << "x<B>word</B>y" << 12;
     QTest::newRow("centre caret, selection") << 0 << 0 << 1 << "word" << b << eb << "x<B>word</B>y" << 8;
-    QTest::newRow("centre caret, empty closing text") << 0 << 0 << 1 << "word"
-                                                      << "<P>"
-                                                      << ""
-                                                      << "x<P>wordy" << 8;
+    QTest::newRow("centre caret, empty closing text") << 0 << 0 << 1 << "word" << "<P>" << "" << "x<P>wordy" << 8;
     QTest::newRow("line breaks, no selection") << 0 << 1 << 0 << "" << b << eb << "x<B>\n\n</B>\ny" << 11;
     QTest::newRow("line breaks and centre caret") << 0 << 1 << 1 << "word" << b << eb << "x<B>\n\nword</B>\ny" << 10;
     QTest::newRow("line breaks, attribute alone") << 0 << 1 << 0 << "word"
                                                   << "ALIGN=left"
                                                   << ""
                                                   << "xALIGN=left\n\nword\ny" << 18;
-    QTest::newRow("line breaks, empty request") << 0 << 1 << 1 << "word"
-                                                << ""
-                                                << ""
-                                                << "x\n\nword\ny" << 7;
-    QTest::newRow("lower case, no selection") << 1 << 0 << 0 << ""
-                                              << "<H1>"
-                                              << "</H1>"
-                                              << "x<h1></h1>y" << 10;
+    QTest::newRow("line breaks, empty request") << 0 << 1 << 1 << "word" << "" << "" << "x\n\nword\ny" << 7;
+    QTest::newRow("lower case, no selection") << 1 << 0 << 0 << "" << "<H1>" << "</H1>" << "x<h1></h1>y" << 10;
     QTest::newRow("lower case, line breaks, centre caret, selection") << 1 << 1 << 1 << "word"
                                                                       << "<H1>"
                                                                       << "</H1>"
@@ -255,9 +246,7 @@ void TstInsertion::tagText_data()
     QTest::newRow("caret before the closing text") << "xwordy" << 1 << 4 << "<A HREF=\"a.htm\">"
                                                    << "</A>"
                                                    << "x<A HREF=\"a.htm\"></A>y" << 17 << F::kLink;
-    QTest::newRow("no selection") << "xy" << 1 << 0 << "<B>"
-                                  << "</B>"
-                                  << "x<B></B>y" << 4 << F::kFontStyle;
+    QTest::newRow("no selection") << "xy" << 1 << 0 << "<B>" << "</B>" << "x<B></B>y" << 4 << F::kFontStyle;
     QTest::newRow("closing text with a line break") << "xy" << 1 << 0 << "<TABLE>\n"
                                                     << "\n</TABLE>\n"
                                                     << "x<TABLE>\n\n</TABLE>\ny" << 9 << F::kTable;
@@ -352,10 +341,8 @@ void TstInsertion::lowercasePastedText_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
     // clang-format off
-    QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO"
-                                                                            << "HELLO";
-    QTest::newRow("NAME=value text keeps its case") << "ALIGN=left"
-                                                    << "ALIGN=left";
+    QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO" << "HELLO";
+    QTest::newRow("NAME=value text keeps its case") << "ALIGN=left" << "ALIGN=left";
     QTest::newRow("names inside tags are lowered, the text around them is not") << "SAY <B CLASS=Big>HI</B>"
                                                                                 << "SAY <b class=Big>HI</b>";
     // clang-format on

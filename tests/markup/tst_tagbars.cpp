@@ -51,21 +51,11 @@ private slots:
         QTest::addColumn<int>("lineBreaks");
         QTest::addColumn<QString>("text");
         // clang-format off
-        QTest::newRow("New Paragraph with the paragraph end") << "Toolbar3_1"
-                                                              << "</P>"
-                                                              << "" << 0 << 0 << "<P></P>";
-        QTest::newRow("New Paragraph without it") << "Toolbar3_1"
-                                                  << ""
-                                                  << "</LI>" << 0 << 0 << "<P>";
-        QTest::newRow("List item with the list item end") << "Toolbar8_9"
-                                                          << ""
-                                                          << "</LI>" << 0 << 0 << "<LI></LI>";
-        QTest::newRow("List item without it, as the menu's") << "Toolbar8_9"
-                                                             << "</P>"
-                                                             << "" << 0 << 0 << "<LI>";
-        QTest::newRow("centring on: CENTER") << "Toolbar3_11"
-                                             << ""
-                                             << "" << -1 << 0 << "<CENTER></CENTER>";
+        QTest::newRow("New Paragraph with the paragraph end") << "Toolbar3_1" << "</P>" << "" << 0 << 0 << "<P></P>";
+        QTest::newRow("New Paragraph without it") << "Toolbar3_1" << "" << "</LI>" << 0 << 0 << "<P>";
+        QTest::newRow("List item with the list item end") << "Toolbar8_9" << "" << "</LI>" << 0 << 0 << "<LI></LI>";
+        QTest::newRow("List item without it, as the menu's") << "Toolbar8_9" << "</P>" << "" << 0 << 0 << "<LI>";
+        QTest::newRow("centring on: CENTER") << "Toolbar3_11" << "" << "" << -1 << 0 << "<CENTER></CENTER>";
         QTest::newRow("centring off: a centred division") << "Toolbar3_11"
                                                           << ""
                                                           << "" << 0 << 0 << "<DIV ALIGN=center></DIV>";
@@ -116,50 +106,26 @@ private slots:
         QTest::addColumn<QString>("barInserts"); // or the window it opens, in brackets
         QTest::addColumn<QString>("menuInserts");
         // clang-format off
-        QTest::newRow("new paragraph") << "Toolbar3_1"
-                                       << "insert_newpara"
-                                       << "<P></P>"
-                                       << "<P>";
-        QTest::newRow("list item") << "Toolbar8_9"
-                                   << "insert_listitem"
-                                   << "<LI></LI>"
-                                   << "<LI>";
+        QTest::newRow("new paragraph") << "Toolbar3_1" << "insert_newpara" << "<P></P>" << "<P>";
+        QTest::newRow("list item") << "Toolbar8_9" << "insert_listitem" << "<LI></LI>" << "<LI>";
         QTest::newRow("centred division") << "Toolbar3_11"
                                           << "insert_divcenter"
                                           << "<CENTER></CENTER>"
                                           << "<DIV ALIGN=center></DIV>";
-        QTest::newRow("horizontal rule") << "Toolbar3_3"
-                                         << "insert_hr"
-                                         << "[frmHorizontalRule]"
-                                         << "<HR>";
-        QTest::newRow("comment") << "Toolbar3_14"
-                                 << "insert_comment"
-                                 << "[frmComment]"
-                                 << "<!---->";
-        QTest::newRow("form container") << "Toolbar7_1"
-                                        << "insert_form"
-                                        << "[form_tag]"
-                                        << "<FORM>\n\n</FORM>\n";
+        QTest::newRow("horizontal rule") << "Toolbar3_3" << "insert_hr" << "[frmHorizontalRule]" << "<HR>";
+        QTest::newRow("comment") << "Toolbar3_14" << "insert_comment" << "[frmComment]" << "<!---->";
+        QTest::newRow("form container") << "Toolbar7_1" << "insert_form" << "[form_tag]" << "<FORM>\n\n</FORM>\n";
         QTest::newRow("text area") << "Toolbar7_11"
                                    << "insert_textarea"
                                    << "[form_text_area]"
                                    << "<TEXTAREA></TEXTAREA>";
-        QTest::newRow("number of columns") << "Toolbar6_16"
-                                           << "insert_tablecols"
-                                           << "[tablecols_tag]"
-                                           << "COLS=";
+        QTest::newRow("number of columns") << "Toolbar6_16" << "insert_tablecols" << "[tablecols_tag]" << "COLS=";
         QTest::newRow("table container") << "Toolbar6_3"
                                          << "insert_table"
                                          << "<TABLE>\n\n</TABLE>\n"
                                          << "<TABLE>\n\n</TABLE>\n\n";
-        QTest::newRow("directory list") << "Toolbar8_5"
-                                        << "insert_dir"
-                                        << "<DIR>\n\n</DIR>\n"
-                                        << "<DL>\n\n</DL>\n";
-        QTest::newRow("definition list") << "Toolbar8_11"
-                                         << "insert_dl"
-                                         << "<DL>\n\n</DL>\n"
-                                         << "<DFN>\n\n</DFN>\n";
+        QTest::newRow("directory list") << "Toolbar8_5" << "insert_dir" << "<DIR>\n\n</DIR>\n" << "<DL>\n\n</DL>\n";
+        QTest::newRow("definition list") << "Toolbar8_11" << "insert_dl" << "<DL>\n\n</DL>\n" << "<DFN>\n\n</DFN>\n";
         QTest::newRow("heading 6 right-aligned, which the menu has not") << "Toolbar4_20"
                                                                          << "insert_h6"
                                                                          << "<H6 ALIGN=right></H6>"

@@ -185,31 +185,19 @@ void TstTagsMenu::insertions_data()
     QTest::addColumn<VbColor>("colour");
 
     // clang-format off
-    QTest::newRow("paragraph has no closing tag") << "insert_newpara"
-                                                  << "<P>" << F::kStructure;
-    QTest::newRow("attribute alone") << "insert_alignright"
-                                     << "ALIGN=right" << F::kTag;
-    QTest::newRow("nested submenu") << "insert_divjustify"
-                                    << "<DIV ALIGN=justify></DIV>" << F::kStructure;
-    QTest::newRow("comment") << "insert_comment"
-                             << "<!---->" << F::kComment;
-    QTest::newRow("heading 4") << "insert_h4"
-                               << "<H4></H4>" << F::kStructure;
-    QTest::newRow("heading 6") << "insert_h6"
-                               << "<H6></H6>" << F::kStructure;
+    QTest::newRow("paragraph has no closing tag") << "insert_newpara" << "<P>" << F::kStructure;
+    QTest::newRow("attribute alone") << "insert_alignright" << "ALIGN=right" << F::kTag;
+    QTest::newRow("nested submenu") << "insert_divjustify" << "<DIV ALIGN=justify></DIV>" << F::kStructure;
+    QTest::newRow("comment") << "insert_comment" << "<!---->" << F::kComment;
+    QTest::newRow("heading 4") << "insert_h4" << "<H4></H4>" << F::kStructure;
+    QTest::newRow("heading 6") << "insert_h6" << "<H6></H6>" << F::kStructure;
     QTest::newRow("table keeps two line breaks after its end") << "insert_table"
                                                                << "<TABLE>\n\n</TABLE>\n\n"
                                                                << F::kTable;
-    QTest::newRow("directory list inserts DL") << "insert_dir"
-                                               << "<DL>\n\n</DL>\n"
-                                               << F::kList;
-    QTest::newRow("definition list inserts DFN") << "insert_dl"
-                                                 << "<DFN>\n\n</DFN>\n"
-                                                 << F::kTag;
-    QTest::newRow("form field") << "insert_textarea"
-                                << "<TEXTAREA></TEXTAREA>" << F::kStructure;
-    QTest::newRow("numbering type") << "insert_list_a"
-                                    << "TYPE=A" << F::kTag;
+    QTest::newRow("directory list inserts DL") << "insert_dir" << "<DL>\n\n</DL>\n" << F::kList;
+    QTest::newRow("definition list inserts DFN") << "insert_dl" << "<DFN>\n\n</DFN>\n" << F::kTag;
+    QTest::newRow("form field") << "insert_textarea" << "<TEXTAREA></TEXTAREA>" << F::kStructure;
+    QTest::newRow("numbering type") << "insert_list_a" << "TYPE=A" << F::kTag;
     QTest::newRow("credit line") << "insert_credit"
                                  << QStringLiteral("This page was created using the <A HREF=\"%1\">Quorvane Pro HTML "
                                                    "Editor.</A>")
@@ -245,8 +233,7 @@ void TstTagsMenu::dateAndTime_data()
                                                << "07:05:09";
     QTest::newRow("afternoon in 24 hours") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)) << "12-31-2024"
                                            << "23:59:58";
-    QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 10), QTime(0, 0, 0)) << "01-10-2000"
-                              << "00:00:00";
+    QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 10), QTime(0, 0, 0)) << "01-10-2000" << "00:00:00";
     // clang-format on
 }
 

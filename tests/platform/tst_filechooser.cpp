@@ -101,34 +101,20 @@ private slots:
         QTest::addColumn<QString>("patterns");
         QTest::addColumn<bool>("matches");
         // clang-format off
-        QTest::newRow("upper-case pattern matches lower-case name") << "a.htm"
-                                                                    << "*.HTM" << true;
-        QTest::newRow("htm pattern lists html") << "B.HTML"
-                                                << "*.htm" << true;
-        QTest::newRow("htm pattern lists htm3") << "c.htm3"
-                                                << "*.htm" << true;
-        QTest::newRow("html pattern does not list htm") << "a.htm"
-                                                        << "*.html" << false;
-        QTest::newRow("txt pattern does not list txt.bak") << "notes.txt.bak"
-                                                           << "*.txt" << false;
-        QTest::newRow("two-letter extension is not widened") << "app.json"
-                                                             << "*.js" << false;
-        QTest::newRow("second pattern of a list") << "notes.txt"
-                                                  << "*.htm;*.txt" << true;
-        QTest::newRow("blanks around patterns") << "notes.txt"
-                                                << " *.htm ; *.txt " << true;
-        QTest::newRow("star dot star lists names without a dot") << "README"
-                                                                 << "*.*" << true;
-        QTest::newRow("question mark is one character") << "a1.gif"
-                                                        << "a?.gif" << true;
-        QTest::newRow("question mark is not two characters") << "ab1.gif"
-                                                             << "a?.gif" << false;
-        QTest::newRow("star inside a name") << "index.htm"
-                                            << "in*x.htm" << true;
-        QTest::newRow("whole name must match") << "a.htm.gif"
-                                               << "*.htm" << false;
-        QTest::newRow("empty list matches nothing") << "a.htm"
-                                                    << "" << false;
+        QTest::newRow("upper-case pattern matches lower-case name") << "a.htm" << "*.HTM" << true;
+        QTest::newRow("htm pattern lists html") << "B.HTML" << "*.htm" << true;
+        QTest::newRow("htm pattern lists htm3") << "c.htm3" << "*.htm" << true;
+        QTest::newRow("html pattern does not list htm") << "a.htm" << "*.html" << false;
+        QTest::newRow("txt pattern does not list txt.bak") << "notes.txt.bak" << "*.txt" << false;
+        QTest::newRow("two-letter extension is not widened") << "app.json" << "*.js" << false;
+        QTest::newRow("second pattern of a list") << "notes.txt" << "*.htm;*.txt" << true;
+        QTest::newRow("blanks around patterns") << "notes.txt" << " *.htm ; *.txt " << true;
+        QTest::newRow("star dot star lists names without a dot") << "README" << "*.*" << true;
+        QTest::newRow("question mark is one character") << "a1.gif" << "a?.gif" << true;
+        QTest::newRow("question mark is not two characters") << "ab1.gif" << "a?.gif" << false;
+        QTest::newRow("star inside a name") << "index.htm" << "in*x.htm" << true;
+        QTest::newRow("whole name must match") << "a.htm.gif" << "*.htm" << false;
+        QTest::newRow("empty list matches nothing") << "a.htm" << "" << false;
         // clang-format on
     }
     void patternMatching()
@@ -144,10 +130,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("path");
         // clang-format off
-        QTest::newRow("folder") << "/home/web"
-                                << "/home/web/x.htm";
-        QTest::newRow("root has no doubled slash") << "/"
-                                                   << "/x.htm";
+        QTest::newRow("folder") << "/home/web" << "/home/web/x.htm";
+        QTest::newRow("root has no doubled slash") << "/" << "/x.htm";
         // clang-format on
     }
     void joinPath()
@@ -217,12 +201,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
         // clang-format off
-        QTest::newRow("trailing slash dropped") << "ROOT/sub1/"
-                                                << "ROOT/sub1";
-        QTest::newRow("dot segments resolved") << "ROOT/sub1/../Sub2"
-                                               << "ROOT/Sub2";
-        QTest::newRow("root keeps its slash") << "//"
-                                              << "/";
+        QTest::newRow("trailing slash dropped") << "ROOT/sub1/" << "ROOT/sub1";
+        QTest::newRow("dot segments resolved") << "ROOT/sub1/../Sub2" << "ROOT/Sub2";
+        QTest::newRow("root keeps its slash") << "//" << "/";
         // clang-format on
     }
     void setFolderNormalisesPath()

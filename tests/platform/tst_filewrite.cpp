@@ -331,10 +331,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         // clang-format off
         QTest::newRow("a loop") << "data.htm" << QString::fromLocal8Bit(std::strerror(ELOOP));
-        QTest::newRow("a folder") << "elsewhere"
-                                  << "It is not a regular file.";
-        QTest::newRow("a device") << "/dev/full"
-                                  << "It is not a regular file.";
+        QTest::newRow("a folder") << "elsewhere" << "It is not a regular file.";
+        QTest::newRow("a device") << "/dev/full" << "It is not a regular file.";
         // clang-format on
     }
     void aUserFilesLinksMustLeadToAFile()

@@ -436,12 +436,9 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
     QTest::addColumn<QString>("put");
     QTest::addColumn<QString>("shown");
     // clang-format off
-    QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>"
-                                       << "<b>{\\rtf1 x}</b>";
-    QTest::newRow("CR before a line break stays a character") << "a\r\nb\r\n"
-                                                              << "a\r\nb\r\n";
-    QTest::newRow("lone CR stays a character") << "a\rb"
-                                               << "a\rb";
+    QTest::newRow("markup stays text") << "<b>{\\rtf1 x}</b>" << "<b>{\\rtf1 x}</b>";
+    QTest::newRow("CR before a line break stays a character") << "a\r\nb\r\n" << "a\r\nb\r\n";
+    QTest::newRow("lone CR stays a character") << "a\rb" << "a\rb";
     QTest::newRow("paragraph separator stays a character")
         << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator))
         << QStringLiteral("a%1b").arg(QChar(QChar::ParagraphSeparator));
@@ -697,28 +694,18 @@ void TstRichTextBox::find_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("found");
     // clang-format off
-    QTest::newRow("at start") << "abab"
-                              << "ab" << 0 << 0;
-    QTest::newRow("after start") << "abab"
-                                 << "ab" << 1 << 2;
-    QTest::newRow("none after start") << "abab"
-                                      << "ab" << 3 << -1;
-    QTest::newRow("case told apart") << "Abc abc"
-                                     << "abc" << 0 << 4;
-    QTest::newRow("no match in other case") << "ABC"
-                                            << "abc" << 0 << -1;
-    QTest::newRow("across a line break") << "x\nb\nc"
-                                         << "b\nc" << 0 << 2;
-    QTest::newRow("a carriage return is one character") << "x\r\nb"
-                                                        << "\r\nb" << 0 << 1;
+    QTest::newRow("at start") << "abab" << "ab" << 0 << 0;
+    QTest::newRow("after start") << "abab" << "ab" << 1 << 2;
+    QTest::newRow("none after start") << "abab" << "ab" << 3 << -1;
+    QTest::newRow("case told apart") << "Abc abc" << "abc" << 0 << 4;
+    QTest::newRow("no match in other case") << "ABC" << "abc" << 0 << -1;
+    QTest::newRow("across a line break") << "x\nb\nc" << "b\nc" << 0 << 2;
+    QTest::newRow("a carriage return is one character") << "x\r\nb" << "\r\nb" << 0 << 1;
     QTest::newRow("blank does not match non-breaking space")
         << QStringLiteral("a%1b a b").arg(kNbsp) << "a b" << 0 << 4;
-    QTest::newRow("start beyond the end") << "abc"
-                                          << "c" << 10 << -1;
-    QTest::newRow("negative start") << "abc"
-                                    << "a" << -3 << 0;
-    QTest::newRow("empty text is found at start") << "abc"
-                                                  << "" << 1 << 1;
+    QTest::newRow("start beyond the end") << "abc" << "c" << 10 << -1;
+    QTest::newRow("negative start") << "abc" << "a" << -3 << 0;
+    QTest::newRow("empty text is found at start") << "abc" << "" << 1 << 1;
     // clang-format on
 }
 

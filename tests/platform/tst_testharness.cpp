@@ -41,8 +41,7 @@ private slots:
                                                                             << "results-TstTwips.txt";
         QTest::newRow("relative name in a subfolder, the class in place of %c") << "out/%c.xml,xml"
                                                                                 << "out/TstTwips.xml";
-        QTest::newRow("absolute name") << "{start}/abs.txt,txt"
-                                       << "abs-TstTwips.txt";
+        QTest::newRow("absolute name") << "{start}/abs.txt,txt" << "abs-TstTwips.txt";
         // clang-format on
     }
     void resultFileLandsWhereTheCommandStarted()

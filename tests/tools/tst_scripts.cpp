@@ -54,18 +54,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stripped");
         // clang-format off
-        QTest::newRow("no dot") << "demo"
-                                << "demo";
-        QTest::newRow("one extension") << "demo.txt"
-                                       << "demo";
-        QTest::newRow("last extension only") << "a.b.c"
-                                             << "a.b";
-        QTest::newRow("dot in first position only") << ".hidden"
-                                                    << ".hidden";
-        QTest::newRow("dot at the end") << "a."
-                                        << "a";
-        QTest::newRow("empty") << ""
-                               << "";
+        QTest::newRow("no dot") << "demo" << "demo";
+        QTest::newRow("one extension") << "demo.txt" << "demo";
+        QTest::newRow("last extension only") << "a.b.c" << "a.b";
+        QTest::newRow("dot in first position only") << ".hidden" << ".hidden";
+        QTest::newRow("dot at the end") << "a." << "a";
+        QTest::newRow("empty") << "" << "";
         // clang-format on
     }
     void stripExtension()
@@ -89,43 +83,20 @@ private slots:
         const QString noSlash =
             QStringLiteral("Please enter a script name without \"/\": scripts are saved in the current directory.");
         // clang-format off
-        QTest::newRow("extension added") << "demo"
-                                         << "demo.js"
-                                         << "";
-        QTest::newRow("other extension replaced") << "demo.txt"
-                                                  << "demo.js"
-                                                  << "";
-        QTest::newRow("last extension replaced") << "a.b.c"
-                                                 << "a.b.js"
-                                                 << "";
-        QTest::newRow("upper-case extension kept") << "Demo.JS"
-                                                   << "Demo.JS"
-                                                   << "";
-        QTest::newRow("leading dot kept") << ".hidden"
-                                          << ".hidden.js"
-                                          << "";
-        QTest::newRow("bare js") << "js"
-                                 << "js.js"
-                                 << "";
-        QTest::newRow("blanks trimmed before the extension") << "  demo.js  "
-                                                             << "demo.js"
-                                                             << "";
-        QTest::newRow("only blanks") << "   "
-                                     << ""
-                                     << "Please enter the script name.";
-        QTest::newRow("empty") << ""
-                               << ""
-                               << "Please enter the script name.";
-        QTest::newRow("parent folder") << "../x.js"
-                                       << "" << noSlash;
-        QTest::newRow("parent folder, no extension") << "../x"
-                                                     << "" << noSlash;
-        QTest::newRow("this folder") << "."
-                                     << "" << noSlash;
-        QTest::newRow("the parent itself") << ".."
-                                           << "" << noSlash;
-        QTest::newRow("sub folder") << "sub/x"
-                                    << "" << noSlash;
+        QTest::newRow("extension added") << "demo" << "demo.js" << "";
+        QTest::newRow("other extension replaced") << "demo.txt" << "demo.js" << "";
+        QTest::newRow("last extension replaced") << "a.b.c" << "a.b.js" << "";
+        QTest::newRow("upper-case extension kept") << "Demo.JS" << "Demo.JS" << "";
+        QTest::newRow("leading dot kept") << ".hidden" << ".hidden.js" << "";
+        QTest::newRow("bare js") << "js" << "js.js" << "";
+        QTest::newRow("blanks trimmed before the extension") << "  demo.js  " << "demo.js" << "";
+        QTest::newRow("only blanks") << "   " << "" << "Please enter the script name.";
+        QTest::newRow("empty") << "" << "" << "Please enter the script name.";
+        QTest::newRow("parent folder") << "../x.js" << "" << noSlash;
+        QTest::newRow("parent folder, no extension") << "../x" << "" << noSlash;
+        QTest::newRow("this folder") << "." << "" << noSlash;
+        QTest::newRow("the parent itself") << ".." << "" << noSlash;
+        QTest::newRow("sub folder") << "sub/x" << "" << noSlash;
         QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "" << noSlash;
         // clang-format on
     }
@@ -479,16 +450,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("language");
         // clang-format off
-        QTest::newRow("untouched box") << -1 << ""
-                                       << "VBScript";
-        QTest::newRow("list item taken whole") << 0 << ""
-                                               << "Visual Basic Script (VBScript)";
-        QTest::newRow("second list item") << 1 << ""
-                                          << "JavaScript";
-        QTest::newRow("typed language") << -1 << "JScript"
-                                        << "JScript";
-        QTest::newRow("emptied box") << -1 << "(empty)"
-                                     << "";
+        QTest::newRow("untouched box") << -1 << "" << "VBScript";
+        QTest::newRow("list item taken whole") << 0 << "" << "Visual Basic Script (VBScript)";
+        QTest::newRow("second list item") << 1 << "" << "JavaScript";
+        QTest::newRow("typed language") << -1 << "JScript" << "JScript";
+        QTest::newRow("emptied box") << -1 << "(empty)" << "";
         // clang-format on
     }
     void wrapsTheSelection()

@@ -96,20 +96,14 @@ void TstBookmarkScan::extractHref_data()
     // clang-format off
     QTest::newRow("quoted, more attributes follow") << "<A HREF=\"https://a.example/\" ADD_DATE=\"1\" ICON=\"data:x\">"
                                                     << "\"https://a.example/\"";
-    QTest::newRow("quoted, last attribute") << "<A HREF=\"page.htm\">"
-                                            << "\"page.htm\"";
-    QTest::newRow("lower case, unquoted") << "<a href=page.htm>"
-                                          << "page.htm";
+    QTest::newRow("quoted, last attribute") << "<A HREF=\"page.htm\">" << "\"page.htm\"";
+    QTest::newRow("lower case, unquoted") << "<a href=page.htm>" << "page.htm";
     QTest::newRow("after a title longer in capitals")
         << QStringLiteral("<A TITLE=\"Straße\" HREF=\"page.htm\">") << "\"page.htm\"";
-    QTest::newRow("no href") << "<A NAME=top>"
-                             << "AME=top";
-    QTest::newRow("empty value") << "<A HREF= >"
-                                 << "";
-    QTest::newRow("no end") << "<A HREF="
-                            << "";
-    QTest::newRow("short tag") << "<A>"
-                               << "";
+    QTest::newRow("no href") << "<A NAME=top>" << "AME=top";
+    QTest::newRow("empty value") << "<A HREF= >" << "";
+    QTest::newRow("no end") << "<A HREF=" << "";
+    QTest::newRow("short tag") << "<A>" << "";
     // clang-format on
 }
 
@@ -143,14 +137,10 @@ void TstBookmarkScan::favoriteLink_data()
     QTest::newRow("name without the extension kept")
         << QByteArray("[InternetShortcut]\nURL=http://x.example/\n") << "shortcut"
         << "<A HREF=\"http://x.example/\">shortcut</A>";
-    QTest::newRow("no URL key") << QByteArray("[InternetShortcut]\r\nIconFile=x.ico\r\n") << "None.url"
-                                << "";
-    QTest::newRow("URL key only elsewhere") << QByteArray("[DEFAULT]\r\nURL=http://base.example/\r\n") << "D.url"
-                                            << "";
-    QTest::newRow("empty URL") << QByteArray("[InternetShortcut]\r\nURL=\r\n") << "E.url"
-                               << "";
-    QTest::newRow("empty file") << QByteArray() << "F.url"
-                                << "";
+    QTest::newRow("no URL key") << QByteArray("[InternetShortcut]\r\nIconFile=x.ico\r\n") << "None.url" << "";
+    QTest::newRow("URL key only elsewhere") << QByteArray("[DEFAULT]\r\nURL=http://base.example/\r\n") << "D.url" << "";
+    QTest::newRow("empty URL") << QByteArray("[InternetShortcut]\r\nURL=\r\n") << "E.url" << "";
+    QTest::newRow("empty file") << QByteArray() << "F.url" << "";
     // clang-format on
 }
 

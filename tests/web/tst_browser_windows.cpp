@@ -208,12 +208,9 @@ void TstBrowserWindows::webBrowsersWithEmptyList_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("chosen"); // "" cancels
     // clang-format off
-    QTest::newRow("menu, cancel") << "changebrowser"
-                                  << "";
-    QTest::newRow("button, cancel") << "Toolbar1_23"
-                                    << "";
-    QTest::newRow("menu, OK") << "changebrowser"
-                              << "chromium";
+    QTest::newRow("menu, cancel") << "changebrowser" << "";
+    QTest::newRow("button, cancel") << "Toolbar1_23" << "";
+    QTest::newRow("menu, OK") << "changebrowser" << "chromium";
     // clang-format on
 }
 
@@ -491,12 +488,10 @@ void TstBrowserWindows::fieldsThatDoNotFitAreRefused_data()
     const QString name = QStringLiteral("The browser's file name is longer than the 20 characters the browser list "
                                         "can keep. Please choose a browser with a shorter file name.");
     // clang-format off
-    QTest::newRow("path of 100 bytes fits") << 100 << "firefox"
-                                            << "";
+    QTest::newRow("path of 100 bytes fits") << 100 << "firefox" << "";
     QTest::newRow("path of 101 bytes refused") << 101 << "firefox" << path;
     QTest::newRow("accented path counted as stored") << 101 << QStringLiteral("fir\u00e9fox") << path;
-    QTest::newRow("name of 20 bytes fits") << 0 << "browser-of-20-bytes!"
-                                           << "";
+    QTest::newRow("name of 20 bytes fits") << 0 << "browser-of-20-bytes!" << "";
     QTest::newRow("name of 21 bytes refused") << 0 << "browser-of-21-bytes!!" << name;
     // clang-format on
 }

@@ -89,28 +89,17 @@ void TstComplianceScan::standardsThatAllowATag_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("allowedUnder"); // digits of the standards that allow it
     // clang-format off
-    QTest::newRow("FRAME: not HTML 3.2") << "<FRAME SRC=a.htm>"
-                                         << "12346";
-    QTest::newRow("ABBREV: none") << "<ABBREV>"
-                                  << "";
-    QTest::newRow("ACRONYM: none") << "<acronym title=x>"
-                                   << "";
-    QTest::newRow("BANNER: none") << "<BANNER>"
-                                  << "";
-    QTest::newRow("LH: none") << "<LH>"
-                              << "";
-    QTest::newRow("SOUND: Mosaic only") << "<SOUND SRC=a.wav>"
-                                        << "6";
-    QTest::newRow("BLINK: Netscape only") << "<BLINK>"
-                                          << "1";
-    QTest::newRow("EMBED: Netscape only") << "<EMBED SRC=a.avi>"
-                                          << "1";
-    QTest::newRow("NOEMBED: Netscape only") << "<NOEMBED>"
-                                            << "1";
-    QTest::newRow("DOCTYPE: not 3.2 or Mosaic") << "<!DOCTYPE HTML>"
-                                                << "1234";
-    QTest::newRow("P: every standard") << "<P>"
-                                       << "123456";
+    QTest::newRow("FRAME: not HTML 3.2") << "<FRAME SRC=a.htm>" << "12346";
+    QTest::newRow("ABBREV: none") << "<ABBREV>" << "";
+    QTest::newRow("ACRONYM: none") << "<acronym title=x>" << "";
+    QTest::newRow("BANNER: none") << "<BANNER>" << "";
+    QTest::newRow("LH: none") << "<LH>" << "";
+    QTest::newRow("SOUND: Mosaic only") << "<SOUND SRC=a.wav>" << "6";
+    QTest::newRow("BLINK: Netscape only") << "<BLINK>" << "1";
+    QTest::newRow("EMBED: Netscape only") << "<EMBED SRC=a.avi>" << "1";
+    QTest::newRow("NOEMBED: Netscape only") << "<NOEMBED>" << "1";
+    QTest::newRow("DOCTYPE: not 3.2 or Mosaic") << "<!DOCTYPE HTML>" << "1234";
+    QTest::newRow("P: every standard") << "<P>" << "123456";
     // clang-format on
 }
 

@@ -208,24 +208,16 @@ void TstFindDialog::findNext_data()
     QTest::addColumn<QList<Selection>>("found"); // each press's selection before the search ends
 
     // clang-format off
-    QTest::newRow("each occurrence in turn") << "abab"
-                                             << "ab" << false << QList<Selection>{{0, 2}, {2, 2}};
-    QTest::newRow("overlapping occurrences") << "aaa"
-                                             << "aa" << false << QList<Selection>{{0, 2}, {1, 2}};
-    QTest::newRow("without case finds other case") << "a Table"
-                                                   << "TABLE" << false << QList<Selection>{{2, 5}};
-    QTest::newRow("matching case does not") << "a Table"
-                                            << "TABLE" << true << QList<Selection>{};
-    QTest::newRow("matching case finds same case") << "table Table"
-                                                   << "Table" << true << QList<Selection>{{6, 5}};
-    QTest::newRow("across line breaks") << "<P>\nend\nEND"
-                                        << "end" << false << QList<Selection>{{4, 3}, {8, 3}};
+    QTest::newRow("each occurrence in turn") << "abab" << "ab" << false << QList<Selection>{{0, 2}, {2, 2}};
+    QTest::newRow("overlapping occurrences") << "aaa" << "aa" << false << QList<Selection>{{0, 2}, {1, 2}};
+    QTest::newRow("without case finds other case") << "a Table" << "TABLE" << false << QList<Selection>{{2, 5}};
+    QTest::newRow("matching case does not") << "a Table" << "TABLE" << true << QList<Selection>{};
+    QTest::newRow("matching case finds same case") << "table Table" << "Table" << true << QList<Selection>{{6, 5}};
+    QTest::newRow("across line breaks") << "<P>\nend\nEND" << "end" << false << QList<Selection>{{4, 3}, {8, 3}};
     QTest::newRow("non-ASCII letters without case")
         << QString::fromUtf8("Café CAFÉ") << QString::fromUtf8("café") << false << QList<Selection>{{0, 4}, {5, 4}};
-    QTest::newRow("empty word moves the caret") << "ab"
-                                                << "" << false << QList<Selection>{{0, 0}, {1, 0}, {2, 0}};
-    QTest::newRow("nothing in an empty page") << ""
-                                              << "x" << false << QList<Selection>{};
+    QTest::newRow("empty word moves the caret") << "ab" << "" << false << QList<Selection>{{0, 0}, {1, 0}, {2, 0}};
+    QTest::newRow("nothing in an empty page") << "" << "x" << false << QList<Selection>{};
     // clang-format on
 }
 
@@ -328,27 +320,15 @@ void TstFindDialog::replaceAll_data()
     QTest::newRow("replacement holding the word is not searched again") << "aaa"
                                                                         << "a"
                                                                         << "aa" << false << 0 << "aaaaaa" << 3;
-    QTest::newRow("without case") << "The the THE"
-                                  << "the"
-                                  << "a" << false << 0 << "a a a" << 3;
-    QTest::newRow("matching case") << "The the THE"
-                                   << "the"
-                                   << "a" << true << 0 << "The a THE" << 1;
+    QTest::newRow("without case") << "The the THE" << "the" << "a" << false << 0 << "a a a" << 3;
+    QTest::newRow("matching case") << "The the THE" << "the" << "a" << true << 0 << "The a THE" << 1;
     QTest::newRow("starts after the match found last") << "ab ab ab ab"
                                                        << "ab"
                                                        << "X" << false << 2 << "ab ab X X" << 2;
-    QTest::newRow("overlaps after a replacement") << "aaaa"
-                                                  << "aa"
-                                                  << "b" << false << 0 << "bb" << 2;
-    QTest::newRow("removing the word") << "x<B>x</B>x"
-                                       << "x"
-                                       << "" << false << 0 << "<B></B>" << 3;
-    QTest::newRow("nothing found") << "abc"
-                                   << "z"
-                                   << "y" << false << 0 << "abc" << 0;
-    QTest::newRow("empty word replaces nothing") << "abc"
-                                                 << ""
-                                                 << "y" << false << 0 << "abc" << 0;
+    QTest::newRow("overlaps after a replacement") << "aaaa" << "aa" << "b" << false << 0 << "bb" << 2;
+    QTest::newRow("removing the word") << "x<B>x</B>x" << "x" << "" << false << 0 << "<B></B>" << 3;
+    QTest::newRow("nothing found") << "abc" << "z" << "y" << false << 0 << "abc" << 0;
+    QTest::newRow("empty word replaces nothing") << "abc" << "" << "y" << false << 0 << "abc" << 0;
     QTest::newRow("non-ASCII without case")
         << QString::fromUtf8("Élan élan") << QString::fromUtf8("ÉLAN") << "x" << false << 0 << "x x" << 2;
     // clang-format on

@@ -302,23 +302,12 @@ private slots:
                 first100 << QStringLiteral("item %1").arg(i);
         }
         // clang-format off
-        QTest::newRow("empty box after an earlier capture") << ""
-                                                            << "" << QStringList{};
-        QTest::newRow("no final line break: one is appended") << "a\nb"
-                                                              << "a\nb\n"
-                                                              << QStringList{"a", "b"};
-        QTest::newRow("final line break kept") << "a\nb\n"
-                                               << "a\nb\n"
-                                               << QStringList{"a", "b"};
-        QTest::newRow("CR LF line breaks") << "a\r\nb"
-                                           << "a\r\nb\n"
-                                           << QStringList{"a", "b"};
-        QTest::newRow("empty middle line gives an empty item") << "a\n\nc"
-                                                               << "a\n\nc\n"
-                                                               << QStringList{"a", "", "c"};
-        QTest::newRow("a lone line break is one empty item") << "\n"
-                                                             << "\n"
-                                                             << QStringList{""};
+        QTest::newRow("empty box after an earlier capture") << "" << "" << QStringList{};
+        QTest::newRow("no final line break: one is appended") << "a\nb" << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("final line break kept") << "a\nb\n" << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("CR LF line breaks") << "a\r\nb" << "a\r\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("empty middle line gives an empty item") << "a\n\nc" << "a\n\nc\n" << QStringList{"a", "", "c"};
+        QTest::newRow("a lone line break is one empty item") << "\n" << "\n" << QStringList{""};
         QTest::newRow("120 lines give the first 100 items") << lines120 << lines120 << first100;
         // clang-format on
     }

@@ -69,12 +69,9 @@ void TstMediaWizard::filePreview_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected"); // the page, with %1 for the media folder's URL
     // clang-format off
-    QTest::newRow("Graphics: IMG") << 0 << "pic.gif"
-                                   << "<IMG SRC=\"%1/pic.gif\">";
-    QTest::newRow("Animation: EMBED") << 1 << "clip.avi"
-                                      << "<EMBED SRC=\"%1/clip.avi\">";
-    QTest::newRow("Sound: EMBED") << 2 << "ping.wav"
-                                  << "<EMBED SRC=\"%1/ping.wav\">";
+    QTest::newRow("Graphics: IMG") << 0 << "pic.gif" << "<IMG SRC=\"%1/pic.gif\">";
+    QTest::newRow("Animation: EMBED") << 1 << "clip.avi" << "<EMBED SRC=\"%1/clip.avi\">";
+    QTest::newRow("Sound: EMBED") << 2 << "ping.wav" << "<EMBED SRC=\"%1/ping.wav\">";
     QTest::newRow("a name that would break the page is encoded")
         << 0 << kOddName << "<IMG SRC=\"%1/" + kOddEncoded + "\">";
     // clang-format on
@@ -157,18 +154,12 @@ void TstMediaWizard::insert_data()
     QTest::addColumn<int>("overwrite");     // -1: not asked, 0: No, 1: Yes
     QTest::addColumn<QByteArray>("result"); // the document folder's clip.wav
     // clang-format off
-    QTest::newRow("No: the tag without a copy") << "saved"
-                                                << "none" << false << -1 << QByteArray("(missing)");
-    QTest::newRow("Yes: into the document's folder") << "saved"
-                                                     << "none" << true << -1 << kMedia;
-    QTest::newRow("Yes, untitled: into the working folder") << "untitled"
-                                                            << "none" << true << -1 << kMedia;
-    QTest::newRow("Yes, the same file: left untouched") << "saved"
-                                                        << "same" << true << -1 << kMedia;
-    QTest::newRow("Yes, a different file, Overwrite Yes") << "saved"
-                                                          << "different" << true << 1 << kMedia;
-    QTest::newRow("Yes, a different file, Overwrite No") << "saved"
-                                                         << "different" << true << 0 << QByteArray("OLD");
+    QTest::newRow("No: the tag without a copy") << "saved" << "none" << false << -1 << QByteArray("(missing)");
+    QTest::newRow("Yes: into the document's folder") << "saved" << "none" << true << -1 << kMedia;
+    QTest::newRow("Yes, untitled: into the working folder") << "untitled" << "none" << true << -1 << kMedia;
+    QTest::newRow("Yes, the same file: left untouched") << "saved" << "same" << true << -1 << kMedia;
+    QTest::newRow("Yes, a different file, Overwrite Yes") << "saved" << "different" << true << 1 << kMedia;
+    QTest::newRow("Yes, a different file, Overwrite No") << "saved" << "different" << true << 0 << QByteArray("OLD");
     QTest::newRow("Yes, the copy fails: reported, tag inserted") << "lost"
                                                                  << "none" << true << -1 << QByteArray("(missing)");
     // clang-format on

@@ -61,18 +61,12 @@ private slots:
         QTest::addColumn<QString>("file");
 
         // clang-format off
-        QTest::newRow("new name gets the extension") << "page"
-                                                     << "" << false << "page.qtp";
-        QTest::newRow("upper-case extension kept") << "page.QTP"
-                                                   << "" << false << "page.QTP";
-        QTest::newRow("blanks around the name dropped") << "  lead  "
-                                                        << "" << false << "lead.qtp";
-        QTest::newRow("typed without extension still asks") << "old"
-                                                            << "" << true << "old.qtp";
-        QTest::newRow("typed with extension asks") << "old.qtp"
-                                                   << "" << true << "old.qtp";
-        QTest::newRow("double click on the list asks") << ""
-                                                       << "old.qtp" << true << "old.qtp";
+        QTest::newRow("new name gets the extension") << "page" << "" << false << "page.qtp";
+        QTest::newRow("upper-case extension kept") << "page.QTP" << "" << false << "page.QTP";
+        QTest::newRow("blanks around the name dropped") << "  lead  " << "" << false << "lead.qtp";
+        QTest::newRow("typed without extension still asks") << "old" << "" << true << "old.qtp";
+        QTest::newRow("typed with extension asks") << "old.qtp" << "" << true << "old.qtp";
+        QTest::newRow("double click on the list asks") << "" << "old.qtp" << true << "old.qtp";
         // clang-format on
     }
     void savesWithOverwriteQuestion()
@@ -192,12 +186,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // "" for none
         // clang-format off
-        QTest::newRow("a link to a device") << "device"
-                                            << "It is not a regular file.";
-        QTest::newRow("larger than a document may be") << "large"
-                                                       << "The file is too large";
-        QTest::newRow("vanished since it was listed") << "vanished"
-                                                      << "";
+        QTest::newRow("a link to a device") << "device" << "It is not a regular file.";
+        QTest::newRow("larger than a document may be") << "large" << "The file is too large";
+        QTest::newRow("vanished since it was listed") << "vanished" << "";
         // clang-format on
     }
     void unreadableTemplateIsReported()

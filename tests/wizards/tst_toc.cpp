@@ -47,8 +47,7 @@ private slots:
             << "Medium heading (H3)"
             << kHead + Link(1, "Three") + kTail + "<H1>One</H1><H3>" + Anchor(1, "Three") + "</H3>";
         QTest::newRow("no heading") << "<P>text</P>" << kH1 << kHead + kTail + "<P>text</P>";
-        QTest::newRow("typed level finds nothing") << "<H1>One</H1>"
-                                                   << "H1" << kHead + kTail + "<H1>One</H1>";
+        QTest::newRow("typed level finds nothing") << "<H1>One</H1>" << "H1" << kHead + kTail + "<H1>One</H1>";
         QTest::newRow("formatting is part of the link")
             << "<H2><B>Bold</B></H2>"
             << "Large heading (H2)"
