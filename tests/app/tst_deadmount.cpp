@@ -1,8 +1,9 @@
 // A volume on the machine that does not answer (a stopped FUSE mount, or a stand-in that blocks):
 // the file windows come up at once, list that volume among its drives, and choosing it says that it
 // does not answer and leaves the lists where they were; a document that lives there holds up no
-// preview of another; and work on a document stored there keeps the window answering, says which
-// drive does not answer, writes nothing and keeps the text, until the volume answers again.
+// preview of another; a program that lies there is not waited for; and work on a document stored
+// there keeps the window answering, says which drive does not answer, writes nothing and keeps the
+// text, until the volume answers again.
 #include "app/autosavetimer.h"
 #include "app/documentio.h"
 #include "app/editingarea.h"
@@ -13,6 +14,7 @@
 #include "elements/image_tag.h"
 #include "platform/browserview.h"
 #include "platform/filechooser.h"
+#include "platform/launcher.h"
 #include "platform/volumecheck.h"
 #include "shellsteps.h"
 #include "support/deadvolume.h"
@@ -150,6 +152,25 @@ private slots:
         QCOMPARE(f->window->Docs().Table().doc_count(), 1);
         QCOMPARE(Current(*f).doc_path, QStringLiteral("Untitled1"));
         QVERIFY2(volume.StillStopped(), "opening waited on the stopped volume until the watchdog resumed it");
+    }
+
+    // The publishing program or a browser kept on the volume: while the volume answers it starts
+    // (and a missing one does not); once it has stopped, the start is not waited for and counts as
+    // failed (nothing is said of it), and a second try does not wait either.
+    void programThereIsNotWaitedFor_data() { DeadVolume::AddRows(); }
+    void programThereIsNotWaitedFor()
+    {
+        DEAD_VOLUME(volume);
+        const QString program = JoinPath(volume.MountPoint(), QStringLiteral("publish"));
+        WriteBytes(program, "#!/bin/sh\nexit 0\n", QFile::ExeOwner);
+        ProcessLauncher launcher;
+        QVERIFY(launcher.Start(program, {}));
+        QVERIFY(!launcher.Start(JoinPath(volume.MountPoint(), QStringLiteral("missing")), {}));
+        volume.Stop();
+
+        QVERIFY(!launcher.Start(program, {}));
+        QVERIFY(!launcher.Start(program, {QStringLiteral("page.htm")}));
+        QVERIFY2(volume.StillStopped(), "a start waited on the stopped volume until the watchdog resumed it");
     }
 
     // Save, autosave, the document's preview in either browser, a picture copied beside it, closing
