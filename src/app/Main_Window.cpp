@@ -31,6 +31,7 @@
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "platform/volumecheck.h"
 #include "platform/windowregistry.h"
 #include "tools/install.h"
 #include "web/install.h"
@@ -289,6 +290,10 @@ void Main_Window::Load()
 
 void Main_Window::LoadStartupDocument(const QString &path)
 {
+    // A start-up document on a drive that does not answer is said, and document 1 stays untitled.
+    const std::optional<NameIdentity> file = AskFileVolume(path, *services_.messages);
+    if (!file)
+        return;
     const ReadResult read = ReadRegularFile(path, kDocumentSizeCap);
     if (read.status == ReadStatus::Missing) {
         // Created empty, and document 1 takes its name. A folder that does not exist takes no file.
@@ -306,6 +311,8 @@ void Main_Window::LoadStartupDocument(const QString &path)
     doc.doc_text = RichText::FromPlain(text);
     doc.doc_title = FileTitleOf(path);
     doc.doc_path = path;
+    // Created just now when it was missing.
+    doc.file = read.ok() ? *file : AskFileVolume(path).value_or(NameIdentity{});
     setWindowTitle(docs_->Caption());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
+#include "platform/volumecheck.h"
 
 #include <utility>
 
@@ -20,6 +21,9 @@ QString PreviewPageOf(const QString &documentPath)
 
 OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QString &title)
 {
+    const std::optional<NameIdentity> file = AskFileVolume(path, ctx.messages);
+    if (!file)
+        return OpenResult::NoAnswer;
     TextFileFormat format;
     const std::optional<QString> text = ReadTextFile(path, &format);
     if (!text)
@@ -31,6 +35,7 @@ OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QSt
     doc.format = format;
     doc.doc_title = title;
     doc.doc_path = path;
+    doc.file = *file;
     ctx.docs.ShowCurrentDocument();
     // The document is named first, so a file of the preview page's name that is this very document
     // is kept.
@@ -38,14 +43,20 @@ OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QSt
     return OpenResult::Opened;
 }
 
-WriteResult WriteCurrentDocumentQuietly(AppContext &ctx, const QString &path)
+std::optional<WriteResult> WriteCurrentDocumentQuietly(AppContext &ctx, const QString &path)
 {
+    if (!AskFileVolume(path))
+        return std::nullopt;
     Document &doc = ctx.docs.Table().current();
     TextFileFormat written;
     const QByteArray bytes = EncodeTextFile(ctx.RichTextBox1.Text(), doc.format, &written);
     const WriteResult result = ReplaceFile(path, bytes, FileRole::UserFile);
-    if (result.ok)
-        doc.format = written;
+    if (!result.ok)
+        return result;
+    doc.format = written;
+    // The write made a new file: the document's own is known afresh (Save As names it afterwards).
+    if (path == doc.doc_path || path == doc.doc_save_path)
+        doc.file = AskFileVolume(path).value_or(NameIdentity{});
     return result;
 }
 
@@ -56,10 +67,12 @@ QString SaveFailedText(const QString &path, const WriteResult &result)
 
 bool WriteCurrentDocument(AppContext &ctx, const QString &path)
 {
-    const WriteResult result = WriteCurrentDocumentQuietly(ctx, path);
-    if (!result.ok)
-        ctx.messages.Error(SaveFailedText(path, result));
-    return result.ok;
+    const std::optional<WriteResult> result = WriteCurrentDocumentQuietly(ctx, path);
+    if (!result)
+        ctx.messages.Error(NoAnswerTextFor(path));
+    else if (!result->ok)
+        ctx.messages.Error(SaveFailedText(path, *result));
+    return result && result->ok;
 }
 
 bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &title)
@@ -69,13 +82,16 @@ bool SaveCurrentDocumentAs(AppContext &ctx, const QString &path, const QString &
     Document &doc = ctx.docs.Table().current();
     const QString oldPage = doc.doc_temp_path;
     // The old page may be the document's old file (a document named like the page) or, after the
-    // renaming, its new one: neither is deleted.
-    const bool oldPageIsDocument = IsOpenDocumentFile(ctx.docs.Table(), oldPage);
+    // renaming, its new one: neither is deleted. Nor is a page whose volume does not answer (the
+    // document saved away from a drive that stopped).
+    const std::optional<NameIdentity> oldPageName = AskFileVolume(oldPage);
+    const bool keepOldPage = !oldPageName || IsOpenDocumentFile(ctx.docs.Table(), oldPage, oldPageName->entry);
     doc.doc_save_path = path;
     doc.doc_path = path;
     doc.doc_title = title;
     doc.doc_temp_path = PreviewPageOf(path);
-    if (!oldPageIsDocument)
+    doc.file = AskFileVolume(path).value_or(NameIdentity{});
+    if (!keepOldPage)
         DeletePreviewPage(&ctx.docs.Table(), oldPage);
     ctx.mainWindow->setWindowTitle(ctx.docs.Caption());
     return true;

@@ -10,6 +10,7 @@
 #include "platform/commondialogs.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
+#include "platform/volumecheck.h"
 #include "platform/windowregistry.h"
 
 #include <QPrinter>
@@ -55,8 +56,14 @@ void Autosaver::Tick()
         return;
     ctx_.statusText(QStringLiteral("Autosaving current document..."));
     const QString path = ctx_.docs.Table().current().doc_save_path;
-    const WriteResult result = WriteCurrentDocumentQuietly(ctx_, path);
-    if (result.ok) {
+    const std::optional<WriteResult> result = WriteCurrentDocumentQuietly(ctx_, path);
+    if (!result) {
+        // A drive that stopped answering is said where the user looks without a box at every tick;
+        // the next tick tries again.
+        ctx_.statusText(QStringLiteral("Autosaving skipped: the drive %1 does not answer").arg(DriveOfFile(path)));
+        return;
+    }
+    if (result->ok) {
         failing_ = false;
         ctx_.statusText(QStringLiteral("Autosaving Done"));
         return;
@@ -65,7 +72,7 @@ void Autosaver::Tick()
     // Set before the box: a tick that comes while it is open adds no second one.
     if (std::exchange(failing_, true))
         return;
-    ctx_.messages.Error(SaveFailedText(path, result) +
+    ctx_.messages.Error(SaveFailedText(path, *result) +
                         QStringLiteral("\n\nAutosave goes on trying and says nothing more until a save succeeds."));
 }
 

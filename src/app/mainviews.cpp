@@ -4,6 +4,7 @@
 #include "app/Main_Window.h"
 #include "app/artwork.h"
 #include "app/editingarea.h"
+#include "core/appcontext.h"
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
@@ -12,6 +13,7 @@
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
+#include "platform/volumecheck.h"
 #include "platform/windowregistry.h"
 
 #include <QAction>
@@ -148,8 +150,15 @@ void MainViews::ToggleInternalPreview()
         SetPreviewMode(false);
         return;
     }
-    SetPreviewMode(true);
     const QString page = state.DocumentTable.current().doc_temp_path;
+    // The page of a document on a drive that does not answer is not written: the box says so and
+    // the editor stays.
+    if (!AskFileVolume(page, window_.Context().messages)) {
+        for (QAction *action : window_.Cmds().ActionsOf(QStringLiteral("internalpreview")))
+            action->setChecked(false);
+        return;
+    }
+    SetPreviewMode(true);
     const WriteResult written = window_.Docs().WriteCurrentPreviewPage();
     QApplication::processEvents();
     ShowWrittenPage(*area_.WebBrowser1, page, written);

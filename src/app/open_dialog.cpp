@@ -7,6 +7,7 @@
 #include "platform/fileread.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
+#include "platform/volumecheck.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -64,8 +65,14 @@ void open_dialog::FileClicked(const QString &name)
 {
     if (preview_off == 1)
         return;
+    const QString path = PathInFolder(name);
+    // A click never freezes the window: a file whose volume does not answer is not read.
+    if (!AskFileVolume(path)) {
+        WebBrowser1->ShowNotice(NoAnswerTextFor(path));
+        return;
+    }
     // Errors are ignored: an unreadable file previews as an empty page.
-    const QByteArray bytes = ReadRegularFile(PathInFolder(name), kDocumentSizeCap).bytes;
+    const QByteArray bytes = ReadRegularFile(path, kDocumentSizeCap).bytes;
     preview_.Show(DataFilePath(kMediaPreviewName), bytes, *WebBrowser1);
 }
 
@@ -90,6 +97,10 @@ void open_dialog::Ok()
         Unload();
         break;
     case OpenResult::TableFull:
+        break;
+    case OpenResult::NoAnswer:
+        // The box has said which drive; the window stays for another file or Cancel.
+        ctx_.statusText(QString());
         break;
     }
 }

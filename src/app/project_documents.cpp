@@ -5,6 +5,7 @@
 #include "core/documents.h"
 #include "core/previewpage.h"
 #include "platform/richtextbox.h"
+#include "platform/volumecheck.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -30,12 +31,16 @@ std::optional<QString> ReadListedFile(const QString &path, TextFileFormat &forma
 std::optional<Document> ReadProjectDocument(const ProjectRecord &record)
 {
     Document doc;
+    const std::optional<NameIdentity> file = AskFileVolume(record.save_path);
+    if (!file)
+        return std::nullopt;
     const std::optional<QString> text = ReadListedFile(record.save_path, doc.format);
     if (!text)
         return std::nullopt;
     doc.doc_text = RichText::FromPlain(*text);
     doc.doc_title = record.title;
     doc.doc_path = record.save_path;
+    doc.file = *file;
     doc.doc_temp_path = PreviewPageOf(record.save_path);
     doc.undo.ResetToBase();
     return doc;

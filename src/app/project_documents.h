@@ -13,7 +13,7 @@ struct AppContext;
 // A listed document as newly opened: its file's text, named by its title and path, its preview
 // page in the file's folder, no save path and nothing to undo. A file that is missing from a folder
 // that exists reads as an empty document (the file is not created); nothing when the folder is
-// missing or the file cannot be read.
+// missing, the file cannot be read or its volume does not answer.
 std::optional<Document> ReadProjectDocument(const ProjectRecord &record);
 // Every listed document, or nothing when any of them cannot be read.
 std::optional<std::vector<Document>> ReadProjectDocuments(const QList<ProjectRecord> &records);

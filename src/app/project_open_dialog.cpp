@@ -5,6 +5,7 @@
 #include "core/projectfile.h"
 #include "platform/fileread.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 
 namespace
 {
@@ -39,6 +40,10 @@ void project_open_dialog::Ok()
         AskForFile(QStringLiteral("Please select a project file to open."));
         return;
     }
+    // The project and every document it lists are read only from volumes that answer; the first
+    // that does not is said, and nothing changes.
+    if (!AskFileVolume(path, ctx_.messages))
+        return;
     ctx_.statusText(QStringLiteral("Opening project file..."));
     QList<ProjectRecord> records;
     std::optional<std::vector<Document>> documents;
@@ -46,9 +51,17 @@ void project_open_dialog::Ok()
         const BusyPointer busy(this);
         // A file that cannot be read gives no bytes, so no records: refused below as an empty one.
         records = DecodeProject(ReadRegularFile(path, kProjectFileSizeCap).bytes);
-        // Nothing is read past what the table can hold.
-        if (records.size() <= DocumentTable::kCapacity)
-            documents = ReadProjectDocuments(records);
+    }
+    // Nothing is read past what the table can hold.
+    if (records.size() <= DocumentTable::kCapacity) {
+        for (const ProjectRecord &record : std::as_const(records)) {
+            if (!record.save_path.isEmpty() && !AskFileVolume(record.save_path, ctx_.messages)) {
+                ctx_.statusText(QString());
+                return;
+            }
+        }
+        const BusyPointer busy(this);
+        documents = ReadProjectDocuments(records);
     }
     if (records.size() > DocumentTable::kCapacity) {
         ctx_.messages.Show(QStringLiteral("This project lists %1 pages. You cannot open more than %2 pages at once.")

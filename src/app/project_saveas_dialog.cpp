@@ -8,6 +8,7 @@
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
+#include "platform/volumecheck.h"
 
 namespace
 {
@@ -82,9 +83,13 @@ void project_saveas_dialog::Ok()
     if (!project)
         return;
     const QString path = PathInFolder(name);
+    // Nothing is asked or written while the folder's volume does not answer (the box says so).
+    const std::optional<NameIdentity> taken = AskFileVolume(path, ctx_.messages);
+    if (!taken)
+        return;
     // Any file of that name is asked about, whether the "*.qvj" list shows it or not, and so is a
     // link, even one to nothing: Yes writes the file a link leads to, or replaces one to nothing.
-    if (NameIsTaken(path) &&
+    if (taken->entry &&
         !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
         return;
     const BusyPointer busy(this);

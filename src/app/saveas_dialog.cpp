@@ -4,8 +4,8 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
-#include "platform/filewrite.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -107,9 +107,13 @@ void saveas_dialog::Ok()
     Text1->setText(CompletedName(Text1->text(), Combo2->currentText()));
     const QString name = Text1->text();
     const QString path = PathInFolder(name);
+    // Nothing is asked or written while the folder's volume does not answer (the box says so).
+    const std::optional<NameIdentity> taken = AskFileVolume(path, ctx_.messages);
+    if (!taken)
+        return;
     // Any file of that name is asked about, whether the list shows it or not, and so is a link,
     // even one to nothing: Yes writes the file a link leads to, or replaces one to nothing.
-    if (NameIsTaken(path) &&
+    if (taken->entry &&
         !ctx_.messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
         return;
     const BusyPointer busy(this);

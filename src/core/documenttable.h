@@ -19,6 +19,7 @@
 // runs, font name and caret it was pushed with. The stored text of a document (doc_text) is a
 // TextValue too, shared the same way.
 #include "core/textdifference.h"
+#include "platform/fileidentity.h"
 #include "platform/textfile.h"
 #include "platform/textvalue.h"
 
@@ -71,7 +72,10 @@ struct Document {
     SnapshotStack undo;
     SnapshotStack redo;
     TextFileFormat format; // how Save writes the document's bytes
-    int serial = 0;        // names the document for as long as it is open
+    // What the document's file was when it was last opened or saved, so that telling it apart from
+    // another file (a preview page's) never asks its volume again.
+    NameIdentity file;
+    int serial = 0; // names the document for as long as it is open
     // The editor's document for this one while another is shown: coming back reuses its layout.
     std::shared_ptr<ParkedDocument> page;
 };

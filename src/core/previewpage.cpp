@@ -4,6 +4,7 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "platform/browserview.h"
+#include "platform/volumecheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,34 +13,24 @@
 namespace
 {
 
-// True when a page at page would lie on the document file at document: the same path, the same
-// entry reached through another spelling (a linked folder, a second name of the file), or the
-// file the document's path links to.
-bool LiesOn(const QString &page, const std::optional<FileIdentity> &pageEntry, const QString &document)
+// True when a page at page would lie on the document's file: the same path, or the same file under
+// another spelling (a linked folder, a second name of the file) or behind the document's link.
+bool LiesOn(const QString &page, const std::optional<FileIdentity> &pageEntry, const Document &doc)
 {
     // An untitled document's path is its title, no file.
-    if (document.isEmpty() || !QDir::isAbsolutePath(document))
-        return false;
-    if (QDir::cleanPath(page) == QDir::cleanPath(document))
-        return true;
-    if (!pageEntry)
-        return false;
-    const std::optional<FileIdentity> entry = IdentityOfEntry(document);
-    if (entry && entry->IsSameFile(*pageEntry))
-        return true;
-    const std::optional<FileIdentity> file = IdentityOfFile(document);
-    return file && file->IsSameFile(*pageEntry);
+    const auto isPage = [&page](const QString &document) {
+        return QDir::isAbsolutePath(document) && QDir::cleanPath(page) == QDir::cleanPath(document);
+    };
+    return isPage(doc.doc_path) || isPage(doc.doc_save_path) || (pageEntry && doc.file.NamesFile(*pageEntry));
 }
 
 } // namespace
 
-bool IsOpenDocumentFile(const DocumentTable &table, const QString &path)
+bool IsOpenDocumentFile(const DocumentTable &table, const QString &path, const std::optional<FileIdentity> &pageEntry)
 {
     const QString page = QFileInfo(path).absoluteFilePath();
-    const std::optional<FileIdentity> entry = IdentityOfEntry(page);
     for (int i = 1; i <= table.doc_count(); ++i) {
-        const Document &doc = table.doc(i);
-        if (LiesOn(page, entry, doc.doc_path) || LiesOn(page, entry, doc.doc_save_path))
+        if (LiesOn(page, pageEntry, table.doc(i)))
             return true;
     }
     return false;
@@ -47,16 +38,22 @@ bool IsOpenDocumentFile(const DocumentTable &table, const QString &path)
 
 WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content)
 {
-    if (IsOpenDocumentFile(table, path))
+    const std::optional<NameIdentity> page = AskFileVolume(path);
+    if (!page)
+        return {false, NoAnswerTextFor(path)};
+    if (IsOpenDocumentFile(table, path, page->entry))
         return {false, QStringLiteral("An open document is saved under that name.")};
     return ReplaceFile(path, content, FileRole::ScratchFile);
 }
 
 void DeletePreviewPage(const DocumentTable *documents, const QString &path, const std::optional<FileIdentity> &written)
 {
-    if (path.isEmpty() || (documents && IsOpenDocumentFile(*documents, path)))
+    if (path.isEmpty())
         return;
-    if (written && IdentityOfEntry(path) != written)
+    const std::optional<NameIdentity> page = AskFileVolume(path);
+    if (!page || (documents && IsOpenDocumentFile(*documents, path, page->entry)))
+        return;
+    if (written && page->entry != written)
         return;
     QFile::remove(path);
 }
@@ -89,7 +86,9 @@ void DialogPreviewPage::Show(const QString &path, const QByteArray &content, Bro
     const WriteResult written = WritePreviewPage(ctx_.docs.Table(), path, content);
     if (written.ok) {
         path_ = path;
-        written_ = IdentityOfEntry(path);
+        // Nothing when the volume stopped answering just now: such a page is then left alone.
+        if (const std::optional<NameIdentity> page = AskFileVolume(path))
+            written_ = page->entry;
     }
     ShowWrittenPage(browser, path, written);
 }

@@ -5,7 +5,10 @@
 // onto, nor deleted from, the place of an open document's file (by whatever spelling of its path, or
 // under another name of the same file); a symbolic link where the page goes is replaced by the
 // page, never written through; and a page that cannot be written is not shown: the preview says why
-// instead of showing the page as it was before.
+// instead of showing the page as it was before. Each page is written or deleted only once its volume
+// has answered (volumecheck.h); open documents are told apart from it by what their files were
+// when they were opened or saved, so a document on a volume that has stopped answering holds up no
+// other page.
 #include "platform/fileidentity.h"
 #include "platform/filewrite.h"
 
@@ -25,16 +28,18 @@ inline const QString kPreviewPageName = QStringLiteral("qv~htmtemp.htm");
 // otherwise.
 inline const QString kMediaPreviewName = QStringLiteral("qv_media_temp.htm");
 
-// True when path is where an open document's file lies.
-bool IsOpenDocumentFile(const DocumentTable &table, const QString &path);
+// True when path, whose entry its volume has given as pageEntry, is where an open document's file
+// lies. No document's volume is asked.
+bool IsOpenDocumentFile(const DocumentTable &table, const QString &path, const std::optional<FileIdentity> &pageEntry);
 
-// Writes a preview page at path; refused (with the reason) at an open document's file.
+// Writes a preview page at path; refused (with the reason) at an open document's file and where the
+// page's volume does not answer.
 WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content);
 
 // Deletes the preview page at path, unless an open document's file lies there (documents is null
 // once they are gone, at the end of the run) or, for a page known as written, another file or the
 // same one changed has taken its place since (a file the user saved under the page's name). A link
-// there is removed, not what it names.
+// there is removed, not what it names. A page whose volume does not answer stays.
 void DeletePreviewPage(const DocumentTable *documents, const QString &path,
                        const std::optional<FileIdentity> &written = std::nullopt);
 

@@ -66,6 +66,16 @@ QStringList DriveRoots()
     return roots;
 }
 
+QString DriveOf(const QString &path)
+{
+    QString drive = kRoot;
+    for (const MountEntry &volume : ReadMountTable()) {
+        if (volume.mountPoint.size() > drive.size() && IsWithinFolder(path, volume.mountPoint))
+            drive = volume.mountPoint;
+    }
+    return drive;
+}
+
 bool IsWithinFolder(const QString &path, const QString &folder)
 {
     return folder == kRoot || path == folder || path.startsWith(folder + QLatin1Char('/'));

@@ -10,5 +10,9 @@
 
 QStringList DriveRoots();
 
+// The mount point of the volume that holds path (a full path), from the mount table alone: the
+// longest one path lies within, "/" when the table names none.
+QString DriveOf(const QString &path);
+
 // True when path is the folder itself or lies below it.
 bool IsWithinFolder(const QString &path, const QString &folder);

@@ -5,6 +5,7 @@
 #include "platform/drivelist.h"
 #include "platform/filepattern.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,8 +22,6 @@ namespace
 {
 
 const QString kRoot = QStringLiteral("/");
-const QString kDriveNoAnswer =
-    QStringLiteral("The drive %1 does not answer. It may be a network or removable drive that is not available.");
 const QString kFolderNoAnswer =
     QStringLiteral("The folder %1 does not answer. It may be on a network or removable drive that is not available.");
 
@@ -235,7 +234,7 @@ void FileChooser::OnDriveChosen(int index)
         return;
     ShowDriveOfFolder();
     if (outcome == Outcome::NoAnswer)
-        SayNoAnswer(kDriveNoAnswer, root);
+        messages_.Error(DriveNoAnswerText(root));
     emit DriveChangeFailed(root);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,12 +39,19 @@ QString DocumentFolder(const QString &docPath, const QString &docTitle)
 
 CopyOutcome CopyIntoFolder(const QString &sourcePath, const QString &folder, MessageService &messages)
 {
-    const QFileInfo source(sourcePath);
-    if (sourcePath.isEmpty() || !source.isFile())
+    if (sourcePath.isEmpty())
         return CopyOutcome::Failed;
+    const QFileInfo source(sourcePath);
     const QFileInfo target(QDir(folder).filePath(source.fileName()));
+    if (!AskFileVolume(sourcePath, messages))
+        return CopyOutcome::NoAnswer;
+    const std::optional<NameIdentity> taken = AskFileVolume(target.absoluteFilePath(), messages);
+    if (!taken)
+        return CopyOutcome::NoAnswer;
+    if (!source.isFile())
+        return CopyOutcome::Failed;
     // A link to nothing is an entry of that name all the same; the copy takes the link's place.
-    if (NameIsTaken(target.absoluteFilePath())) {
+    if (taken->entry) {
         // Canonical paths see through links and "..": the file already lies there.
         if (target.exists() && target.canonicalFilePath() == source.canonicalFilePath())
             return CopyOutcome::SameFile;

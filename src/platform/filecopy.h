@@ -4,7 +4,7 @@
 // is replaced only after the user answers Yes to "Overwrite" (a symbolic link too, even one to
 // nothing, which the copy then replaces rather than writing where it points); the copy goes through
 // a new file in the target folder that is renamed over the target, so a failed copy leaves the old
-// file.
+// file. Nothing is asked of either volume until it has answered off the main thread (volumecheck.h).
 #include <QString>
 
 class MessageService;
@@ -14,6 +14,7 @@ enum class CopyOutcome {
     SameFile,    // the file already lies there: nothing copied
     NotReplaced, // a different file of that name exists and the user kept it
     Failed,      // no such source, unreadable source, unwritable folder
+    NoAnswer,    // the source's or the folder's volume does not answer: said in a box, nothing copied
 };
 
 // The folder of a document whose path ends in its title (the title is cut off the end). An

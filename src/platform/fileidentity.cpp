@@ -29,3 +29,8 @@ std::optional<FileIdentity> IdentityOfFile(const QString &path)
     };
     return Identity(::stat(QFile::encodeName(path).constData(), &st), st);
 }
+
+NameIdentity IdentityOfName(const QString &path)
+{
+    return {IdentityOfEntry(path), IdentityOfFile(path)};
+}

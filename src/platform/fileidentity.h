@@ -16,8 +16,23 @@ struct FileIdentity {
     bool operator==(const FileIdentity &) const = default;
 };
 
+// What a name stood for when its volume was last asked: the entry under the name and the file it
+// leads to through its links (the same file for a name that is no link).
+struct NameIdentity {
+    std::optional<FileIdentity> entry;
+    std::optional<FileIdentity> file;
+
+    // True when the name stood for that file, as its entry or through its links.
+    bool NamesFile(const FileIdentity &other) const
+    {
+        return (entry && entry->IsSameFile(other)) || (file && file->IsSameFile(other));
+    }
+};
+
 // The entry at path itself: a symbolic link there is the link, not what it names. Empty when there
 // is none.
 std::optional<FileIdentity> IdentityOfEntry(const QString &path);
 // The file that path leads to through its links. Empty when it leads nowhere.
 std::optional<FileIdentity> IdentityOfFile(const QString &path);
+// Both. Asks the volume on the calling thread (see volumecheck.h for the main thread's way).
+NameIdentity IdentityOfName(const QString &path);

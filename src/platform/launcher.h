@@ -13,7 +13,11 @@ public:
     virtual bool Start(const QString &program, const QStringList &arguments) = 0;
 };
 
-// Starts the program as a detached process.
+// Starts the program as a detached process, never on the calling thread: starting waits until the
+// program file has been read, which never ends while its volume does not answer (a network or FUSE
+// volume that stopped). The start is waited for at most the file windows' limit (askvolume.h); one
+// that takes longer counts as not started, and a program whose volume has not answered by then is
+// not started when it comes back. While it is out, starting the same program again starts nothing.
 class ProcessLauncher final : public Launcher
 {
 public:

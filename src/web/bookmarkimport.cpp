@@ -5,6 +5,7 @@
 #include "platform/fileread.h"
 #include "platform/messageservice.h"
 #include "platform/textfile.h"
+#include "platform/volumecheck.h"
 #include "platform/windowregistry.h"
 #include "web/bookmark_dialog.h"
 #include "web/open_bookmark.h"
@@ -25,12 +26,14 @@ void BookmarkImport::OpenRemembered()
         ctx_.windows.ShowModal<open_bookmark>();
         return;
     }
-    ReadBookmarks(table_.bookmark_file_path, true);
-    ShowLinks();
+    if (ReadBookmarks(table_.bookmark_file_path, true))
+        ShowLinks();
 }
 
-void BookmarkImport::ReadBookmarks(const QString &path, bool report)
+bool BookmarkImport::ReadBookmarks(const QString &path, bool report)
 {
+    if (!AskFileVolume(path, ctx_.messages))
+        return false;
     bool more = false;
     {
         const BusyPointer busy(ctx_.mainWindow);
@@ -41,6 +44,7 @@ void BookmarkImport::ReadBookmarks(const QString &path, bool report)
                                           "first %1 are listed.")
                                .arg(kBookmarkCapacity),
                            MsgButtons::Ok, MsgIcon::Information);
+    return true;
 }
 
 void BookmarkImport::Reporting(bool report, const std::function<void()> &open)

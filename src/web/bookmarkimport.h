@@ -27,8 +27,9 @@ public:
     // OK in the import window: re-reads the bookmark file opened last as a bookmark file, whatever
     // kind was chosen, or lets the user choose a file when none is remembered.
     void OpenRemembered();
-    // Reads the file as a bookmark file into the table, with the status-bar messages when asked.
-    void ReadBookmarks(const QString &path, bool report);
+    // Reads the file as a bookmark file into the table, with the status-bar messages when asked;
+    // false, with the table as it was, when the file's volume does not answer (which is said).
+    bool ReadBookmarks(const QString &path, bool report);
     // Runs the opening of a bookmark or favourite file between the two status-bar messages, or
     // without them.
     void Reporting(bool report, const std::function<void()> &open);

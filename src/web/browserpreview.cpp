@@ -7,6 +7,7 @@
 #include "platform/fileread.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 #include "platform/windowregistry.h"
 #include "web/browser_dialog.h"
 #include "web/browser_list.h"
@@ -63,6 +64,9 @@ void BrowserPreview::LaunchDefaultBrowser(const std::function<void()> &beforeSta
     }
     // A browser started on a page that could not be written would show what the page held before.
     const QString page = ctx_.state.DocumentTable.current().doc_temp_path;
+    // A page on a drive that does not answer is not written (the box says so).
+    if (!AskFileVolume(page, ctx_.messages))
+        return;
     if (const WriteResult written = ctx_.docs.WriteCurrentPreviewPage(); !written.ok) {
         ctx_.messages.Error(PageNotWrittenText(page, written));
         return;

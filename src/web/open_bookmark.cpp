@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "markup/insertion.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 #include "web/bookmarkimport.h"
 #include "web/pathfile.h"
 
@@ -67,11 +68,15 @@ void open_bookmark::Open(bool report)
                                 .arg(path, kBookmarkPathFile, written.error));
 
     if (table.bookmark_type == QLatin1String("msie")) {
+        // A favourite on a drive that does not answer is not read; the window stays for another.
+        if (!AskFileVolume(path, ctx_.messages))
+            return;
         import_.Reporting(report, [&] { InsertFavorite(path, name); });
         Hide();
         return;
     }
-    import_.ReadBookmarks(path, report);
+    if (!import_.ReadBookmarks(path, report))
+        return;
     Hide();
     import_.ShowLinks();
 }

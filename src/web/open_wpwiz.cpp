@@ -3,11 +3,11 @@
 #include "core/appcontext.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
+#include "platform/volumecheck.h"
 #include "web/pathfile.h"
 #include "web/upload.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -52,7 +52,11 @@ void open_wpwiz::Ok()
         return;
     }
     const QString path = PathInFolder(name);
-    if (!QFileInfo::exists(path)) {
+    // A program on a drive that does not answer is said so; the window stays for another choice.
+    const std::optional<NameIdentity> program = AskFileVolume(path, ctx_.messages);
+    if (!program)
+        return;
+    if (!program->file) {
         NotFound();
         return;
     }

@@ -132,7 +132,7 @@ bool DeadVolume::StillStopped() const
     return end >= 0 && line.mid(end + 2, 1) == "T";
 }
 
-DeadVolume::~DeadVolume()
+void DeadVolume::Resume()
 {
     if (gate_) {
         SetVolumeGate({});
@@ -141,13 +141,30 @@ DeadVolume::~DeadVolume()
             gate_->open = true;
         }
         gate_->opened.notify_all();
+        gate_.reset();
     }
+    if (fuse_) {
+        EndWatchdog();
+        kill(pid_t(fuse_->ServerPid()), SIGCONT);
+    }
+}
+
+void DeadVolume::EndWatchdog()
+{
+    if (watchdog_ <= 0)
+        return;
+    // The watchdog and its sleep, a process group of their own once it has started.
+    kill(-watchdog_, SIGKILL);
+    kill(watchdog_, SIGKILL);
+    waitpid(watchdog_, nullptr, 0);
+    watchdog_ = 0;
+}
+
+DeadVolume::~DeadVolume()
+{
+    if (gate_)
+        Resume();
     // Resumed and unmounted before the watchdog goes (the watchdog may have done it already).
     fuse_.reset();
-    if (watchdog_ > 0) {
-        // The watchdog and its sleep, a process group of their own once it has started.
-        kill(-watchdog_, SIGKILL);
-        kill(watchdog_, SIGKILL);
-        waitpid(watchdog_, nullptr, 0);
-    }
+    EndWatchdog();
 }

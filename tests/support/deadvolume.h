@@ -51,10 +51,14 @@ public:
     QString MountPoint() const { return mountPoint_; }
     // The volume stops answering.
     void Stop();
+    // It answers again; the watchdog is called off.
+    void Resume();
     // False when the watchdog had to resume the server: something waited on the stopped mount.
     bool StillStopped() const;
 
 private:
+    void EndWatchdog();
+
     QTemporaryDir dir_; // the stand-in's
     QString mountPoint_;
     std::unique_ptr<FakeMountTable> table_;
