@@ -1,5 +1,7 @@
 #include "platform/askvolume.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <condition_variable>
 #include <mutex>
@@ -82,6 +84,19 @@ bool StartVolumeQuestion(const QString &key, std::function<void(const VolumeProg
     }
     std::unique_lock lock(questions.mutex);
     return answer->came.wait_for(lock, limit, [&answer] { return answer->done; });
+}
+
+bool FileVolumeAnswers(const QString &path, std::chrono::milliseconds limit)
+{
+    return AskVolume<bool>(
+               path,
+               [path] {
+                   if (QFileInfo(path).isFile())
+                       QFile(path).open(QIODevice::ReadOnly);
+                   return true;
+               },
+               limit)
+        .has_value();
 }
 
 QString DriveDoesNotAnswer(const QString &drive)

@@ -47,6 +47,12 @@ std::optional<T> AskVolume(const QString &key, std::function<T()> question,
     return std::move(*answer);
 }
 
+// Whether the volume that holds the file answers within limit, asked before the file is read on the
+// main thread: a regular file is opened, which reaches the volume where a look at its name may be
+// answered from what the kernel remembers of a volume that has stopped (a pipe is not opened: it
+// would wait for a writer).
+bool FileVolumeAnswers(const QString &path, std::chrono::milliseconds limit = kVolumeAnswerLimit);
+
 // What a window says when a drive, or a folder (or a file in it), does not answer.
 QString DriveDoesNotAnswer(const QString &drive);
 QString FolderDoesNotAnswer(const QString &folder);
