@@ -67,7 +67,8 @@ Main_Window::Main_Window(PlatformServices services) : services_(std::move(servic
     FillDefault(services_.modalRunner, ownRunner_, [] { return std::make_unique<ExecModalRunner>(); });
     FillDefault(services_.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
     FillDefault(services_.random, ownRandom_, [] { return std::make_unique<SystemRandom>(); });
-    FillDefault(services_.dialogs, ownDialogs_, [] { return std::make_unique<QtCommonDialogs>(); });
+    FillDefault(services_.dialogs, ownDialogs_,
+                [this] { return std::make_unique<QtCommonDialogs>(*services_.messages, *services_.modalRunner); });
     FillDefault(services_.launcher, ownLauncher_, [] { return std::make_unique<ProcessLauncher>(); });
     if (!services_.endProgram)
         services_.endProgram = [] { QCoreApplication::quit(); };

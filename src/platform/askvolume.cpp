@@ -13,8 +13,9 @@ namespace
 // never destroyed.
 struct Questions {
     std::mutex mutex;
-    QSet<QString> out; // keys of the questions still running
+    QSet<QString> out; // keys of the questions not answered yet
     std::function<void(const QString &)> gate;
+    std::function<void(const QString &)> pace;
 };
 
 Questions &TheQuestions()
@@ -23,36 +24,55 @@ Questions &TheQuestions()
     return *questions;
 }
 
-// One question's end, shared by the asker and the thread, whichever lets go last.
-struct Finish {
-    std::condition_variable answered;
+// One question's first answer, shared by the asker and the thread, whichever lets go last.
+struct Answer {
+    std::condition_variable came;
     bool done = false;
 };
 
+// The volume has answered: the asker goes on, and the question may be asked again.
+void Answered(const QString &key, Answer &answer)
+{
+    Questions &questions = TheQuestions();
+    const std::lock_guard lock(questions.mutex);
+    questions.out.remove(key);
+    answer.done = true;
+    answer.came.notify_all();
+}
+
 } // namespace
 
-bool askvolume_detail::Run(const QString &key, std::function<void()> question, std::chrono::milliseconds limit)
+bool StartVolumeQuestion(const QString &key, std::function<void(const VolumeProgress &progress)> question,
+                         std::chrono::milliseconds limit)
 {
     Questions &questions = TheQuestions();
     std::function<void(const QString &)> gate;
+    std::function<void(const QString &)> pace;
     {
         const std::lock_guard lock(questions.mutex);
         if (questions.out.contains(key))
             return false;
         questions.out.insert(key);
         gate = questions.gate;
+        pace = questions.pace;
     }
-    auto finish = std::make_shared<Finish>();
+    auto answer = std::make_shared<Answer>();
     try {
-        std::thread([key, question = std::move(question), gate = std::move(gate), finish] {
+        std::thread([key, question = std::move(question), gate = std::move(gate), pace = std::move(pace), answer] {
             if (gate)
                 gate(key);
-            question();
-            Questions &questions = TheQuestions();
-            const std::lock_guard lock(questions.mutex);
-            questions.out.remove(key);
-            finish->done = true;
-            finish->answered.notify_all();
+            bool first = true;
+            const VolumeProgress progress = [&] {
+                if (first) {
+                    first = false;
+                    Answered(key, *answer);
+                } else if (pace) {
+                    pace(key);
+                }
+            };
+            question(progress);
+            if (first)
+                Answered(key, *answer);
         }).detach();
     } catch (const std::system_error &) {
         // No thread to spare: the volume is not asked at all.
@@ -61,11 +81,30 @@ bool askvolume_detail::Run(const QString &key, std::function<void()> question, s
         return false;
     }
     std::unique_lock lock(questions.mutex);
-    return finish->answered.wait_for(lock, limit, [&finish] { return finish->done; });
+    return answer->came.wait_for(lock, limit, [&answer] { return answer->done; });
+}
+
+QString DriveDoesNotAnswer(const QString &drive)
+{
+    return QStringLiteral("The drive %1 does not answer. It may be a network or removable drive that is not available.")
+        .arg(drive);
+}
+
+QString FolderDoesNotAnswer(const QString &folder)
+{
+    return QStringLiteral(
+               "The folder %1 does not answer. It may be on a network or removable drive that is not available.")
+        .arg(folder);
 }
 
 void SetVolumeGate(std::function<void(const QString &key)> gate)
 {
     const std::lock_guard lock(TheQuestions().mutex);
     TheQuestions().gate = std::move(gate);
+}
+
+void SetVolumePace(std::function<void(const QString &key)> pace)
+{
+    const std::lock_guard lock(TheQuestions().mutex);
+    TheQuestions().pace = std::move(pace);
 }

@@ -1,7 +1,10 @@
 #include "platform/commondialogs.h"
 
+#include "platform/filechooser.h"
+#include "platform/openfilewindow.h"
+#include "platform/windowregistry.h"
+
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,8 +41,16 @@ std::optional<FontChoice> QtCommonDialogs::ChooseFont(const FontChoice &initial,
 
 std::optional<QString> QtCommonDialogs::ChooseOpenFile(const QString &filter, QWidget *parent)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-    if (path.isEmpty())
+    OpenFileWindow window(messages_, filter, parent);
+    // This call owns the window: its close box only closes it.
+    window.SetUnloader([](FormWindow *) {});
+    if (!lastFolder_.isEmpty())
+        window.Chooser().SetFolder(lastFolder_);
+    window.CenterOnScreen();
+    window.setWindowModality(Qt::ApplicationModal);
+    runner_.Run(window);
+    lastFolder_ = window.Chooser().Folder();
+    if (window.Chosen().isEmpty())
         return std::nullopt;
-    return path;
+    return window.Chosen();
 }

@@ -9,46 +9,133 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+// The entries of one folder as they are read, shared by the chooser and the thread that reads
+// them: the thread hands over what it reads in parts, the chooser takes them as they come, and the
+// whole listing, sorted without regard to case, once it is complete. The chooser abandons a listing
+// it no longer shows; the thread then stops at its next part.
+struct FolderListing {
+    std::mutex mutex;
+    std::condition_variable completed;
+    bool readable = false;
+    bool complete = false;
+    QStringList newSubfolders; // read since the chooser last took them
+    QStringList newFiles;
+    QStringList subfolders; // the whole listing, once complete
+    QStringList files;
+    std::atomic<bool> abandoned{false};
+};
 
 namespace
 {
 
 const QString kRoot = QStringLiteral("/");
-const QString kFolderNoAnswer =
-    QStringLiteral("The folder %1 does not answer. It may be on a network or removable drive that is not available.");
+// Entries read between two hand-overs of a listing that is still coming in, and how often the
+// chooser takes them.
+constexpr qsizetype kPartSize = 2000;
+constexpr std::chrono::milliseconds kTakeInterval{100};
 
-// What one reading of a folder finds: whether it can be listed, its subfolders and its files (before
-// the pattern), each sorted without regard to case.
-struct FolderListing {
-    bool readable = false;
+// What the chooser takes of a listing: the new entries, or all of them once it is complete.
+struct ListingPart {
+    bool complete = false;
     QStringList subfolders;
     QStringList files;
 };
 
-// Asks the folder's volume, so it runs off the main thread.
-FolderListing ListFolder(const QString &folder, QDir::Filters fileFilters)
+ListingPart Take(FolderListing &listing)
+{
+    const std::lock_guard lock(listing.mutex);
+    if (listing.complete)
+        return {true, listing.subfolders, listing.files};
+    return {false, std::exchange(listing.newSubfolders, {}), std::exchange(listing.newFiles, {})};
+}
+
+void SortWithoutCase(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+// Reads one kind of entry, handing it over in parts; false when the chooser no longer wants it.
+bool ReadEntries(FolderListing &listing, QDirIterator &entries, QStringList FolderListing::*into, QStringList &all,
+                 const VolumeProgress &progress)
+{
+    const bool subfolders = into == &FolderListing::newSubfolders;
+    QStringList part;
+    const auto handOver = [&] {
+        {
+            const std::lock_guard lock(listing.mutex);
+            listing.*into += part;
+        }
+        all += part;
+        part.clear();
+        progress();
+        return !listing.abandoned;
+    };
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        // The folder filter also passes links to devices and pipes, which are no folders to open.
+        if (!subfolders || entry.isDir())
+            part.append(entry.fileName());
+        if (part.size() >= kPartSize && !handOver())
+            return false;
+    }
+    return handOver();
+}
+
+void Complete(FolderListing &listing, QStringList subfolders, QStringList files)
+{
+    const std::lock_guard lock(listing.mutex);
+    listing.subfolders = std::move(subfolders);
+    listing.files = std::move(files);
+    listing.complete = true;
+    listing.completed.notify_all();
+}
+
+// Asks the folder's volume, so it runs off the main thread. The volume has answered once the
+// folder has been opened and read (a stopped FUSE server answers no opening, whatever the kernel
+// still remembers of the folder itself).
+void ReadFolder(FolderListing &listing, const QString &folder, QDir::Filters fileFilters,
+                const VolumeProgress &progress)
 {
     const QFileInfo info(folder);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
-        return {};
-    FolderListing listing{true, {}, {}};
-    const QDir dir(folder);
-    // The folder filter also passes links to devices and pipes, which are no folders to open.
-    for (const QFileInfo &subfolder :
-         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        if (subfolder.isDir())
-            listing.subfolders.append(subfolder.fileName());
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        Complete(listing, {}, {});
+        return;
     }
-    listing.files = dir.entryList(fileFilters, QDir::Name | QDir::IgnoreCase);
-    return listing;
+    QDirIterator subfolderEntries(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    subfolderEntries.hasNext();
+    {
+        const std::lock_guard lock(listing.mutex);
+        listing.readable = true;
+    }
+    progress();
+    QStringList subfolders;
+    QStringList files;
+    if (!ReadEntries(listing, subfolderEntries, &FolderListing::newSubfolders, subfolders, progress))
+        return;
+    QDirIterator fileEntries(folder, fileFilters);
+    if (!ReadEntries(listing, fileEntries, &FolderListing::newFiles, files, progress))
+        return;
+    SortWithoutCase(subfolders);
+    SortWithoutCase(files);
+    Complete(listing, std::move(subfolders), std::move(files));
 }
 
 // A relative path is taken from the current directory; no trailing "/" but the root's.
@@ -57,15 +144,33 @@ QString FullPath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// The folder as a listing shows it, or nothing when its volume does not answer in time.
-std::optional<FolderListing> ReadFolder(const QString &folder, bool programsOnly, bool hiddenFiles)
+// Starts reading the folder: nothing when its volume does not answer in time; else its listing,
+// complete when it completed within that time (as any ordinary folder does), or still coming in.
+std::shared_ptr<FolderListing> StartListing(const QString &folder, bool programsOnly, bool hiddenFiles)
 {
     QDir::Filters filters = programsOnly ? QDir::Files | QDir::Executable : QDir::Files;
     if (hiddenFiles)
         filters |= QDir::Hidden;
+    const auto deadline = std::chrono::steady_clock::now() + kVolumeAnswerLimit;
+    auto listing = std::make_shared<FolderListing>();
     // The folder's own path is the key: a folder that did not answer is not asked again while the
     // first question is out, and other folders are asked all the same.
-    return AskVolume<FolderListing>(folder, [folder, filters] { return ListFolder(folder, filters); });
+    const bool answered = StartVolumeQuestion(folder, [listing, folder, filters](const VolumeProgress &progress) {
+        ReadFolder(*listing, folder, filters, progress);
+    });
+    if (!answered) {
+        listing->abandoned = true;
+        return nullptr;
+    }
+    std::unique_lock lock(listing->mutex);
+    listing->completed.wait_until(lock, deadline, [&listing] { return listing->complete; });
+    return listing;
+}
+
+bool Readable(FolderListing &listing)
+{
+    const std::lock_guard lock(listing.mutex);
+    return listing.readable;
 }
 
 } // namespace
@@ -96,7 +201,16 @@ FileChooser::FileChooser(QWidget *parent, MessageService &messages, const QStrin
         drives_->setObjectName(QStringLiteral("Drive1"));
         connect(drives_, &QComboBox::currentIndexChanged, this, &FileChooser::OnDriveChosen);
     }
+    takeTimer_ = new QTimer(this);
+    takeTimer_->setInterval(kTakeInterval);
+    connect(takeTimer_, &QTimer::timeout, this, &FileChooser::TakeListing);
     Refresh();
+}
+
+FileChooser::~FileChooser()
+{
+    if (listing_)
+        listing_->abandoned = true;
 }
 
 QComboBox *FileChooser::AddTypeList(const QList<FileType> &types, const QString &otherPattern,
@@ -118,7 +232,7 @@ bool FileChooser::SetFolder(const QString &path)
 {
     const Outcome outcome = Enter(path);
     if (outcome == Outcome::NoAnswer)
-        SayNoAnswer(kFolderNoAnswer, FullPath(path));
+        messages_.Error(FolderDoesNotAnswer(FullPath(path)));
     return outcome == Outcome::Entered;
 }
 
@@ -234,7 +348,7 @@ void FileChooser::OnDriveChosen(int index)
         return;
     ShowDriveOfFolder();
     if (outcome == Outcome::NoAnswer)
-        messages_.Error(DriveNoAnswerText(root));
+        messages_.Error(DriveDoesNotAnswer(root));
     emit DriveChangeFailed(root);
 }
 
@@ -243,16 +357,14 @@ FileChooser::Outcome FileChooser::Enter(const QString &path)
     if (path.isEmpty())
         return Outcome::Unreadable;
     const QString folder = FullPath(path);
-    const std::optional<FolderListing> listing = ReadFolder(folder, programsOnly_, hiddenFiles_);
+    const std::shared_ptr<FolderListing> listing = StartListing(folder, programsOnly_, hiddenFiles_);
     if (!listing)
         return Outcome::NoAnswer;
-    if (!listing->readable)
+    if (!Readable(*listing))
         return Outcome::Unreadable;
     const bool changed = folder != folder_;
     folder_ = folder;
-    if (folders_)
-        ShowFolders(listing->subfolders);
-    ShowFiles(listing->files);
+    ShowListing(listing, folders_ != nullptr, true);
     if (drives_)
         ShowDriveOfFolder();
     if (changed)
@@ -262,20 +374,78 @@ FileChooser::Outcome FileChooser::Enter(const QString &path)
 
 void FileChooser::Reread(bool folders, bool files)
 {
-    const std::optional<FolderListing> listing = ReadFolder(folder_, programsOnly_, hiddenFiles_);
+    const std::shared_ptr<FolderListing> listing = StartListing(folder_, programsOnly_, hiddenFiles_);
     if (!listing) {
-        SayNoAnswer(kFolderNoAnswer, folder_);
+        messages_.Error(FolderDoesNotAnswer(folder_));
         return;
     }
-    if (folders)
-        ShowFolders(listing->subfolders);
-    if (files)
-        ShowFiles(listing->files);
+    ShowListing(listing, folders, files);
 }
 
-void FileChooser::SayNoAnswer(const QString &text, const QString &path)
+void FileChooser::ShowListing(const std::shared_ptr<FolderListing> &listing, bool folders, bool files)
 {
-    messages_.Error(text.arg(path));
+    // A listing still coming in is left for this one, which fills its lists too.
+    if (listing_) {
+        listing_->abandoned = true;
+        folders = folders || listingFolders_;
+        files = files || listingFiles_;
+        listing_.reset();
+    }
+    const ListingPart part = Take(*listing);
+    if (folders)
+        ShowFolders(part.subfolders);
+    if (files)
+        ShowFiles(part.files);
+    if (!part.complete) {
+        listing_ = listing;
+        listingFolders_ = folders;
+        listingFiles_ = files;
+    }
+    ShowListingBusy(!part.complete);
+}
+
+void FileChooser::TakeListing()
+{
+    if (!listing_)
+        return;
+    const ListingPart part = Take(*listing_);
+    if (!part.complete) {
+        if (listingFolders_)
+            AddSubfolders(FolderItem(), part.subfolders);
+        if (listingFiles_)
+            AddFiles(part.files);
+        return;
+    }
+    // Sorted now, with what the user framed or chose meanwhile still so.
+    const QTreeWidgetItem *current = folders_ ? folders_->currentItem() : nullptr;
+    const QString framed = current ? current->data(0, Qt::UserRole).toString() : QString();
+    const QString selected = SelectedFile();
+    if (listingFolders_) {
+        ShowFolders(part.subfolders);
+        Reframe(framed);
+    }
+    if (listingFiles_) {
+        ShowFiles(part.files);
+        Reselect(selected);
+    }
+    listing_.reset();
+    ShowListingBusy(false);
+}
+
+void FileChooser::ShowListingBusy(bool busy)
+{
+    for (QAbstractItemView *view : std::initializer_list<QAbstractItemView *>{folders_, files_}) {
+        if (!view)
+            continue;
+        if (busy)
+            view->viewport()->setCursor(Qt::BusyCursor);
+        else
+            view->viewport()->unsetCursor();
+    }
+    if (busy)
+        takeTimer_->start();
+    else
+        takeTimer_->stop();
 }
 
 void FileChooser::ShowFolders(const QStringList &subfolders)
@@ -294,16 +464,50 @@ void FileChooser::ShowFolders(const QStringList &subfolders)
         current->setData(0, Qt::UserRole, path);
         current->setIcon(0, open);
     }
-    const QIcon closed = folders_->style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (const QString &name : subfolders) {
-        auto *item = new QTreeWidgetItem(current);
-        item->setText(0, name);
-        item->setData(0, Qt::UserRole, JoinPath(folder_, name));
-        item->setIcon(0, closed);
-    }
+    AddSubfolders(current, subfolders);
     folders_->expandAll();
     folders_->setCurrentItem(current);
     folders_->scrollToItem(current);
+}
+
+void FileChooser::AddSubfolders(QTreeWidgetItem *folder, const QStringList &names)
+{
+    if (!folder)
+        return;
+    const QIcon closed = folders_->style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(names.size());
+    for (const QString &name : names) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, name);
+        item->setData(0, Qt::UserRole, JoinPath(folder_, name));
+        item->setIcon(0, closed);
+        items.append(item);
+    }
+    folder->addChildren(items);
+}
+
+QTreeWidgetItem *FileChooser::FolderItem() const
+{
+    // The path from the root down holds one entry under another, the folder's last.
+    QTreeWidgetItem *item = folders_->topLevelItem(0);
+    while (item && item->data(0, Qt::UserRole).toString() != folder_)
+        item = item->child(0);
+    return item;
+}
+
+void FileChooser::Reframe(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QScopedValueRollback guard(updating_, true);
+    for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == path) {
+            folders_->setCurrentItem(*it);
+            folders_->scrollToItem(*it);
+            return;
+        }
+    }
 }
 
 void FileChooser::OnFolderOpened(QTreeWidgetItem *item)
@@ -319,7 +523,7 @@ void FileChooser::OnFolderOpened(QTreeWidgetItem *item)
         Reread(true, false);
         break;
     case Outcome::NoAnswer:
-        SayNoAnswer(kFolderNoAnswer, path);
+        messages_.Error(FolderDoesNotAnswer(path));
         break;
     }
 }
@@ -328,9 +532,29 @@ void FileChooser::ShowFiles(const QStringList &names)
 {
     const QScopedValueRollback guard(updating_, true);
     files_->clear();
+    AddFiles(names);
+}
+
+void FileChooser::AddFiles(const QStringList &names)
+{
+    const QScopedValueRollback guard(updating_, true);
+    QStringList matching;
     for (const QString &name : names) {
         if (MatchesPattern(name, pattern_))
-            files_->addItem(name);
+            matching.append(name);
+    }
+    files_->addItems(matching);
+}
+
+void FileChooser::Reselect(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    const QScopedValueRollback guard(updating_, true);
+    const QList<QListWidgetItem *> found = files_->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        files_->setCurrentItem(found.first());
+        files_->scrollToItem(found.first());
     }
 }
 

@@ -12,7 +12,11 @@
 // A folder that has vanished or cannot be read is never entered: the chooser keeps its folder.
 // Folders are read off the main thread and waited for at most a moment (askvolume.h): a drive or
 // folder that does not answer in that time (a network or FUSE volume that stopped) leaves every list
-// as it was, and the chooser says so in a message box; any other folder answers at once, as before.
+// as it was, and the chooser says so in a message box. A folder that answers is shown at once when
+// its listing is complete within that moment, as any ordinary folder's is; a longer listing (a
+// folder of 100,000 files, a slow share) is shown as it comes in, in the order read and under a
+// busy pointer, while the window goes on answering, and sorted once it is complete (what the user
+// framed or chose meanwhile stays so).
 // The folder has no trailing "/" except the root "/". Dot files and dot folders count as hidden
 // and are not listed (unless an owner asks for dot files). Only real folders, and links to them,
 // are listed as folders. Names are sorted without regard to case. Every re-reading of the file list
@@ -21,13 +25,16 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class MessageService;
 class QComboBox;
+class QTimer;
 class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+struct FolderListing;
 
 // An entry of a type list and the pattern it stands for; an empty pattern changes nothing.
 struct FileType {
@@ -47,6 +54,7 @@ public:
     // the owner may rename them. The messages say when a drive or folder does not answer.
     FileChooser(QWidget *parent, MessageService &messages, const QString &pattern = QStringLiteral("*.*"),
                 Lists lists = Lists::All);
+    ~FileChooser() override;
 
     QComboBox *Drives() const { return drives_; }     // nullptr with FilesOnly
     QTreeWidget *Folders() const { return folders_; } // nullptr with FilesOnly
@@ -70,6 +78,8 @@ public:
     void ListHiddenFiles();
     // Reads the drives, folders and files again.
     void Refresh();
+    // True while the folder's listing is still coming in.
+    bool Listing() const { return listing_ != nullptr; }
 
     // The selected file's name, or "" when none is selected.
     QString SelectedFile() const;
@@ -102,10 +112,19 @@ private:
     Outcome Enter(const QString &path);
     // Reads the current folder again into the folder list, the file list or both.
     void Reread(bool folders, bool files);
-    void SayNoAnswer(const QString &text, const QString &path);
+    // Shows the listing in those lists, and what is still to come of it as it comes.
+    void ShowListing(const std::shared_ptr<FolderListing> &listing, bool folders, bool files);
+    void TakeListing();
+    void ShowListingBusy(bool busy);
     void ShowFolders(const QStringList &subfolders);
+    void AddSubfolders(QTreeWidgetItem *folder, const QStringList &names);
+    // The current folder's entry in the folder list.
+    QTreeWidgetItem *FolderItem() const;
+    void Reframe(const QString &path);
     void OnFolderOpened(QTreeWidgetItem *item);
     void ShowFiles(const QStringList &names);
+    void AddFiles(const QStringList &names);
+    void Reselect(const QString &name);
     void OnFileSelectionChanged();
     void ApplyType(const QList<FileType> &types, const QString &otherPattern, const QString &text);
 
@@ -119,4 +138,10 @@ private:
     bool hiddenFiles_ = false;
     // Set while the chooser itself changes the lists, so their change signals are not the user's.
     bool updating_ = false;
+    // The current folder's listing while it is still coming in, the lists it fills, and the timer
+    // that takes what has come.
+    std::shared_ptr<FolderListing> listing_;
+    bool listingFolders_ = false;
+    bool listingFiles_ = false;
+    QTimer *takeTimer_ = nullptr;
 };

@@ -10,12 +10,6 @@
 #include <QFileInfo>
 #include <sys/statvfs.h>
 
-QString DriveNoAnswerText(const QString &drive)
-{
-    return QStringLiteral("The drive %1 does not answer. It may be a network or removable drive that is not available.")
-        .arg(drive);
-}
-
 namespace
 {
 QString FullPath(const QString &path)
@@ -31,7 +25,7 @@ QString DriveOfFile(const QString &path)
 
 QString NoAnswerTextFor(const QString &path)
 {
-    return DriveNoAnswerText(DriveOfFile(path));
+    return DriveDoesNotAnswer(DriveOfFile(path));
 }
 
 void ReachVolume(const QString &path)

@@ -16,8 +16,6 @@
 
 class MessageService;
 
-// The message of the file windows about a drive that does not answer.
-QString DriveNoAnswerText(const QString &drive);
 // The drive that holds path (a relative path is taken from the current directory), as the drive
 // list names it.
 QString DriveOfFile(const QString &path);

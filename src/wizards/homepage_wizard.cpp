@@ -5,12 +5,14 @@
 #include "core/pickers.h"
 #include "core/sharedstate.h"
 #include "platform/commondialogs.h"
+#include "platform/datafiles.h"
 #include "platform/dialogfont.h"
 #include "platform/fileread.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "platform/volumecheck.h"
 #include "wizards/homepagegenerator.h"
 #include "wizards/homepagepreview.h"
 
@@ -531,11 +533,14 @@ void homepage_wizard::PickBackgroundColor()
 
 // The file is decoded as a document is, so accented text arrives intact. Anything that cannot be
 // read as a whole file (missing, a folder, a device, a pipe, too large, unreadable) is refused with
-// one message and the box keeps its text.
+// one message and the box keeps its text; so is a file whose volume does not answer, with its own
+// message, before anything waits on it.
 void homepage_wizard::ImportText()
 {
     const std::optional<QString> path = ctx_.dialogs.ChooseOpenFile(QStringLiteral("Text Files (*.txt)"), this);
     if (!path)
+        return;
+    if (!AskFileVolume(*path, ctx_.messages))
         return;
     const std::optional<QString> text = ReadTextFile(*path);
     if (!text) {

@@ -1,9 +1,10 @@
 // A volume on the machine that does not answer (a stopped FUSE mount, or a stand-in that blocks):
 // the file windows come up at once, list that volume among its drives, and choosing it says that it
-// does not answer and leaves the lists where they were; a document that lives there holds up no
-// preview of another; a program that lies there is not waited for; and work on a document stored
-// there keeps the window answering, says which drive does not answer, writes nothing and keeps the
-// text, until the volume answers again.
+// does not answer and leaves the lists where they were; the homepage wizard's text import too, also
+// where it was left the last time; a document that lives there holds up no preview of another; a
+// program that lies there is not waited for; and work on a document stored there keeps the window
+// answering, says which drive does not answer, writes nothing and keeps the text, until the volume
+// answers again.
 #include "app/autosavetimer.h"
 #include "app/documentio.h"
 #include "app/editingarea.h"
@@ -12,9 +13,12 @@
 #include "app/saveas_dialog.h"
 #include "core/projectfile.h"
 #include "elements/image_tag.h"
+#include "platform/askvolume.h"
 #include "platform/browserview.h"
+#include "platform/commondialogs.h"
 #include "platform/filechooser.h"
 #include "platform/launcher.h"
+#include "platform/openfilewindow.h"
 #include "platform/volumecheck.h"
 #include "shellsteps.h"
 #include "support/deadvolume.h"
@@ -23,10 +27,14 @@
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
 #include "wizards/frmMediaWiz.h"
+#include "wizards/homepage_wizard.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <functional>
 
 // Makes the volume of the row's kind, or skips the test where it cannot be made.
@@ -38,30 +46,33 @@
 
 namespace
 {
-RecordedBox NoAnswerBox(const QString &drive)
+RecordedBox NoAnswerBox(const QString &text)
 {
-    return {
-        QStringLiteral("The drive %1 does not answer. It may be a network or removable drive that is not available.")
-            .arg(drive),
-        MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")};
+    return {text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")};
 }
 
-// Chooses the dead drive in the window's drive list, as a user would.
+// Chooses the dead drive in the chooser's drive list, as a user would.
+void ChooseDeadDrive(WindowFixture &f, FileChooser &chooser, const QString &dead)
+{
+    const QString folder = chooser.Folder();
+    QComboBox *drives = chooser.Drives();
+    const int before = drives->currentIndex();
+    const int index = drives->findData(dead);
+    QVERIFY2(index >= 0, qPrintable(dead));
+    f.messages.Answer(MsgAnswer::Ok);
+    drives->setCurrentIndex(index);
+    QCOMPARE(f.messages.boxes.last(), NoAnswerBox(DriveDoesNotAnswer(dead)));
+    QCOMPARE(chooser.Folder(), folder);
+    QCOMPARE(drives->currentIndex(), before);
+}
+
+// The same in window W, opened by the menu item.
 template <class W> void ChooseDeadDrive(WindowFixture &f, const char *menuItem, const QString &dead)
 {
     f.On<W>([&f, dead](W &window) {
         FileChooser *chooser = window.template findChild<FileChooser *>();
         QVERIFY(chooser);
-        const QString folder = chooser->Folder();
-        QComboBox *drives = chooser->Drives();
-        const int before = drives->currentIndex();
-        const int index = drives->findData(dead);
-        QVERIFY2(index >= 0, qPrintable(dead));
-        f.messages.Answer(MsgAnswer::Ok);
-        drives->setCurrentIndex(index);
-        QCOMPARE(f.messages.boxes.last(), NoAnswerBox(dead));
-        QCOMPARE(chooser->Folder(), folder);
-        QCOMPARE(drives->currentIndex(), before);
+        ChooseDeadDrive(f, *chooser, dead);
     });
     Menu(f, menuItem);
 }
@@ -148,7 +159,8 @@ private slots:
             QVERIFY(d.isVisible());
             d.Command2->click();
         });
-        QCOMPARE(f->messages.boxes, QList<RecordedBox>({NoAnswerBox(drive), NoAnswerBox(drive)}));
+        QCOMPARE(f->messages.boxes,
+                 QList<RecordedBox>({NoAnswerBox(DriveDoesNotAnswer(drive)), NoAnswerBox(DriveDoesNotAnswer(drive))}));
         QCOMPARE(f->window->Docs().Table().doc_count(), 1);
         QCOMPARE(Current(*f).doc_path, QStringLiteral("Untitled1"));
         QVERIFY2(volume.StillStopped(), "opening waited on the stopped volume until the watchdog resumed it");
@@ -203,7 +215,7 @@ private slots:
             f->messages.Answer(MsgAnswer::Ok);
             step();
             QCOMPARE(f->messages.boxes.size(), before + questions + 1);
-            QCOMPARE(f->messages.boxes.last(), NoAnswerBox(drive));
+            QCOMPARE(f->messages.boxes.last(), NoAnswerBox(DriveDoesNotAnswer(drive)));
         };
 
         expectNoAnswer([this] { Menu(*f, "save"); });
@@ -256,6 +268,69 @@ private slots:
         Menu(*f, "save");
         QCOMPARE(ReadBytes(onVolume), QByteArray("typed since"));
         QCOMPARE(f->messages.boxes.size(), 7);
+    }
+
+    // The homepage wizard's "Import from text file": the user was last in a folder of the volume,
+    // which then stops. A file of the volume chosen just before is not read; the next import says
+    // that folder does not answer and opens where the program started; the drive says the same;
+    // the import after that opens at once. The box keeps its text throughout.
+    void wizardImportNeverWaitsOnTheVolume_data() { DeadVolume::AddRows(); }
+    void wizardImportNeverWaitsOnTheVolume()
+    {
+        QFETCH(bool, fuse);
+        DeadVolume volume(fuse ? DeadVolume::Kind::StoppedFuse : DeadVolume::Kind::StandIn);
+        if (!volume.Unavailable().isEmpty())
+            QSKIP(qPrintable(volume.Unavailable()));
+        QtCommonDialogs dialogs(f->messages, f->runner);
+        f->dialogs.fileOpen = &dialogs;
+        const auto restore = qScopeGuard([this] { f->dialogs.fileOpen = nullptr; });
+        const QString dead = volume.MountPoint();
+        const QString inside = dead + QStringLiteral("/inside");
+        const QString start = QDir::currentPath();
+
+        f->On<homepage_wizard>([&](homepage_wizard &w) {
+            for (QPushButton *next : {w.Command25, w.Command23, w.Command21})
+                next->click();
+            w.Text5->setPlainText(QStringLiteral("kept"));
+
+            f->On<OpenFileWindow>([&](OpenFileWindow &o) {
+                QCOMPARE(o.Combo1->currentText(), QStringLiteral("Text Files (*.txt)"));
+                QVERIFY(o.Chooser().SetFolder(inside));
+                o.Command2->click();
+            });
+            w.Command1->click();
+
+            // A file chosen on the volume just before it stopped is not read, even while the
+            // kernel still remembers what it is.
+            const QString page = dead + QStringLiteral("/page.htm");
+            QVERIFY(QFileInfo(page).isFile());
+            volume.Stop();
+            f->dialogs.fileOpen = nullptr;
+            f->dialogs.openFiles.push_back(page);
+            f->messages.Answer(MsgAnswer::Ok);
+            w.Command1->click();
+            QCOMPARE(f->messages.boxes.value(0), NoAnswerBox(DriveDoesNotAnswer(dead)));
+
+            f->dialogs.fileOpen = &dialogs;
+            f->messages.Answer(MsgAnswer::Ok);
+            f->On<OpenFileWindow>([&](OpenFileWindow &o) {
+                QCOMPARE(f->messages.boxes.value(1), NoAnswerBox(FolderDoesNotAnswer(inside)));
+                QCOMPARE(o.Chooser().Folder(), start);
+                ChooseDeadDrive(*f, o.Chooser(), dead);
+                o.Command2->click();
+            });
+            w.Command1->click();
+
+            f->On<OpenFileWindow>([&](OpenFileWindow &o) {
+                QCOMPARE(o.Chooser().Folder(), start);
+                o.Command2->click();
+            });
+            w.Command1->click();
+            QCOMPARE(f->messages.boxes.size(), 3);
+            QCOMPARE(w.Text5->toPlainText(), QStringLiteral("kept"));
+        });
+        Menu(*f, "homewizard");
+        QVERIFY2(volume.StillStopped(), "the import waited on the stopped volume until the watchdog resumed it");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "elements/frame_row2.h"
 #include "elements/frame_source1.h"
 #include "elements/frame_source2.h"
+#include "platform/openfilewindow.h"
 #include "support/testregistry.h"
 #include "support/windowcheck.h"
 #include "support/windowtest.h"
@@ -115,6 +116,12 @@ const WindowState kStates[] = {
     {"Homepage Wizard, step 7", [](WindowFixture &f) { return HomepageStep(f, 7); }},
     {"Homepage Wizard, step 8", [](WindowFixture &f) { return HomepageStep(f, 8); }},
     {"Homepage Wizard, arranging", [](WindowFixture &f) { return HomepageStep(f, 9); }},
+    {"Open, the homepage wizard's text import",
+     [](WindowFixture &f) {
+         OpenFileWindow w(f.Ctx().messages, QStringLiteral("Text Files (*.txt)"), f.window.get());
+         w.show();
+         return WindowFaults(w);
+     }},
     {"Frame wizard, rows first, at its end",
      [](WindowFixture &f) { return FrameWizardAtItsEnd<frame_row1, frame_col1, frame_source1>(f); }},
     {"Frame wizard, columns first, at its end",

@@ -1,3 +1,4 @@
+#include "platform/askvolume.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/filepattern.h"
@@ -13,8 +14,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -64,6 +70,13 @@ void Touch(const QString &path)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// The files of the big folder, in their sorted order.
+constexpr int kBigFolderFiles = 100000;
+QString BigFolderFile(int i)
+{
+    return QStringLiteral("f%1.txt").arg(i, 6, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -398,6 +411,61 @@ private slots:
         QVERIFY2(volume.StillStopped(), "the chooser waited on the stopped volume until the watchdog resumed it");
     }
 
+    // A big folder on a healthy volume is no dead drive: the time limit is for the volume's first
+    // answer, and the listing then completes; where that takes long, the lists fill as it comes in
+    // while the window goes on, and are sorted at its end, with the file chosen meanwhile still
+    // chosen. A new pattern meanwhile starts the listing again and fills both lists all the same.
+    void bigFolderIsListedWhole_data()
+    {
+        QTest::addColumn<int>("paceMs"); // the time each part of the listing takes after the first
+        // clang-format off
+        QTest::newRow("as fast as the disk") << 0;
+        QTest::newRow("on a slow volume") << 30;
+        // clang-format on
+    }
+    void bigFolderIsListedWhole()
+    {
+        QFETCH(int, paceMs);
+        const QString big = BigFolder();
+        if (paceMs > 0) {
+            SetVolumePace([big, paceMs](const QString &key) {
+                if (key == big)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(paceMs));
+            });
+        }
+        const auto unpace = qScopeGuard([] { SetVolumePace({}); });
+        FileChooser chooser(window_.get(), *messages_, QStringLiteral("*.txt"));
+        int ticksWhileListing = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] { ticksWhileListing += chooser.Listing() ? 1 : 0; });
+        tick.start(10);
+
+        QVERIFY(chooser.SetFolder(big));
+        QCOMPARE(chooser.Folder(), big);
+        QString chosen;
+        if (paceMs > 0) {
+            QVERIFY(chooser.Listing());
+            QVERIFY(chooser.FileCount() < kBigFolderFiles);
+            chooser.SetPattern(QStringLiteral("*.TXT"));
+            QVERIFY(chooser.Listing());
+            QTRY_VERIFY(chooser.FileCount() > 0);
+            chosen = chooser.FileAt(0);
+            QVERIFY(chooser.SelectFile(chosen));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!chooser.Listing(), 60000);
+
+        QStringList files;
+        for (int i = 0; i < kBigFolderFiles; ++i)
+            files.append(BigFolderFile(i));
+        QCOMPARE(FilesOf(chooser), files);
+        QCOMPARE(FoldersOf(chooser), PathDownTo(big) + QStringList({big + "/a", big + "/B", big + "/c"}));
+        QCOMPARE(chooser.Folders()->currentItem()->data(0, Qt::UserRole).toString(), big);
+        QCOMPARE(chooser.SelectedFile(), chosen);
+        if (paceMs > 0)
+            QVERIFY(ticksWhileListing > 0);
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
     void typeListSetsPattern_data()
     {
         QTest::addColumn<QString>("otherPattern");
@@ -514,7 +582,28 @@ private slots:
         QCOMPARE(FilesOf(chooser), QStringList{"menu.js"});
     }
 
+    void cleanupTestCase() { big_.reset(); }
+
 private:
+    // A folder of 100,000 files and three subfolders, made once.
+    QString BigFolder()
+    {
+        if (!big_) {
+            big_ = std::make_unique<QTemporaryDir>();
+            const QDir dir(big_->path());
+            for (const char *name : {"c", "a", "B"})
+                dir.mkdir(QLatin1String(name));
+            for (int i = kBigFolderFiles - 1; i >= 0; --i) {
+                const int fd = ::open(QFile::encodeName(dir.filePath(BigFolderFile(i))).constData(),
+                                      O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                if (fd < 0)
+                    return QString();
+                ::close(fd);
+            }
+        }
+        return QDir::cleanPath(big_->path());
+    }
+
     void ShowAndDoubleClickFolder(FileChooser &chooser, const QString &path)
     {
         QTreeWidget *folders = chooser.Folders();
@@ -531,6 +620,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> tree_;
+    std::unique_ptr<QTemporaryDir> big_;
     QString root_;
     std::unique_ptr<QWidget> window_;
     std::unique_ptr<ScriptedMessageService> messages_;

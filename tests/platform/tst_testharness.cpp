@@ -1,13 +1,18 @@
 // The test programs' own main, run as a user runs it: result files land where the command was
 // started (each class runs in a temporary folder of its own), and the function list covers every
-// class.
+// class. And a test that leaves a FUSE mount behind fails.
+#include "platform/datafiles.h"
 #include "support/colorcompare.h"
+#include "support/fusemount.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +96,46 @@ private slots:
         QVERIFY(!functions.contains(QLatin1String("TstTestHarness::resultFileLandsWhereTheCommandStarted_data()")));
         QCOMPARE(RunSelf(start.path(), {QStringLiteral("TstTwips"), QStringLiteral("-functions")}),
                  QStringLiteral("TstTwips::centringKeepsTheWindowOnTheScreen()\n"));
+    }
+
+    // A test whose FUSE mount is still there at its end (its unmount skipped here, as if it had
+    // failed) fails and names the mount, which is really there; the test is this program run
+    // again, for that one function.
+    void aMountLeftBehindFailsItsTest()
+    {
+        {
+            const FuseMount probe;
+            if (!probe.Unavailable().isEmpty())
+                QSKIP(qPrintable(probe.Unavailable()));
+        }
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QV_LEAVE_A_MOUNT"), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TstTestHarness::leavesAMount")});
+        QVERIFY(run.waitForFinished(120000));
+        const QString output = QString::fromUtf8(run.readAllStandardOutput());
+        const QRegularExpressionMatch left =
+            QRegularExpression(QStringLiteral("FAIL!  : TstTestHarness::leavesAMount\\(\\) a FUSE mount is left "
+                                              "behind at (\\S+)"))
+                .match(output);
+        QVERIFY2(left.hasMatch(), qPrintable(output));
+        const QString mountPoint = left.captured(1);
+        const auto clean = qScopeGuard([mountPoint] {
+            UnmountFuse(mountPoint);
+            QDir(FolderOf(mountPoint)).removeRecursively();
+        });
+        QVERIFY(run.exitCode() != 0);
+        QVERIFY(IsFuseMounted(mountPoint));
+        QVERIFY(UnmountFuse(mountPoint));
+    }
+    void leavesAMount()
+    {
+        if (qEnvironmentVariableIsEmpty("QV_LEAVE_A_MOUNT"))
+            QSKIP("run by aMountLeftBehindFailsItsTest");
+        FuseMount fuse;
+        QVERIFY(fuse.Unavailable().isEmpty());
+        fuse.SkipUnmount();
     }
 };
 

@@ -29,10 +29,12 @@ QByteArray Escaped(const QString &field)
 }
 
 // A process of its own session, so it outlives this one even when the test run kills it: after
-// the given time it resumes the server and unmounts the volume.
+// the given time it resumes the server and unmounts the volume, with whichever of umount,
+// fusermount3 and fusermount works here.
 pid_t StartWatchdog(qint64 server, const QString &mountPoint, int seconds)
 {
-    const QByteArray script = "sleep \"$1\"; kill -CONT \"$2\"; exec fusermount3 -uz \"$3\"";
+    const QByteArray script = "sleep \"$1\"; kill -CONT \"$2\"; umount -l \"$3\" 2>/dev/null || "
+                              "fusermount3 -uz \"$3\" 2>/dev/null || exec fusermount -uz \"$3\"";
     const QByteArray wait = QByteArray::number(seconds);
     const QByteArray pid = QByteArray::number(server);
     const QByteArray path = QFile::encodeName(mountPoint);

@@ -1,6 +1,7 @@
 #pragma once
 // Common dialogs answered from the test: each returns the queued answer, or cancels when none is
-// queued. The printer answer prints to the given PDF file.
+// queued. The printer answer prints to the given PDF file. A test of the program's own file-open
+// window hands the file-open question on to the real dialogs (fileOpen).
 #include "platform/commondialogs.h"
 
 #include <QPrinter>
@@ -13,6 +14,7 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<QString>> openFiles;
+    CommonDialogs *fileOpen = nullptr; // when set, answers the file-open question instead of the queue
     int printerAsked = 0;
 
     bool ChoosePrinter(QPrinter &printer, QWidget *) override
@@ -30,7 +32,10 @@ public:
     }
     std::optional<QColor> ChooseColor(const QColor &, QWidget *) override { return Take(colors); }
     std::optional<FontChoice> ChooseFont(const FontChoice &, QWidget *) override { return Take(fonts); }
-    std::optional<QString> ChooseOpenFile(const QString &, QWidget *) override { return Take(openFiles); }
+    std::optional<QString> ChooseOpenFile(const QString &filter, QWidget *parent) override
+    {
+        return fileOpen ? fileOpen->ChooseOpenFile(filter, parent) : Take(openFiles);
+    }
 
 private:
     template <class T> static std::optional<T> Take(std::deque<std::optional<T>> &queue)

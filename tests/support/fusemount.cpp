@@ -8,7 +8,43 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/prctl.h>
+#include <unistd.h>
+
+bool IsFuseMounted(const QString &mountPoint)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QList<MountEntry> entries = ParseMountInfo(table.readAll());
+    return std::any_of(entries.cbegin(), entries.cend(), [&mountPoint](const MountEntry &entry) {
+        return entry.mountPoint == mountPoint && entry.type.startsWith(QLatin1String("fuse"));
+    });
+}
+
+bool UnmountFuse(const QString &mountPoint)
+{
+    if (!IsFuseMounted(mountPoint))
+        return true;
+    if (geteuid() == 0 && ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0 &&
+        !IsFuseMounted(mountPoint))
+        return true;
+    const QStringList lazy{QStringLiteral("-u"), QStringLiteral("-z")};
+    const std::pair<const char *, QStringList> tries[] = {
+        {"fusermount3", lazy}, {"fusermount", lazy}, {"umount", {QStringLiteral("-l")}}};
+    for (const auto &[program, options] : tries) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (path.isEmpty())
+            continue;
+        QProcess unmount;
+        unmount.start(path, options + QStringList{mountPoint});
+        unmount.waitForFinished(10000);
+        if (!IsFuseMounted(mountPoint))
+            return true;
+    }
+    return false;
+}
 
 FuseMount::FuseMount(const QString &parent) : dir_(parent + QStringLiteral("/fuse-XXXXXX"))
 {
@@ -36,8 +72,9 @@ FuseMount::FuseMount(const QString &parent) : dir_(parent + QStringLiteral("/fus
     server_.start(QStringLiteral("bindfs"),
                   {QStringLiteral("-f"), QStringLiteral("--no-allow-other"), Source(), MountPoint()});
     const bool mounted =
-        QTest::qWaitFor([this] { return IsMounted() || server_.state() == QProcess::NotRunning; }, 10000) &&
-        IsMounted();
+        QTest::qWaitFor([this] { return IsFuseMounted(mountPoint_) || server_.state() == QProcess::NotRunning; },
+                        10000) &&
+        IsFuseMounted(mountPoint_);
     if (!mounted) {
         unavailable_ = QStringLiteral("bindfs cannot mount here: %1")
                            .arg(QString::fromLocal8Bit(server_.readAllStandardError()).trimmed());
@@ -50,29 +87,19 @@ FuseMount::~FuseMount()
     Unmount();
 }
 
-// Read from the kernel's mount table, which asks no volume: the server may be stopped.
-bool FuseMount::IsMounted() const
-{
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QList<MountEntry> entries = ParseMountInfo(table.readAll());
-    return std::any_of(entries.cbegin(), entries.cend(), [this](const MountEntry &entry) {
-        return entry.mountPoint == mountPoint_ && entry.type.startsWith(QLatin1String("fuse"));
-    });
-}
-
 void FuseMount::Unmount()
 {
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    ::kill(pid_t(server_.processId()), SIGCONT);
-    // Quietly: it may not be mounted (yet, or any more).
-    QProcess unmount;
-    unmount.start(QStringLiteral("fusermount3"), {QStringLiteral("-uz"), MountPoint()});
-    unmount.waitForFinished(10000);
-    if (!server_.waitForFinished(10000)) {
+    const bool running = server_.state() != QProcess::NotRunning;
+    if (running)
+        ::kill(pid_t(server_.processId()), SIGCONT);
+    if (!skipUnmount_)
+        UnmountFuse(mountPoint_);
+    // The server ends once its mount is gone.
+    if (running && !server_.waitForFinished(skipUnmount_ ? 0 : 10000)) {
         server_.kill();
         server_.waitForFinished();
     }
+    if (IsFuseMounted(mountPoint_))
+        QTest::qFail(qPrintable(QStringLiteral("a FUSE mount is left behind at %1").arg(mountPoint_)), __FILE__,
+                     __LINE__);
 }

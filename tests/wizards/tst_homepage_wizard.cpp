@@ -2,6 +2,9 @@
 // mock-ups, the background and list options, the colour and text-import tools, the arrange list,
 // and Finish, the close box and the two ways of opening it.
 #include "app/dlgNew.h"
+#include "platform/commondialogs.h"
+#include "platform/filechooser.h"
+#include "platform/openfilewindow.h"
 #include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowcheck.h"
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -350,6 +354,46 @@ private slots:
                      (RecordedBox{kImportError, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")}));
         Next(w)->click();
         QCOMPARE(w.State().paragraph_text, boxAfter);
+    }
+
+    // The program's own "Open" window, as the import shows it: it lists the folder's text files;
+    // OK with none chosen asks for one and stays; a double click reads the file; the next showing
+    // opens in the same folder, and its Cancel keeps the box's text.
+    void importsThroughTheOpenWindow()
+    {
+        QtCommonDialogs dialogs(f->messages, f->runner);
+        f->dialogs.fileOpen = &dialogs;
+        const auto restore = qScopeGuard([this] { f->dialogs.fileOpen = nullptr; });
+        QVERIFY(QDir().mkdir(QStringLiteral("texts")));
+        const QString folder = f->File(QStringLiteral("texts"));
+        WriteFile(folder + QStringLiteral("/notes.txt"), "Caf\xC3\xA9");
+        WriteFile(folder + QStringLiteral("/page.htm"), "<p>");
+        homepage_wizard &w = Wizard();
+        GoTo(w, 4);
+
+        f->On<OpenFileWindow>([&](OpenFileWindow &o) {
+            QCOMPARE(o.windowTitle(), QStringLiteral("Open"));
+            QVERIFY(o.Chooser().SetFolder(folder));
+            QCOMPARE(o.File1->count(), 1);
+            f->messages.Answer(MsgAnswer::Ok);
+            o.Command1->click();
+            QCOMPARE(f->messages.boxes.value(0),
+                     (RecordedBox{QStringLiteral("Please select a file to open."), MsgButtons::Ok, MsgIcon::Exclamation,
+                                  QStringLiteral("Select File")}));
+            QVERIFY(o.isVisible());
+            QVERIFY(o.Chooser().SelectFile(QStringLiteral("notes.txt")));
+            emit o.File1->itemActivated(o.File1->item(0));
+        });
+        w.Command1->click();
+        QCOMPARE(w.Text5->toPlainText(), QStringLiteral("Caf\u00e9"));
+
+        w.Text5->setPlainText(QStringLiteral("kept"));
+        f->On<OpenFileWindow>([&](OpenFileWindow &o) {
+            QCOMPARE(o.Chooser().Folder(), folder);
+            o.Command2->click();
+        });
+        w.Command1->click();
+        QCOMPARE(w.Text5->toPlainText(), QStringLiteral("kept"));
     }
 
     void movingArrangeEntries_data()
