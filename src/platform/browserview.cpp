@@ -1,8 +1,13 @@
 #include "platform/browserview.h"
 
+#include "platform/localpages.h"
+
 #include <QQuickWindow>
 #include <QResizeEvent>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace
@@ -19,6 +24,22 @@ void DropNoOpenGlWarning(QtMsgType type, const QMessageLogContext &context, cons
         return;
     previousHandler(type, context, message);
 }
+
+// For a page that loads nothing remote: only local pages and what a page holds itself.
+class LocalOnly final : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        static const QStringList kLocal = {QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
+                                           QStringLiteral("about")};
+        if (!IsLocalPageUrl(url) && !kLocal.contains(url.scheme()))
+            info.block(true);
+    }
+};
 } // namespace
 
 void PrepareSoftwareDrawing()
@@ -57,10 +78,11 @@ void BrowserView::ShowFile(const QString &path)
     }
     CreateEngine();
     // The same address again must show the page's new content.
-    if (engine_->url() == url_)
+    const QUrl page = LocalPageUrl(path);
+    if (engine_->url() == page)
         engine_->reload();
     else
-        engine_->load(url_);
+        engine_->load(page);
 }
 
 void BrowserView::ShowNotice(const QString &text)
@@ -79,11 +101,20 @@ void BrowserView::CreateEngine()
 {
     if (engine_)
         return;
+    UseLocalPages(*QWebEngineProfile::defaultProfile());
+    if (!LoadsRemoteContent())
+        localOnly_ = new LocalOnly(this);
     engine_ = new QWebEngineView(this);
     engine_->setGeometry(rect());
-    QWebEngineSettings *settings = engine_->settings();
+    auto *page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), engine_);
+    QWebEngineSettings *settings = page->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, LoadsRemoteContent());
+    // Pages are local pages, never file pages; were one shown, it would reach no other file.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    if (localOnly_)
+        page->setUrlRequestInterceptor(localOnly_);
+    engine_->setPage(page);
     connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
     engine_->show();
 }
@@ -94,3 +125,4 @@ void BrowserView::resizeEvent(QResizeEvent *event)
     if (engine_)
         engine_->setGeometry(rect());
 }
+

@@ -6,7 +6,8 @@
 // What a page may do depends on what it shows: a file the user only selects (a preview in a file
 // window, an image or media preview, a sample) runs no script and loads nothing remote; the
 // document's own preview behaves as a browser (scripts on, remote images and style sheets load);
-// a script preview runs its script, since that is its job, but loads nothing remote.
+// a script preview runs its script, since that is its job, but loads nothing remote. Every page is
+// shown as a local page (platform/localpages.h): a script in it reads no other local file.
 //
 // The engine draws in software. Drawn through OpenGL (the engine's default), it makes the toolkit
 // compose its whole window through OpenGL, at every caret blink, key and scroll, from the moment
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QWebEngineUrlRequestInterceptor;
 class QWebEngineView;
 
 enum class PageKind { SelectedFile, Document, Script };
@@ -41,7 +43,7 @@ public:
     void ShowFile(const QString &path);
     // Shows a short text in place of a page (a page that could not be written); Url() is then empty.
     void ShowNotice(const QString &text);
-    QUrl Url() const { return url_; }
+    QUrl Url() const { return url_; }          // the file shown (a file address), empty when none
     QString Notice() const { return notice_; } // "" while a page is shown
     int ShowCount() const { return shows_; }
     QWebEngineView *Engine() const { return engine_; }
@@ -58,6 +60,7 @@ private:
     bool realEngine_;
     PageKind kind_;
     QWebEngineView *engine_ = nullptr;
+    QWebEngineUrlRequestInterceptor *localOnly_ = nullptr; // for the kinds that load nothing remote
     QUrl url_;
     QString notice_;
     int shows_ = 0;
