@@ -2,6 +2,7 @@
 
 #include "platform/localpages.h"
 
+#include <QHideEvent>
 #include <QQuickWindow>
 #include <QResizeEvent>
 #include <QWebEnginePage>
@@ -77,6 +78,7 @@ void BrowserView::ShowFile(const QString &path)
         return;
     }
     CreateEngine();
+    pageInUse_ = true;
     // The same address again must show the page's new content.
     const QUrl page = LocalPageUrl(path);
     if (engine_->url() == page)
@@ -92,9 +94,18 @@ void BrowserView::ShowNotice(const QString &text)
     if (!realEngine_)
         return;
     CreateEngine();
+    pageInUse_ = true;
     // Small enough for the smallest preview, and a long path wraps rather than scrolls.
     engine_->setHtml(QStringLiteral("<p style=\"font: 10pt sans-serif; overflow-wrap: anywhere\">") +
                      text.toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+void BrowserView::Leave()
+{
+    url_.clear();
+    notice_.clear();
+    if (engine_ && pageInUse_)
+        NewPage();
 }
 
 void BrowserView::CreateEngine()
@@ -106,6 +117,13 @@ void BrowserView::CreateEngine()
         localOnly_ = new LocalOnly(this);
     engine_ = new QWebEngineView(this);
     engine_->setGeometry(rect());
+    NewPage();
+    connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
+    engine_->show();
+}
+
+void BrowserView::NewPage()
+{
     auto *page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), engine_);
     QWebEngineSettings *settings = page->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
@@ -115,8 +133,10 @@ void BrowserView::CreateEngine()
     if (localOnly_)
         page->setUrlRequestInterceptor(localOnly_);
     engine_->setPage(page);
-    connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
-    engine_->show();
+    // Deleting the page ends its scripts and lets its renderer go, even one that never returns.
+    delete page_;
+    page_ = page;
+    pageInUse_ = false;
 }
 
 void BrowserView::resizeEvent(QResizeEvent *event)
@@ -126,3 +146,9 @@ void BrowserView::resizeEvent(QResizeEvent *event)
         engine_->setGeometry(rect());
 }
 
+void BrowserView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        Leave();
+}

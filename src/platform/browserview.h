@@ -9,6 +9,10 @@
 // a script preview runs its script, since that is its job, but loads nothing remote. Every page is
 // shown as a local page (platform/localpages.h): a script in it reads no other local file.
 //
+// Leaving a preview drops its page: when the view is hidden (its window or pane put away), the page
+// is replaced by an empty one, which stops its scripts (an endless one too) and frees its renderer;
+// the next ShowFile shows a page again. A hide by the window system (a minimised window) keeps it.
+//
 // The engine draws in software. Drawn through OpenGL (the engine's default), it makes the toolkit
 // compose its whole window through OpenGL, at every caret blink, key and scroll, from the moment
 // the engine is in the window: costly where OpenGL itself runs in software (a virtual machine, a
@@ -17,6 +21,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QWebEnginePage;
 class QWebEngineUrlRequestInterceptor;
 class QWebEngineView;
 
@@ -43,6 +48,8 @@ public:
     void ShowFile(const QString &path);
     // Shows a short text in place of a page (a page that could not be written); Url() is then empty.
     void ShowNotice(const QString &text);
+    // Drops the page shown, if any; Url() and Notice() are then empty.
+    void Leave();
     QUrl Url() const { return url_; }          // the file shown (a file address), empty when none
     QString Notice() const { return notice_; } // "" while a page is shown
     int ShowCount() const { return shows_; }
@@ -53,14 +60,19 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void CreateEngine();
+    // Puts a new, empty page in the engine, set for this view's kind, and deletes the one before.
+    void NewPage();
 
     bool realEngine_;
     PageKind kind_;
     QWebEngineView *engine_ = nullptr;
+    QWebEnginePage *page_ = nullptr;
     QWebEngineUrlRequestInterceptor *localOnly_ = nullptr; // for the kinds that load nothing remote
+    bool pageInUse_ = false;                               // something was shown since the last NewPage
     QUrl url_;
     QString notice_;
     int shows_ = 0;

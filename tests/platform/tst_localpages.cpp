@@ -2,10 +2,11 @@
 // scripts and frames load (from other folders too), links work and remote pictures and style sheets
 // load; but a script in it reads no other local file, by fetch, XMLHttpRequest, or a frame's or a
 // window's document, and has nothing to send away. A file on a volume that stops answering holds
-// up nothing else. Real engine throughout.
+// up nothing else; leaving a page stops it. Real engine throughout.
 #include "platform/browserview.h"
 #include "support/bytes.h"
 #include "support/deadvolume.h"
+#include "support/endlesspage.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
 
@@ -247,6 +248,7 @@ private slots:
             .replace("@OTHERPNG@", Address(Site(QStringLiteral("pictures/byaddress.png"))).toUtf8())
             .replace("@JSON@", Address(Site(QStringLiteral("home/data.json"))).toUtf8());
         WriteBytes(Site(QStringLiteral("home/probe.htm")), probe);
+        WriteBytes(Site(QStringLiteral("home/endless.htm")), kEndlessPage);
 
         window_ = std::make_unique<QWidget>();
         window_->resize(640, 480);
@@ -382,6 +384,42 @@ private slots:
         Show(view, page);
         // The remote picture is asked for during the load, before it finishes.
         QCOMPARE(server_->asked.contains(QStringLiteral("/remote.png?") + tag), remote);
+    }
+
+    // Leaving a page with a script that never returns ends it (its renderer goes), in whatever way
+    // the view is put away; the view shows a page again.
+    void leavingAPageStopsIt_data()
+    {
+        QTest::addColumn<bool>("windowHidden");
+        // clang-format off
+        QTest::newRow("the view hidden") << false;
+        QTest::newRow("its window hidden") << true;
+        // clang-format on
+    }
+    void leavingAPageStopsIt()
+    {
+        QFETCH(bool, windowHidden);
+        QWidget window;
+        window.resize(300, 200);
+        BrowserView view(true, PageKind::Document, &window);
+        view.resize(300, 200);
+        window.show();
+        Show(view, Site(QStringLiteral("home/endless.htm")));
+        QTRY_COMPARE_WITH_TIMEOUT(view.Engine()->title(), QStringLiteral("looping"), kLoad);
+        const qint64 renderer = RendererOf(*view.Engine());
+        QVERIFY(ProcessRuns(renderer));
+
+        if (windowHidden)
+            window.hide();
+        else
+            view.hide();
+        QVERIFY(view.Url().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(renderer), kLoad);
+
+        window.show();
+        view.show();
+        Show(view, Site(QStringLiteral("home/sibling.htm")));
+        QTRY_COMPARE_WITH_TIMEOUT(view.Engine()->title(), QStringLiteral("sibling"), kLoad);
     }
 };
 
