@@ -2,6 +2,7 @@
 
 #include "app/Main_Window.h"
 #include "platform/browserview.h"
+#include "platform/localpages.h"
 #include "platform/windowregistry.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void PrepareApplication()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     PrepareSoftwareDrawing();
+    RegisterLocalPageScheme();
 }
 
 void SetUpApplication()

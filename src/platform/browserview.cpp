@@ -1,8 +1,14 @@
 #include "platform/browserview.h"
 
+#include "platform/localpages.h"
+
+#include <QHideEvent>
 #include <QQuickWindow>
 #include <QResizeEvent>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace
@@ -19,6 +25,22 @@ void DropNoOpenGlWarning(QtMsgType type, const QMessageLogContext &context, cons
         return;
     previousHandler(type, context, message);
 }
+
+// For a page that loads nothing remote: only local pages and what a page holds itself.
+class LocalOnly final : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        static const QStringList kLocal = {QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
+                                           QStringLiteral("about")};
+        if (!IsLocalPageUrl(url) && !kLocal.contains(url.scheme()))
+            info.block(true);
+    }
+};
 } // namespace
 
 void PrepareSoftwareDrawing()
@@ -56,11 +78,13 @@ void BrowserView::ShowFile(const QString &path)
         return;
     }
     CreateEngine();
+    pageInUse_ = true;
     // The same address again must show the page's new content.
-    if (engine_->url() == url_)
+    const QUrl page = LocalPageUrl(path);
+    if (engine_->url() == page)
         engine_->reload();
     else
-        engine_->load(url_);
+        engine_->load(page);
 }
 
 void BrowserView::ShowNotice(const QString &text)
@@ -70,22 +94,49 @@ void BrowserView::ShowNotice(const QString &text)
     if (!realEngine_)
         return;
     CreateEngine();
+    pageInUse_ = true;
     // Small enough for the smallest preview, and a long path wraps rather than scrolls.
     engine_->setHtml(QStringLiteral("<p style=\"font: 10pt sans-serif; overflow-wrap: anywhere\">") +
                      text.toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+void BrowserView::Leave()
+{
+    url_.clear();
+    notice_.clear();
+    if (engine_ && pageInUse_)
+        NewPage();
 }
 
 void BrowserView::CreateEngine()
 {
     if (engine_)
         return;
+    UseLocalPages(*QWebEngineProfile::defaultProfile());
+    if (!LoadsRemoteContent())
+        localOnly_ = new LocalOnly(this);
     engine_ = new QWebEngineView(this);
     engine_->setGeometry(rect());
-    QWebEngineSettings *settings = engine_->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, LoadsRemoteContent());
+    NewPage();
     connect(engine_, &QWebEngineView::loadFinished, this, &BrowserView::LoadFinished);
     engine_->show();
+}
+
+void BrowserView::NewPage()
+{
+    auto *page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), engine_);
+    QWebEngineSettings *settings = page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, RunsScripts());
+    // Pages are local pages, never file pages; were one shown, it would reach no other file.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    if (localOnly_)
+        page->setUrlRequestInterceptor(localOnly_);
+    engine_->setPage(page);
+    // Deleting the page ends its scripts and lets its renderer go, even one that never returns.
+    delete page_;
+    page_ = page;
+    pageInUse_ = false;
 }
 
 void BrowserView::resizeEvent(QResizeEvent *event)
@@ -93,4 +144,11 @@ void BrowserView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (engine_)
         engine_->setGeometry(rect());
+}
+
+void BrowserView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        Leave();
 }

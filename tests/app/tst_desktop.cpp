@@ -424,6 +424,11 @@ private slots:
         QVERIFY(ShowsGreenPage(*main.Area().WebBrowser1));
         QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
         main.Cmds().Run(QStringLiteral("internalpreview"));
+        // Leaving dropped the page; the next preview draws a new one the same way.
+        main.Cmds().Run(QStringLiteral("internalpreview"));
+        QVERIFY(ShowsGreenPage(*main.Area().WebBrowser1));
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        main.Cmds().Run(QStringLiteral("internalpreview"));
         // The floating preview of the selection, a window of its own.
         main.RichTextBox1->SetSelStart(0);
         main.RichTextBox1->SetSelLength(int(main.RichTextBox1->Text().size()));
@@ -432,6 +437,10 @@ private slots:
         QVERIFY(floating);
         QVERIFY(ShowsGreenPage(*floating->WebBrowser1));
         QCOMPARE(floating->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        floating->Hide();
+        main.Cmds().Run(QStringLiteral("floatpreviewtag"));
+        QVERIFY(ShowsGreenPage(*floating->WebBrowser1));
         QCOMPARE(main.windowHandle()->surfaceType(), QSurface::RasterSurface);
     }
 };

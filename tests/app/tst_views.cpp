@@ -10,6 +10,9 @@
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
+#include "support/endlesspage.h"
+#include "support/mainfixture.h"
+#include "support/tempcwd.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -126,6 +129,7 @@ private slots:
         QCOMPARE(f->window->State().reference_pane_shown, 0);
         QVERIFY(!menu->isChecked() && !button->isChecked());
         QVERIFY(!f->window->Area().Picture2->isVisible());
+        QVERIFY(f->window->Area().WebBrowser2->Url().isEmpty()); // the page is dropped
     }
 
     void internalPreviewIsAMode()
@@ -159,6 +163,7 @@ private slots:
         QVERIFY(f->window->Menu(QStringLiteral("file"))->menuAction()->isEnabled());
         QVERIFY(f->window->Views().TagBar(1)->isEnabled());
         QVERIFY(f->window->RichTextBox1->isVisible());
+        QVERIFY(f->window->Area().WebBrowser1->Url().isEmpty()); // the page is dropped
     }
 
     void floatingPreviewReusesItsWindow()
@@ -204,6 +209,7 @@ private slots:
         else
             QTest::mouseClick(preview->WebBrowser1, Qt::LeftButton);
         QVERIFY(!preview->isVisible());
+        QVERIFY(preview->WebBrowser1->Url().isEmpty()); // the page is dropped
         f->window->Cmds().Run(QStringLiteral("floatpreviewtag"));
         QCOMPARE(f->Loaded<FloatPreviewer>(), preview);
         QVERIFY(preview->isVisible());
@@ -232,5 +238,59 @@ private slots:
     }
 };
 
+// With the real embedded browser: leaving a preview ends a page whose script never returns (its
+// renderer goes), and the preview shows a page again afterwards.
+class TstLeavingPreviews : public QObject
+{
+    Q_OBJECT
+private slots:
+    void leavingAPreviewStopsItsPage_data()
+    {
+        QTest::addColumn<QString>("preview");
+        // clang-format off
+        QTest::newRow("internal preview, its button again") << "internal";
+        QTest::newRow("floating preview, Esc") << "floating";
+        // clang-format on
+    }
+    void leavingAPreviewStopsItsPage()
+    {
+        QFETCH(QString, preview);
+        const bool internal = preview == QLatin1String("internal");
+        TempCwd cwd;
+        MainFixture f;
+        f.realBrowser = true;
+        f.Start();
+        f.window->resize(800, 600);
+        f.window->show();
+        f.Editor().SetText(QString::fromUtf8(kEndlessPage));
+        f.Editor().SetSelStart(0);
+        f.Editor().SetSelLength(f.Editor().Text().size());
+        const auto show = [&]() -> BrowserView * {
+            if (internal) {
+                f.window->Cmds().Run(QStringLiteral("internalpreview"));
+                return f.window->Area().WebBrowser1;
+            }
+            f.window->Cmds().Run(QStringLiteral("floatpreviewtag"));
+            return f.window->Windows().Get<FloatPreviewer>()->WebBrowser1;
+        };
+
+        BrowserView *view = show();
+        QTRY_COMPARE_WITH_TIMEOUT(view->Engine()->title(), QStringLiteral("looping"), 30000);
+        const qint64 renderer = RendererOf(*view->Engine());
+        QVERIFY(ProcessRuns(renderer));
+        if (internal)
+            f.window->Cmds().Run(QStringLiteral("internalpreview"));
+        else
+            QTest::keyClick(&f.Editor(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(renderer), 30000);
+
+        QCOMPARE(show(), view);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Engine()->title(), QStringLiteral("looping"), 30000);
+        QVERIFY(RendererOf(*view->Engine()) != renderer);
+    }
+};
+
 QV_REGISTER_TEST(TstViews)
+QV_REGISTER_TEST(TstLeavingPreviews)
 #include "tst_views.moc"

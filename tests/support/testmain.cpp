@@ -10,6 +10,7 @@
 // front of the file's extension when the name has no "%c". A relative name is taken from the
 // folder the command was started in, not from the class's temporary folder.
 #include "platform/browserview.h"
+#include "platform/localpages.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     PrepareSoftwareDrawing();
+    RegisterLocalPageScheme();
     QApplication app(argc, argv);
     SoftwareDrawingReady();
 

@@ -1,6 +1,7 @@
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "support/bytes.h"
+#include "support/endlesspage.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/JS_Importer.h"
@@ -416,16 +417,29 @@ private slots:
 class TstScriptPreviewSmoke : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<TempCwd> cwd_;
+    std::unique_ptr<MainFixture> real_;
+    ScriptBuilder *w = nullptr; // the builder, shown, with the real embedded browser
+
 private slots:
+    void init()
+    {
+        cwd_ = std::make_unique<TempCwd>();
+        real_ = std::make_unique<MainFixture>();
+        real_->realBrowser = true;
+        real_->Start();
+        w = real_->window->Windows().Get<ScriptBuilder>();
+        w->show();
+    }
+    void cleanup()
+    {
+        real_.reset();
+        cwd_.reset();
+    }
+
     // The real embedded browser runs the previewed script.
     void previewRunsTheScriptInTheRealBrowser()
     {
-        TempCwd cwd;
-        MainFixture real;
-        real.realBrowser = true;
-        real.Start();
-        auto *w = real.window->Windows().Get<ScriptBuilder>();
-        w->show();
         QSignalSpy loaded(w->WebBrowser1, &BrowserView::LoadFinished);
         w->Text1->setPlainText(QStringLiteral(
             "<HTML><HEAD><TITLE>before</TITLE></HEAD><BODY>\n<SCRIPT>document.title = 'ran ' + (1 + 1);</SCRIPT>\n"
@@ -436,6 +450,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->WebBrowser1->Engine()->title(), QStringLiteral("ran 2"), 30000);
         w->close();
         QVERIFY(!QFile::exists(kPreview));
+    }
+
+    // Putting the builder away ends a previewed script that never returns; its preview works again.
+    void leavingThePreviewStopsItsScript()
+    {
+        w->Text1->setPlainText(QString::fromUtf8(kEndlessPage));
+        w->Command3->click();
+        QTRY_COMPARE_WITH_TIMEOUT(w->WebBrowser1->Engine()->title(), QStringLiteral("looping"), 30000);
+        const qint64 renderer = RendererOf(*w->WebBrowser1->Engine());
+        QVERIFY(ProcessRuns(renderer));
+        w->Hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(renderer), 30000);
+        w->show();
+        w->Text1->setPlainText(QStringLiteral("<SCRIPT>document.title = 'again';</SCRIPT>"));
+        w->Command3->click();
+        QTRY_COMPARE_WITH_TIMEOUT(w->WebBrowser1->Engine()->title(), QStringLiteral("again"), 30000);
     }
 };
 
