@@ -1,5 +1,6 @@
 #include "platform/filewrite.h"
 
+#include "platform/fileattributes.h"
 #include "platform/newfile.h"
 
 #include <QFile>
@@ -229,6 +230,10 @@ WriteResult Replace(const Target &t, FileRole role, const std::function<QString(
         if (keep && !GiveOwner(file.Fd(), t.old))
             return RewriteInPlace(t, *content);
         ::fchmod(file.Fd(), t.old.st_mode & 07777); // after the owner, whose change clears set-id bits
+        // The ACL comes after the mode: where there is one, the mode's group bits are its mask, not
+        // the rights of the file's group.
+        if (keep && !CopyAttributes(t.path, file.Fd()))
+            return RewriteInPlace(t, *content);
     }
     QFile device;
     if (!device.open(file.Fd(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))

@@ -4,10 +4,11 @@
 // no new one beside it.
 //
 // It keeps what the user's file is: a file the user may not write is refused (the system's own
-// check, so root writes what root may); mode, owner and group are kept. Where the owner or group
-// cannot be given to a new file, where the file has other hard links, or where its folder refuses a
-// new file, the file is rewritten in place from its first byte instead, with its old bytes kept in
-// memory and put back if the write fails (a kill during such a rewrite can leave it cut).
+// check, so root writes what root may); mode, owner, group and extended attributes (the ACL among
+// them) are kept. Where the owner, group or an attribute cannot be given to a new file, where the
+// file has other hard links, or where its folder refuses a new file, the file is rewritten in place
+// from its first byte instead, with its old bytes kept in memory and put back if the write fails (a
+// kill during such a rewrite can leave it cut).
 #include "platform/fileread.h" // the data files rewritten from the start are read with ReadDataFile
 
 #include <QByteArray>

@@ -9,7 +9,9 @@
 // - another owner's group-writable file keeps its owner and group: replaced where the saver may
 //   give them (root), rewritten in place where not;
 // - a file with two hard links, and a writable file in a folder that refuses new files, are
-//   rewritten in place; a new name there is refused, saying why.
+//   rewritten in place; a new name there is refused, saying why;
+// - a file's extended attributes stay, its ACL among them (whose mask the mode's group bits show,
+//   so the group gains no right); one the saver may read but not give is kept by a rewrite in place.
 //
 // Rows that need an ordinary user run as one: directly when the test is not root, and as root in a
 // child run of this test program that setpriv starts under another user id (the same row, with
@@ -30,6 +32,7 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,14 +67,16 @@ enum class Owner { Saver, Coworker };
 enum class Group { Savers, Other };
 
 // One thing a row makes below the test's folder, in the row's order. The folders "site" and "real"
-// are there already, the saver's; a Folder entry changes one of them.
+// are there already, the saver's; a Folder entry changes one of them, an Attribute entry gives a
+// file made before an extended attribute.
 struct Made {
-    enum Kind { Folder, File, Link, HardLink } kind;
+    enum Kind { Folder, File, Link, HardLink, Attribute } kind;
     const char *path;
-    const char *target = nullptr; // what a link holds; the first name of a hard link's file
+    const char *target = nullptr; // what a link holds; the first name of a hard link's file; an attribute's name
     mode_t mode = 0;              // 0: as made
     Owner owner = Owner::Saver;
     Group group = Group::Savers;
+    QByteArray value = {}; // an attribute's
 };
 
 Made Folder(const char *path, mode_t mode, Owner owner = Owner::Saver, Group group = Group::Savers)
@@ -90,6 +95,21 @@ Made Link(const char *path, const char *target)
 Made HardLink(const char *path, const char *first)
 {
     return {Made::HardLink, path, first};
+}
+Made Attribute(const char *path, const char *name, const QByteArray &value)
+{
+    return {Made::Attribute, path, name, 0, Owner::Saver, Group::Savers, value};
+}
+
+// An access control list as the system stores it: the owner may read and write, and so may the
+// user 64103; the file's group may only read; the mask lets named users and groups read and write.
+QByteArray AccessList()
+{
+    const auto entry = [](int tag, int rights, quint32 id = quint32(-1)) {
+        return Bytes({tag, 0, rights, 0, int(id & 0xFF), int(id >> 8 & 0xFF), int(id >> 16 & 0xFF), int(id >> 24)});
+    };
+    return Bytes({2, 0, 0, 0}) + entry(0x01, 6) + entry(0x02, 6, 64103) + entry(0x04, 4) + entry(0x10, 6) +
+           entry(0x20, 4);
 }
 
 struct Row {
@@ -123,6 +143,7 @@ struct Entry {
     gid_t gid = 0;
     ino_t inode = 0;
     nlink_t links = 0;
+    QMap<QByteArray, QByteArray> attributes;
 };
 
 Entry Look(const QString &path)
@@ -146,6 +167,16 @@ Entry Look(const QString &path)
     e.gid = st.st_gid;
     e.inode = st.st_ino;
     e.links = st.st_nlink;
+    char names[4096];
+    const ssize_t size = ::llistxattr(QFile::encodeName(path).constData(), names, sizeof names);
+    for (const QByteArray &name : QByteArray(names, int(std::max<ssize_t>(size, 0))).split('\0')) {
+        char value[4096];
+        const ssize_t got =
+            name.isEmpty() ? -1
+                           : ::lgetxattr(QFile::encodeName(path).constData(), name.constData(), value, sizeof value);
+        if (got >= 0)
+            e.attributes.insert(name, QByteArray(value, int(got)));
+    }
     return e;
 }
 
@@ -291,6 +322,17 @@ private slots:
              "", {"site/page.htm", "site/other.htm"}, true},
             {"a writable file in a read-only folder is rewritten in place", Saver::Ordinary,
              {File("site/page.htm"), Folder("site", 0555)}, "", {"site/page.htm"}, true},
+            {"a file with an ACL keeps it, and its group no more rights", Saver::Self,
+             {File("site/page.htm", 0644), Attribute("site/page.htm", "system.posix_acl_access", AccessList())},
+             "", {"site/page.htm"}, false},
+            {"a file without an ACL in a folder with a default one gets none", Saver::Self,
+             {File("site/page.htm"), Attribute("site", "system.posix_acl_default", AccessList())},
+             "", {"site/page.htm"}, false},
+            {"a file with an attribute of its user's keeps it", Saver::Self,
+             {File("site/page.htm"), Attribute("site/page.htm", "user.origin", "site-x")}, "", {"site/page.htm"}, false},
+            {"a file with an attribute the saver cannot give is rewritten in place", Saver::Ordinary,
+             {File("site/page.htm"), Attribute("site/page.htm", "security.qv-origin", "site-x")},
+             "", {"site/page.htm"}, true},
         };
         // clang-format on
         for (const char *command : {"save", "saveas", "autosave"})
@@ -344,7 +386,14 @@ private slots:
                 QCOMPARE(::symlink(m.target, name.constData()), 0);
             else if (m.kind == Made::HardLink)
                 QCOMPARE(::link(QFile::encodeName(at(m.target)).constData(), name.constData()), 0);
-            if (m.kind == Made::HardLink)
+            if (m.kind == Made::Attribute &&
+                ::lsetxattr(name.constData(), m.target, m.value.constData(), size_t(m.value.size()), 0) != 0) {
+                if (errno == EPERM)
+                    QSKIP(qPrintable(QStringLiteral("only root may give a file the attribute %1").arg(m.target)));
+                QSKIP(qPrintable(QStringLiteral("the file system here keeps no attribute %1: %2")
+                                     .arg(m.target, QString::fromLocal8Bit(std::strerror(errno)))));
+            }
+            if (m.kind == Made::HardLink || m.kind == Made::Attribute)
                 continue;
             Own(path, m.owner == Owner::Coworker ? kCoworker : uid, m.group == Group::Other ? other : gid);
             if (m.mode != 0)
@@ -381,6 +430,7 @@ private slots:
             QCOMPARE(after.uid, before[i].uid);
             QCOMPARE(after.gid, before[i].gid);
             QCOMPARE(after.links, before[i].links);
+            QCOMPARE(after.attributes, before[i].attributes);
             QCOMPARE(after.inode == before[i].inode, row.inPlace);
         }
         // Every other file and link is as it was made.

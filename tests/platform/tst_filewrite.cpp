@@ -16,7 +16,8 @@
 // What it does besides: a user's file is written where its links lead, a file with other hard links
 // is rewritten in place with its old bytes put back when that fails, and the new files of killed
 // runs are removed by the next write into their folder unless another writer holds them locked.
-// app/tst_files_keep goes through Save, Save As and autosave for owners, modes and links.
+// app/tst_files_keep goes through Save, Save As and autosave for owners, modes, links, extended
+// attributes and ACLs.
 #include "platform/filecopy.h"
 #include "platform/filewrite.h"
 #include "platform/newfile.h"
