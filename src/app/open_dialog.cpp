@@ -65,8 +65,8 @@ void open_dialog::FileClicked(const QString &name)
     if (preview_off == 1)
         return;
     // Errors are ignored: an unreadable file previews as an empty page.
-    const QByteArray bytes = ReadRegularFile(PathInFolder(name), kDocumentSizeCap).bytes;
-    preview_.Show(DataFilePath(kMediaPreviewName), bytes, *WebBrowser1);
+    const QString path = PathInFolder(name);
+    preview_.Show(DataFilePath(kMediaPreviewName), ReadRegularFile(path, kDocumentSizeCap).bytes, *WebBrowser1, path);
 }
 
 void open_dialog::Ok()

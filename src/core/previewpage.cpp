@@ -45,11 +45,21 @@ bool IsOpenDocumentFile(const DocumentTable &table, const QString &path)
     return false;
 }
 
-WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content)
+std::optional<int> PermissionsOfDocument(const Document &doc)
+{
+    const QString &file = doc.doc_save_path.isEmpty() ? doc.doc_path : doc.doc_save_path;
+    // An untitled document's path is its title, no file.
+    if (!QDir::isAbsolutePath(file))
+        return std::nullopt;
+    return PermissionsOf(file);
+}
+
+WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content,
+                             std::optional<int> permissions)
 {
     if (IsOpenDocumentFile(table, path))
         return {false, QStringLiteral("An open document is saved under that name.")};
-    return ReplaceFile(path, content, FileRole::ScratchFile);
+    return ReplaceFile(path, content, FileRole::ScratchFile, permissions);
 }
 
 void DeletePreviewPage(const DocumentTable *documents, const QString &path, const std::optional<FileIdentity> &written)
@@ -81,12 +91,16 @@ DialogPreviewPage::~DialogPreviewPage()
     Delete();
 }
 
-void DialogPreviewPage::Show(const QString &path, const QByteArray &content, BrowserView &browser)
+void DialogPreviewPage::Show(const QString &path, const QByteArray &content, BrowserView &browser,
+                             const QString &source)
 {
     if (!path_.isEmpty() && path_ != path)
         Delete();
     ctx_.state.media_preview_path = path;
-    const WriteResult written = WritePreviewPage(ctx_.docs.Table(), path, content);
+    const DocumentTable &table = ctx_.docs.Table();
+    const WriteResult written = WritePreviewPage(table, path, content,
+                                                 source.isEmpty() ? PermissionsOfDocument(table.doc(table.current_doc))
+                                                                  : PermissionsOf(source));
     if (written.ok) {
         path_ = path;
         written_ = IdentityOfEntry(path);

@@ -15,17 +15,20 @@ WriteResult CopyThroughTemporary(const QString &sourcePath, const QString &targe
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return {false, source.errorString()};
-    return ReplaceFileWith(targetPath, [&source](QFileDevice &target) {
-        constexpr qint64 kChunk = 1 << 20;
-        while (!source.atEnd()) {
-            const QByteArray chunk = source.read(kChunk);
-            if (chunk.isEmpty())
-                return source.errorString();
-            if (const QString why = WriteAll(target, chunk); !why.isEmpty())
-                return why;
-        }
-        return QString();
-    });
+    return ReplaceFileWith(
+        targetPath,
+        [&source](QFileDevice &target) {
+            constexpr qint64 kChunk = 1 << 20;
+            while (!source.atEnd()) {
+                const QByteArray chunk = source.read(kChunk);
+                if (chunk.isEmpty())
+                    return source.errorString();
+                if (const QString why = WriteAll(target, chunk); !why.isEmpty())
+                    return why;
+            }
+            return QString();
+        },
+        PermissionsOf(sourcePath));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFileDevice;
 
@@ -31,15 +32,25 @@ enum class FileRole {
     // One of the program's own data files: as a user file, but a link in its place is replaced by
     // the file, never followed.
     DataFile,
-    // A page the program makes for itself (a preview page): whatever stands under the name, a link or
-    // a file with other names, is replaced by a new file of the old file's mode.
+    // A copy the program makes (a preview page of a document, a picture copied beside it): a new file
+    // of the editor's user with the permission bits of what it copies, or the user's default for new
+    // files where that has none (an untitled document). Whatever stands under the name (a link, a
+    // file of another user, one with other names) is replaced, never written into, and nothing of it
+    // is kept: not its mode, not its owner.
     ScratchFile,
 };
 
-WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role);
+// permissions: a scratch file's (see PermissionsOf); other files keep their own.
+WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role,
+                        std::optional<int> permissions = std::nullopt);
 // A scratch file's replacement for content too large to hold at once (a copy): write puts it into
 // the new file and returns "" or the reason it failed.
-WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write);
+WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write,
+                            std::optional<int> permissions = std::nullopt);
+
+// The permission bits (read, write and run for owner, group and others) of the regular file path
+// leads to; none where there is none.
+std::optional<int> PermissionsOf(const QString &path);
 
 // A data file written from its first byte without being shortened (files whose stale tail the
 // program tolerates by design): replaced as above by a file holding content followed by what the old
