@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -466,15 +467,28 @@ private slots:
     }
 
     // The named new files of runs killed before their rename are removed by the next write into the
-    // folder; one another running editor holds locked, and files of other names, stay.
+    // folder. Only names of their shape (".qv~", 16 lower-case hexadecimal digits, ".tmp") are: a
+    // user's own ".qv~notes", and names that only look like it, stay; so does one another running
+    // editor holds locked.
     void leftoversOfKilledRunsAreRemoved()
     {
         TempCwd cwd;
-        const QStringList kept = {QStringLiteral(".qv~"), QStringLiteral(".qv~held"), QStringLiteral(".qv~user.htm"),
-                                  QStringLiteral(".qv~UPPER")};
-        for (const QString &name : kept + QStringList{QStringLiteral(".qv~left1"), QStringLiteral(".qv~3w5e11264sgsg")})
+        const QStringList kept = {QStringLiteral(".qv~"),
+                                  QStringLiteral(".qv~notes"),
+                                  QStringLiteral(".qv~user.htm"),
+                                  QStringLiteral(".qv~left1"),
+                                  QStringLiteral(".qv~3w5e11264sgsg"),
+                                  QStringLiteral(".qv~0123456789abcdef"),
+                                  QStringLiteral(".qv~0123456789ABCDEF.tmp"),
+                                  QStringLiteral(".qv~0123456789abcde.tmp"),
+                                  QStringLiteral(".qv~0123456789abcdef0.tmp"),
+                                  QStringLiteral(".qv~0123456789abcdeg.tmp"),
+                                  QStringLiteral("qv~0123456789abcdef.tmp"),
+                                  QStringLiteral(".qv~fedcba9876543210.tmp")}; // held by another editor
+        for (const QString &name :
+             kept + QStringList{QStringLiteral(".qv~0123456789abcdef.tmp"), QStringLiteral(".qv~0000000000000000.tmp")})
             WriteBytes(cwd.File(name), "the user's text");
-        QFile held(cwd.File(QStringLiteral(".qv~held")));
+        QFile held(cwd.File(kept.last()));
         QVERIFY(held.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
 
@@ -508,7 +522,8 @@ private slots:
         if (during.size() == 1)
             QSKIP("this FUSE file system keeps unnamed files: no name to lock");
         QCOMPARE(during.size(), 2);
-        QVERIFY2(during.value(0).startsWith(QStringLiteral(".qv~")), qPrintable(during.join(u' ')));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.qv~[0-9a-f]{16}\\.tmp$")).match(during.value(0)).hasMatch(),
+                 qPrintable(during.join(u' ')));
         QVERIFY(lockedByWriter);
         QCOMPARE(ReadBytes(path), QByteArray("new"));
         QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("page.htm")});
