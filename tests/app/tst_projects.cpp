@@ -100,7 +100,8 @@ private slots:
     }
 
     // A value fills its field at most; one byte more and nothing is written, never a cut value.
-    // Widths count the stored bytes, so a character of two bytes takes two.
+    // Widths count the stored bytes: UTF-8, or Windows-1252 where only that fits (as older files
+    // were written), so an accented letter takes one byte where two would not fit.
     void fieldWidths_data()
     {
         QTest::addColumn<QString>("title");
@@ -112,7 +113,9 @@ private slots:
         QTest::newRow("title of 150 bytes fits") << name150 << "/a" << -1;
         QTest::newRow("title of 151 bytes") << QLatin1Char('x') + name150 << "/a" << 0;
         QTest::newRow("title of 75 two-byte characters fits") << QString(75, QChar(0xE9)) << "/a" << -1;
-        QTest::newRow("title of 76 two-byte characters") << QString(76, QChar(0xE9)) << "/a" << 0;
+        QTest::newRow("title of 150 accented letters fits in Windows-1252") << QString(150, QChar(0xE9)) << "/a" << -1;
+        QTest::newRow("title of 151 accented letters") << QString(151, QChar(0xE9)) << "/a" << 0;
+        QTest::newRow("title of 76 letters Windows-1252 lacks") << QString(76, QChar(0x151)) << "/a" << 0;
         QTest::newRow("path of 550 bytes fits") << "a" << path550 << -1;
         QTest::newRow("path of 551 bytes") << "a" << path550 + QLatin1Char('p') << 1;
         // clang-format on
@@ -243,17 +246,20 @@ private slots:
     // name is asked for, and nothing is written: a cut path would reopen as another, empty file.
     void aPageTooLongForItsFieldWritesNoProject_data()
     {
+        QTest::addColumn<QString>("letter"); // the page's file name is made of
         QTest::addColumn<int>("nameLength"); // of the page's file name, ".htm" included
         QTest::addColumn<int>("depth");      // folders of 200 characters below the site
         QTest::addColumn<QString>("field");  // "" fits, else the field named in the message
         // clang-format off
-        QTest::newRow("a name of 150 bytes fits") << 150 << 0 << "";
-        QTest::newRow("a name of 151 bytes") << 151 << 0 << "name";
-        QTest::newRow("a path over 550 bytes") << 20 << 3 << "path";
+        QTest::newRow("a name of 150 bytes fits") << "n" << 150 << 0 << "";
+        QTest::newRow("a name of 151 bytes") << "n" << 151 << 0 << "name";
+        QTest::newRow("an accented name too long in UTF-8 fits in Windows-1252") << "\u00e9" << 100 << 0 << "";
+        QTest::newRow("a path over 550 bytes") << "n" << 20 << 3 << "path";
         // clang-format on
     }
     void aPageTooLongForItsFieldWritesNoProject()
     {
+        QFETCH(QString, letter);
         QFETCH(int, nameLength);
         QFETCH(int, depth);
         QFETCH(QString, field);
@@ -261,7 +267,7 @@ private slots:
         for (int i = 0; i < depth; ++i)
             folder = Folder(QDir(QStringLiteral(".")).relativeFilePath(folder) + QLatin1Char('/') +
                             QString(200, QLatin1Char('d')));
-        const QString name = QString(nameLength - 4, QLatin1Char('n')) + QStringLiteral(".htm");
+        const QString name = letter.repeated(nameLength - 4) + QStringLiteral(".htm");
         f->Editor().SetText(QStringLiteral("page"));
         f->messages.Answer(MsgAnswer::Ok);
         f->On<saveas_dialog>([&](saveas_dialog &d) {
