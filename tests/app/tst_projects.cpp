@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,36 +160,61 @@ private slots:
         QCOMPARE(DecodeProject(bytes).size(), count);
     }
 
+    // Keys: "<" Backspace, "#" Delete, "^" Ctrl+A, "~" Ctrl+V (the clipboard holds "birds"), other
+    // characters typed.
     void nameBoxKeepsItsSuffix_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("keys"); // "<" backspace, "#" Delete, other characters typed
+        QTest::addColumn<int>("selected"); // characters selected from the caret on
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("result");
         // clang-format off
-        QTest::newRow("typing in front of the suffix") << 0 << "site" << "site.qvj";
-        QTest::newRow("backspace in front of the suffix") << 4 << "<<" << "si.qvj";
-        QTest::newRow("Delete in front of the suffix") << 4 << "#" << "site.qvj";
-        QTest::newRow("Delete before the suffix") << 3 << "#" << "sit.qvj";
-        QTest::newRow("typing inside the suffix") << 6 << "x" << "site.qvj";
-        QTest::newRow("backspace inside the suffix") << 6 << "<" << "site.qvj";
-        QTest::newRow("typing at the end") << 8 << "x<" << "site.qvj";
+        QTest::newRow("typing in front of the suffix") << ".qvj" << 0 << 0 << "site" << "site.qvj";
+        QTest::newRow("backspace in front of the suffix") << "site.qvj" << 4 << 0 << "<<" << "si.qvj";
+        QTest::newRow("Delete in front of the suffix") << "site.qvj" << 4 << 0 << "#" << "site.qvj";
+        QTest::newRow("Delete before the suffix") << "site.qvj" << 3 << 0 << "#" << "sit.qvj";
+        QTest::newRow("typing inside the suffix") << "site.qvj" << 6 << 0 << "x" << "site.qvj";
+        QTest::newRow("backspace inside the suffix") << "site.qvj" << 6 << 0 << "<" << "site.qvj";
+        QTest::newRow("typing at the end") << "site.qvj" << 8 << 0 << "x<" << "site.qvj";
+        QTest::newRow("select all, then a name") << ".qvj" << 0 << 0 << "^birds" << "birds.qvj";
+        QTest::newRow("select all, then a name and its suffix") << ".qvj" << 0 << 0 << "^birds.qvj" << "birds.qvj";
+        QTest::newRow("select all of a name, then another") << "site.qvj" << 0 << 0 << "^birds.qvj" << "birds.qvj";
+        QTest::newRow("a name with a dot") << ".qvj" << 0 << 0 << "my.site" << "my.site.qvj";
+        QTest::newRow("a name with a dot and its suffix") << "site.qvj" << 0 << 0 << "^my.site.qvj" << "my.site.qvj";
+        QTest::newRow("backspace over the suffix typed, then more") << ".qvj" << 0 << 0 << "birds.q<<x" << "birdsx.qvj";
+        QTest::newRow("typing over a selection into the suffix") << "site.qvj" << 2 << 4 << "x" << "six.qvj";
+        QTest::newRow("Delete over a selection into the suffix") << "site.qvj" << 2 << 4 << "#" << "si.qvj";
+        QTest::newRow("select all, then backspace") << "site.qvj" << 0 << 0 << "^<" << ".qvj";
+        QTest::newRow("select all, then paste") << "site.qvj" << 0 << 0 << "^~" << "birds.qvj";
+        QTest::newRow("typing over a selection inside the suffix") << "site.qvj" << 5 << 2 << "x" << "site.qvj";
+        QTest::newRow("backspace over the suffix selected") << "site.qvj" << 4 << 4 << "<" << "site.qvj";
+        QTest::newRow("a text shorter than the suffix is edited freely") << "a.b" << 3 << 0 << "<<xy" << "axy";
         // clang-format on
     }
     void nameBoxKeepsItsSuffix()
     {
+        QFETCH(QString, text);
         QFETCH(int, caret);
+        QFETCH(int, selected);
         QFETCH(QString, keys);
         QFETCH(QString, result);
+        QGuiApplication::clipboard()->setText(QStringLiteral("birds"));
         ProjectNameBox box;
-        box.SetName(caret == 0 ? QStringLiteral(".qvj") : QStringLiteral("site.qvj"));
-        box.setCursorPosition(caret);
+        box.SetName(text);
+        box.setSelection(caret, selected);
         for (const QChar key : keys) {
-            if (key == QLatin1Char('<'))
+            if (key == u'<')
                 QTest::keyClick(&box, Qt::Key_Backspace);
-            else if (key == QLatin1Char('#'))
+            else if (key == u'#')
                 QTest::keyClick(&box, Qt::Key_Delete);
+            else if (key == u'^')
+                QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+            else if (key == u'~')
+                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
             else
                 QTest::keyClick(&box, key.toLatin1());
+            QVERIFY(!box.isReadOnly());
         }
         QCOMPARE(box.text(), result);
     }
@@ -198,6 +224,23 @@ class TstProjects : public WindowTestBase
 {
     Q_OBJECT
 private slots:
+    // Ctrl+A then a whole name in the project's name box, as a user names a file anywhere else.
+    void selectAllThenTypingNamesTheProject()
+    {
+        const QString site = Folder(QStringLiteral("site"));
+        f->messages.Answer(MsgAnswer::Ok);
+        OnSaveAs(*f, site);
+        f->On<project_saveas_dialog>([&site](project_saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(site));
+            QTest::keyClick(d.Text1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d.Text1, QStringLiteral("birds.qvj"));
+            QCOMPARE(d.Text1->text(), QStringLiteral("birds.qvj"));
+            d.Command1->click();
+        });
+        Menu(*f, "saveprojectas");
+        QCOMPARE(DecodeProject(ReadBytes(site + QStringLiteral("/birds.qvj"))).size(), 1);
+    }
+
     void saveProjectAsSavesEveryDocumentThenTheProject()
     {
         OpenDocuments(*f, 2);
