@@ -12,6 +12,15 @@ constexpr std::array<char16_t, 32> kHigh1252 = {0x20AC, 0x0081, 0x201A, 0x0192, 
                                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// A fixed field's text without its trailing blanks, which are padding.
+QString WithoutPadding(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
 // The byte for one UTF-16 unit, or -1 when Windows-1252 has none.
 int Byte1252(char16_t unit)
 {
@@ -145,10 +154,7 @@ std::optional<QByteArray> FieldBytes(const QString &text, qsizetype width, const
 
 std::optional<QByteArray> FixedField(const QString &text, int width, const FieldsAsRead *asRead)
 {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    const QString content = text.left(end);
+    const QString content = WithoutPadding(text);
     // A text read from a field comes with its padding, which a narrower field holds less of.
     std::optional<QByteArray> bytes = asRead ? asRead->BytesOf(text) : std::nullopt;
     if (bytes) {
@@ -177,7 +183,7 @@ void RecordWriter::Fixed(const QString &text, int width)
 {
     const std::optional<QByteArray> bytes = FixedField(text, width, asRead_);
     if (!bytes)
-        Refuse(text, width);
+        Refuse(WithoutPadding(text), width);
     bytes_ += bytes.value_or(QByteArray(width, ' '));
 }
 

@@ -137,17 +137,23 @@ void TstRecordCodec::fixedField()
 
 void TstRecordCodec::writerSaysWhatDoesNotFit()
 {
-    RecordWriter w;
-    w.LengthString(QStringLiteral("fits"));
-    w.LengthString(QString(65536, u'a'));
-    w.Fixed(QStringLiteral("Netscape Navigator Gold"), 20);
-    QCOMPARE(w.Bytes(), QByteArray("\x04\x00"
-                                   "fits"
-                                   "\x00\x00",
-                                   8) +
-                            QByteArray(20, ' '));
-    QVERIFY2(w.Unfit().startsWith(u'"' + QString(65536, u'a') + u'"'), qPrintable(w.Unfit().right(60)));
-    QVERIFY(w.Unfit().endsWith(QStringLiteral(" is longer than the 65535 bytes its place in the file holds.")));
+    // The first text that does not fit is named without its padding; its field is left blank.
+    RecordWriter fixed;
+    fixed.Fixed(QStringLiteral("firefox"), 20);
+    fixed.Fixed(QStringLiteral("Netscape Navigator Gold") + QString(7, u' '), 20);
+    fixed.Fixed(QStringLiteral("Mozilla Firefox Nightly"), 20);
+    QCOMPARE(fixed.Bytes(), QByteArray("firefox") + QByteArray(33, ' ') + QByteArray(20, ' '));
+    QCOMPARE(fixed.Unfit(),
+             QStringLiteral("\"Netscape Navigator Gold\" is longer than the 20 bytes its place in the file holds."));
+
+    RecordWriter strings;
+    strings.LengthString(QStringLiteral("fits"));
+    strings.LengthString(QString(65536, u'a'));
+    QCOMPARE(strings.Bytes(), QByteArray("\x04\x00"
+                                         "fits"
+                                         "\x00\x00",
+                                         8));
+    QVERIFY(strings.Unfit().endsWith(QStringLiteral(" is longer than the 65535 bytes its place in the file holds.")));
 }
 
 // A field is written back as the bytes it was read from while its text is unchanged, in whichever
