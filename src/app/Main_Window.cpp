@@ -28,6 +28,7 @@
 #include "platform/labelicon.h"
 #include "platform/launcher.h"
 #include "platform/messageservice.h"
+#include "platform/newfile.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -306,6 +307,7 @@ void Main_Window::LoadStartupDocument(const QString &path)
             QStringLiteral("The start-up document %1 could not be opened: %2").arg(path, read.error));
         return;
     }
+    RemoveLeftoversBeside(path);
     Document &doc = state_.DocumentTable.doc(1);
     const QString text = DecodeTextFile(read.bytes, &doc.format);
     RichTextBox1->SetText(text);

@@ -8,6 +8,7 @@
 #include "platform/fileread.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
+#include "platform/newfile.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/volumecheck.h"
@@ -28,6 +29,7 @@ OpenResult OpenFileAsNewDocument(AppContext &ctx, const QString &path, const QSt
     const std::optional<QString> text = ReadTextFile(path, &format);
     if (!text)
         return OpenResult::Unreadable;
+    RemoveLeftoversBeside(path);
     if (!ctx.docs.AppendNewDocument(false))
         return OpenResult::TableFull;
     Document &doc = ctx.docs.Table().current();

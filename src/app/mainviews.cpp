@@ -206,8 +206,10 @@ void MainViews::LeaveCommandMode(const QString &command)
 void MainViews::FloatPreview()
 {
     const QString page = DataFilePath(kMediaPreviewName);
-    const WriteResult written = WritePreviewPage(window_.State().DocumentTable, page,
-                                                 EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}));
+    const DocumentTable &table = window_.State().DocumentTable;
+    const WriteResult written =
+        WritePreviewPage(table, page, EncodeTextFile(window_.RichTextBox1->SelText(), TextFileFormat{}),
+                         PermissionsOfDocument(table.doc(table.current_doc)));
     auto *previewer = window_.Windows().ShowModeless<FloatPreviewer>();
     ShowWrittenPage(*previewer->WebBrowser1, page, written);
 }

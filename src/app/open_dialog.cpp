@@ -72,8 +72,7 @@ void open_dialog::FileClicked(const QString &name)
         return;
     }
     // Errors are ignored: an unreadable file previews as an empty page.
-    const QByteArray bytes = ReadRegularFile(path, kDocumentSizeCap).bytes;
-    preview_.Show(DataFilePath(kMediaPreviewName), bytes, *WebBrowser1);
+    preview_.Show(DataFilePath(kMediaPreviewName), ReadRegularFile(path, kDocumentSizeCap).bytes, *WebBrowser1, path);
 }
 
 void open_dialog::Ok()

@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
+#include "platform/newfile.h"
 #include "platform/richtextbox.h"
 #include "platform/volumecheck.h"
 
@@ -37,6 +38,7 @@ std::optional<Document> ReadProjectDocument(const ProjectRecord &record)
     const std::optional<QString> text = ReadListedFile(record.save_path, doc.format);
     if (!text)
         return std::nullopt;
+    RemoveLeftoversBeside(record.save_path);
     doc.doc_text = RichText::FromPlain(*text);
     doc.doc_title = record.title;
     doc.doc_path = record.save_path;

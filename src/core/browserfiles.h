@@ -1,8 +1,10 @@
 #pragma once
 // The user's browser list "qv~allbrowsers.qv" (records of 130 bytes: name 30, path 100) and the
 // default browser "qv~browser.qv" (one record of 120 bytes: name 20, path 100), blank-padded,
-// no header. Values read from the files keep their padding blanks.
+// no header. Values read from the files keep their padding blanks, and are written back as the bytes
+// they were read from (see recordcodec.h); a value that does not fit its field is not written.
 #include "platform/filewrite.h"
+#include "platform/recordcodec.h"
 
 #include <QString>
 #include <QVector>
@@ -24,25 +26,30 @@ struct BrowserTable {
     int browser_dialog_cancelled = 0;
     QString default_browser_file; // set at start-up from the current directory
     QString browser_list_file;
+    FieldsAsRead fields_as_read; // of both files
     int browser_count() const { return int(browser_names.size()); }
 };
 
 // True when the value fits a field of the given width as it is stored.
 bool FitsBrowserField(const QString &value, int width);
 
-QByteArray EncodeBrowserList(const BrowserTable &table);
-QByteArray EncodeDefaultBrowser(const QString &name, const QString &path);
+// The files' bytes; *unfit, when given, says why a value was left out ("" when none was).
+QByteArray EncodeBrowserList(const BrowserTable &table, QString *unfit = nullptr);
+QByteArray EncodeDefaultBrowser(const QString &name, const QString &path, const FieldsAsRead *asRead = nullptr,
+                                QString *unfit = nullptr);
 // Whole 130-byte records only, at most 20.
 void DecodeBrowserList(const QByteArray &bytes, BrowserTable &table);
 // A record shorter than 120 bytes reads as blank fields.
-void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path);
+void DecodeDefaultBrowser(const QByteArray &bytes, QString &name, QString &path, FieldsAsRead *asRead = nullptr);
 
 // Sets the two file paths from the current directory and reads the records both files can hold
 // (missing files are created empty; anything but a regular file reads as empty).
 void LoadBrowserTable(BrowserTable &table);
 // Reads the default browser's record from the table's file as it is now.
 void ReadDefaultBrowser(const BrowserTable &table, QString &name, QString &path);
-// Replaces the list file whole; a failed write leaves the old list as it was.
+// Replaces the list file whole; a failed write leaves the old list as it was, and so does a value
+// that does not fit its field.
 WriteResult SaveBrowserList(const BrowserTable &table);
-// Writes the default browser's record at the start of its file without shortening it.
+// Writes the default browser's record at the start of its file without shortening it; refused when
+// the name or path does not fit its field.
 WriteResult WriteDefaultBrowser(const BrowserTable &table);

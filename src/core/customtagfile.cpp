@@ -1,9 +1,6 @@
 #include "core/customtagfile.h"
 
-#include "platform/recordcodec.h"
-
 #include <algorithm>
-#include <optional>
 
 namespace
 {
@@ -12,69 +9,43 @@ namespace
 constexpr std::int16_t kCountTypeTag = 2;
 constexpr int kHeaderSize = 4;
 
-// The stored bytes of the whole text, unpadded, or nothing when it does not fit.
-std::optional<QByteArray> WholeField(const QString &text, int width)
-{
-    QByteArray bytes = EncodeRecordText(text);
-    if (bytes.size() <= width)
-        return bytes;
-    bool lossless = false;
-    bytes = EncodeWindows1252(QString(text).replace(u'\n', QLatin1String("\r\n")), &lossless);
-    // Bytes that happen to be valid UTF-8 would be read back as other characters.
-    if (lossless && bytes.size() <= width && !IsValidUtf8(bytes))
-        return bytes;
-    return std::nullopt;
-}
-
-QString WithoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
-}
-
 } // namespace
-
-QByteArray CustomTagField(const QString &text, int width)
-{
-    const QString content = WithoutTrailingBlanks(text);
-    QByteArray bytes = WholeField(content, width).value_or(CutAtCharacter(EncodeRecordText(content), width));
-    bytes.append(width - bytes.size(), ' ');
-    return bytes;
-}
 
 bool FitsCustomTagField(const QString &text, int width)
 {
-    return WholeField(text, width).has_value();
+    return FieldBytes(text, width).has_value();
 }
 
 CustomTagRecord MakeCustomTagRecord(const QString &name, const QString &start, const QString &end)
 {
-    return {DecodeRecordText(CustomTagField(name, kCustomTagNameWidth)),
-            DecodeRecordText(CustomTagField(start, kCustomTagTextWidth)),
-            DecodeRecordText(CustomTagField(end, kCustomTagTextWidth))};
+    const auto stored = [](const QString &text, int width) {
+        const std::optional<QByteArray> field = FixedField(text, width);
+        return field ? DecodeRecordText(*field) : text;
+    };
+    return {stored(name, kCustomTagNameWidth), stored(start, kCustomTagTextWidth), stored(end, kCustomTagTextWidth)};
 }
 
-QByteArray EncodeCustomTags(const CustomTagTable &table)
+QByteArray EncodeCustomTags(const CustomTagTable &table, QString *unfit)
 {
     const int count = std::min(table.custom_tag_count(), kCustomTagCapacity);
-    RecordWriter w;
+    RecordWriter w(&table.fields_as_read);
     w.Int16(kCountTypeTag);
     w.Int16(std::int16_t(count));
     for (int i = 0; i < count; ++i) {
         const CustomTagRecord &record = table.records.at(i);
-        w.Raw(CustomTagField(record.tag_name, kCustomTagNameWidth));
-        w.Raw(CustomTagField(record.start_tag, kCustomTagTextWidth));
-        w.Raw(CustomTagField(record.end_tag, kCustomTagTextWidth));
+        w.Fixed(record.tag_name, kCustomTagNameWidth);
+        w.Fixed(record.start_tag, kCustomTagTextWidth);
+        w.Fixed(record.end_tag, kCustomTagTextWidth);
     }
+    if (unfit)
+        *unfit = w.Unfit();
     return w.Bytes();
 }
 
 CustomTagTable DecodeCustomTags(const QByteArray &bytes)
 {
     CustomTagTable table;
-    RecordReader r(bytes);
+    RecordReader r(bytes, &table.fields_as_read);
     // An empty file holds no count; any other type tag is not a count this program wrote.
     if (r.Int16() != kCountTypeTag)
         return table;
@@ -98,5 +69,9 @@ CustomTagTable ReadCustomTagFile(const QString &path)
 
 WriteResult WriteCustomTagFile(const QString &path, const CustomTagTable &table)
 {
-    return WriteFromStart(path, EncodeCustomTags(table));
+    QString unfit;
+    const QByteArray bytes = EncodeCustomTags(table, &unfit);
+    if (!unfit.isEmpty())
+        return {false, unfit};
+    return WriteFromStart(path, bytes);
 }

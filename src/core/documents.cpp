@@ -233,5 +233,6 @@ void Documents::CloseCurrentDocument()
 WriteResult Documents::WriteCurrentPreviewPage()
 {
     const Document &doc = state_.DocumentTable.current();
-    return WritePreviewPage(state_.DocumentTable, doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format));
+    return WritePreviewPage(state_.DocumentTable, doc.doc_temp_path, EncodeTextFile(editor_.Text(), doc.format),
+                            PermissionsOfDocument(doc));
 }

@@ -37,9 +37,9 @@ void ApplyDefaultColors(OptionsRecord &record)
     record.comment_color = RGB(255, 0, 0);
 }
 
-QByteArray EncodeOptions(const OptionsRecord &record)
+QByteArray EncodeOptions(const OptionsRecord &record, QString *unfit)
 {
-    RecordWriter w;
+    RecordWriter w(&record.fields_as_read);
     w.Int16(record.autosave_minutes);
     w.Int16(record.show_splash);
     w.Int16(record.show_tips);
@@ -51,13 +51,15 @@ QByteArray EncodeOptions(const OptionsRecord &record)
     for (const std::int16_t *flag : Flags(record))
         w.Int16(*flag);
     w.LengthString(record.editor_font);
+    if (unfit)
+        *unfit = w.Unfit();
     return w.Bytes();
 }
 
 OptionsRecord DecodeOptions(const QByteArray &bytes)
 {
     OptionsRecord record;
-    RecordReader r(bytes);
+    RecordReader r(bytes, &record.fields_as_read);
     record.autosave_minutes = r.Int16();
     record.show_splash = r.Int16();
     record.show_tips = r.Int16();
@@ -79,5 +81,9 @@ OptionsRecord ReadOptionsFile(const QString &path)
 
 WriteResult WriteOptionsFile(const QString &path, const OptionsRecord &record)
 {
-    return WriteFromStart(path, EncodeOptions(record));
+    QString unfit;
+    const QByteArray bytes = EncodeOptions(record, &unfit);
+    if (!unfit.isEmpty())
+        return {false, unfit};
+    return WriteFromStart(path, bytes);
 }

@@ -2,8 +2,10 @@
 // The user's settings: one record in "options.qv" from its first byte, little-endian, fields in
 // this order, strings as a 16-bit byte length and their bytes. The file is rewritten from its
 // first byte without being shortened, so stale bytes may follow the record; they are never read.
+// A string read from the file is written back as the bytes it was read from (see recordcodec.h).
 #include "platform/colors.h"
 #include "platform/filewrite.h"
+#include "platform/recordcodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +35,7 @@ struct OptionsRecord {
     std::int16_t bold_tags = 0;
     std::int16_t center_element = 0;
     QString editor_font;
+    FieldsAsRead fields_as_read;
 
     friend bool operator==(const OptionsRecord &, const OptionsRecord &) = default;
 };
@@ -44,12 +47,14 @@ inline constexpr qint64 kOptionsRecordMaxSize = 66 + 4 * 65535;
 // The colour set that "Default Colors" puts on the options dialog's swatches.
 void ApplyDefaultColors(OptionsRecord &record);
 
-QByteArray EncodeOptions(const OptionsRecord &record);
+// *unfit, when given, says why a string was left out ("" when none was).
+QByteArray EncodeOptions(const OptionsRecord &record, QString *unfit = nullptr);
 // Fields wholly or partly past the end of the bytes read as 0 or empty.
 OptionsRecord DecodeOptions(const QByteArray &bytes);
 
 // Reads the record from the start of the file (never more than kOptionsRecordMaxSize bytes); a
 // missing file is created empty and reads as a record of zeros, as does anything but a regular file.
 OptionsRecord ReadOptionsFile(const QString &path);
-// Writes the record from the file's first byte without shortening the file.
+// Writes the record from the file's first byte without shortening the file; refused when a string
+// does not fit its 16-bit length.
 WriteResult WriteOptionsFile(const QString &path, const OptionsRecord &record);

@@ -36,14 +36,22 @@ bool IsOpenDocumentFile(const DocumentTable &table, const QString &path, const s
     return false;
 }
 
-WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content)
+std::optional<int> PermissionsOfDocument(const Document &doc)
+{
+    // As its file was when it was opened or saved: its volume is not asked again. An untitled
+    // document has none.
+    return doc.file.permissions;
+}
+
+WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content,
+                             std::optional<int> permissions)
 {
     const std::optional<NameIdentity> page = AskFileVolume(path);
     if (!page)
         return {false, NoAnswerTextFor(path)};
     if (IsOpenDocumentFile(table, path, page->entry))
         return {false, QStringLiteral("An open document is saved under that name.")};
-    return ReplaceFile(path, content, FileRole::ScratchFile);
+    return ReplaceFile(path, content, FileRole::ScratchFile, permissions);
 }
 
 void DeletePreviewPage(const DocumentTable *documents, const QString &path, const std::optional<FileIdentity> &written)
@@ -78,12 +86,20 @@ DialogPreviewPage::~DialogPreviewPage()
     Delete();
 }
 
-void DialogPreviewPage::Show(const QString &path, const QByteArray &content, BrowserView &browser)
+void DialogPreviewPage::Show(const QString &path, const QByteArray &content, BrowserView &browser,
+                             const QString &source)
 {
     if (!path_.isEmpty() && path_ != path)
         Delete();
     ctx_.state.media_preview_path = path;
-    const WriteResult written = WritePreviewPage(ctx_.docs.Table(), path, content);
+    const DocumentTable &table = ctx_.docs.Table();
+    std::optional<int> permissions = PermissionsOfDocument(table.doc(table.current_doc));
+    if (!source.isEmpty()) {
+        // A file whose volume stopped answering since it was read gets a page only its user reads.
+        const std::optional<NameIdentity> shown = AskFileVolume(source);
+        permissions = shown ? shown->permissions : std::optional<int>(0600);
+    }
+    const WriteResult written = WritePreviewPage(table, path, content, permissions);
     if (written.ok) {
         path_ = path;
         // Nothing when the volume stopped answering just now: such a page is then left alone.

@@ -5,10 +5,12 @@
 // onto, nor deleted from, the place of an open document's file (by whatever spelling of its path, or
 // under another name of the same file); a symbolic link where the page goes is replaced by the
 // page, never written through; and a page that cannot be written is not shown: the preview says why
-// instead of showing the page as it was before. Each page is written or deleted only once its volume
-// has answered (volumecheck.h); open documents are told apart from it by what their files were
-// when they were opened or saved, so a document on a volume that has stopped answering holds up no
-// other page.
+// instead of showing the page as it was before. A page is a new file of the editor's user, with the
+// permission bits of what it copies (see FileRole::ScratchFile): it is never more readable than the
+// document, and never takes the mode or owner of a file found under its name. Each page is written
+// or deleted only once its volume has answered (volumecheck.h); open documents are told apart from
+// it by what their files were when they were opened or saved, so a document on a volume that has
+// stopped answering holds up no other page.
 #include "platform/fileidentity.h"
 #include "platform/filewrite.h"
 
@@ -21,6 +23,7 @@ struct AppContext;
 class BrowserView;
 class DocumentTable;
 class Documents;
+struct Document;
 
 // A document's preview page.
 inline const QString kPreviewPageName = QStringLiteral("qv~htmtemp.htm");
@@ -32,9 +35,15 @@ inline const QString kMediaPreviewName = QStringLiteral("qv_media_temp.htm");
 // lies. No document's volume is asked.
 bool IsOpenDocumentFile(const DocumentTable &table, const QString &path, const std::optional<FileIdentity> &pageEntry);
 
-// Writes a preview page at path; refused (with the reason) at an open document's file and where the
-// page's volume does not answer.
-WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content);
+// The permission bits of the document's file: its save path, or the file it was read from; none
+// for an untitled document.
+std::optional<int> PermissionsOfDocument(const Document &doc);
+
+// Writes a preview page at path with the given permission bits (the user's default for new files
+// when there are none); refused (with the reason) at an open document's file and where the page's
+// volume does not answer.
+WriteResult WritePreviewPage(const DocumentTable &table, const QString &path, const QByteArray &content,
+                             std::optional<int> permissions);
 
 // Deletes the preview page at path, unless an open document's file lies there (documents is null
 // once they are gone, at the end of the run) or, for a page known as written, another file or the
@@ -59,8 +68,9 @@ public:
     DialogPreviewPage &operator=(const DialogPreviewPage &) = delete;
 
     // Writes the page at path, makes it media_preview_path and shows it; a page left at another
-    // path is deleted first.
-    void Show(const QString &path, const QByteArray &content, BrowserView &browser);
+    // path is deleted first. A page that shows a file (source) has that file's permission bits, one
+    // built by the dialog the current document's.
+    void Show(const QString &path, const QByteArray &content, BrowserView &browser, const QString &source = QString());
     void Delete();
     QString Path() const { return path_; } // "" while no page is written
 

@@ -5,9 +5,9 @@
 std::optional<ProjectOverflow> FindProjectOverflow(const QList<ProjectRecord> &records)
 {
     for (qsizetype i = 0; i < records.size(); ++i) {
-        if (EncodeRecordText(records[i].title).size() > kProjectTitleWidth)
+        if (!FixedField(records[i].title, kProjectTitleWidth))
             return ProjectOverflow{i, true};
-        if (EncodeRecordText(records[i].save_path).size() > kProjectPathWidth)
+        if (!FixedField(records[i].save_path, kProjectPathWidth))
             return ProjectOverflow{i, false};
     }
     return std::nullopt;

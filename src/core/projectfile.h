@@ -1,9 +1,10 @@
 #pragma once
 // Project files (".qvj"): one 700-byte record per document, one after the other from the first
 // byte, with no header, count or separator. A record holds the document's title (150 bytes) and
-// its save path (550 bytes), each blank-padded. A value longer than its field is never cut (a cut
-// path would name another file): such a project is not written at all. The documents of a file are
-// its whole records; a trailing part of a record is ignored.
+// its save path (550 bytes), each blank-padded. A value is stored in UTF-8, or in Windows-1252 where
+// only that fits (older files were written so, and the reader takes either); one that fits neither
+// is never cut (a cut path would name another file): such a project is not written at all. The
+// documents of a file are its whole records; a trailing part of a record is ignored.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -11,22 +11,25 @@
 namespace
 {
 
-WriteResult CopyThroughTemporary(const QString &sourcePath, const QString &targetPath)
+WriteResult CopyThroughTemporary(const QString &sourcePath, const QString &targetPath, std::optional<int> permissions)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return {false, source.errorString()};
-    return ReplaceFileWith(targetPath, [&source](QFileDevice &target) {
-        constexpr qint64 kChunk = 1 << 20;
-        while (!source.atEnd()) {
-            const QByteArray chunk = source.read(kChunk);
-            if (chunk.isEmpty())
-                return source.errorString();
-            if (const QString why = WriteAll(target, chunk); !why.isEmpty())
-                return why;
-        }
-        return QString();
-    });
+    return ReplaceFileWith(
+        targetPath,
+        [&source](QFileDevice &target) {
+            constexpr qint64 kChunk = 1 << 20;
+            while (!source.atEnd()) {
+                const QByteArray chunk = source.read(kChunk);
+                if (chunk.isEmpty())
+                    return source.errorString();
+                if (const QString why = WriteAll(target, chunk); !why.isEmpty())
+                    return why;
+            }
+            return QString();
+        },
+        permissions);
 }
 
 } // namespace
@@ -43,7 +46,8 @@ CopyOutcome CopyIntoFolder(const QString &sourcePath, const QString &folder, Mes
         return CopyOutcome::Failed;
     const QFileInfo source(sourcePath);
     const QFileInfo target(QDir(folder).filePath(source.fileName()));
-    if (!AskFileVolume(sourcePath, messages))
+    const std::optional<NameIdentity> copied = AskFileVolume(sourcePath, messages);
+    if (!copied)
         return CopyOutcome::NoAnswer;
     const std::optional<NameIdentity> taken = AskFileVolume(target.absoluteFilePath(), messages);
     if (!taken)
@@ -58,6 +62,7 @@ CopyOutcome CopyIntoFolder(const QString &sourcePath, const QString &folder, Mes
         if (!messages.AskYesNo(QStringLiteral("This file already exists. Overwrite?"), QStringLiteral("Overwrite")))
             return CopyOutcome::NotReplaced;
     }
-    return CopyThroughTemporary(source.absoluteFilePath(), target.absoluteFilePath()).ok ? CopyOutcome::Copied
-                                                                                         : CopyOutcome::Failed;
+    return CopyThroughTemporary(source.absoluteFilePath(), target.absoluteFilePath(), copied->permissions).ok
+               ? CopyOutcome::Copied
+               : CopyOutcome::Failed;
 }

@@ -4,7 +4,8 @@
 // is replaced only after the user answers Yes to "Overwrite" (a symbolic link too, even one to
 // nothing, which the copy then replaces rather than writing where it points); the copy goes through
 // a new file in the target folder that is renamed over the target, so a failed copy leaves the old
-// file. Nothing is asked of either volume until it has answered off the main thread (volumecheck.h).
+// file. The copy is the editor's user's, with the source's permission bits. Nothing is asked of
+// either volume until it has answered off the main thread (volumecheck.h).
 #include <QString>
 
 class MessageService;

@@ -32,5 +32,11 @@ std::optional<FileIdentity> IdentityOfFile(const QString &path)
 
 NameIdentity IdentityOfName(const QString &path)
 {
-    return {IdentityOfEntry(path), IdentityOfFile(path)};
+    struct stat st {
+    };
+    const int result = ::stat(QFile::encodeName(path).constData(), &st);
+    std::optional<int> permissions;
+    if (result == 0 && S_ISREG(st.st_mode))
+        permissions = int(st.st_mode & 0777);
+    return {IdentityOfEntry(path), Identity(result, st), permissions};
 }

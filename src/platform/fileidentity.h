@@ -21,6 +21,8 @@ struct FileIdentity {
 struct NameIdentity {
     std::optional<FileIdentity> entry;
     std::optional<FileIdentity> file;
+    // The permission bits of the file it leads to, when that is a regular file.
+    std::optional<int> permissions;
 
     // True when the name stood for that file, as its entry or through its links.
     bool NamesFile(const FileIdentity &other) const

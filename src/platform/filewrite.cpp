@@ -1,5 +1,6 @@
 #include "platform/filewrite.h"
 
+#include "platform/fileattributes.h"
 #include "platform/newfile.h"
 
 #include <QFile>
@@ -203,7 +204,7 @@ WriteResult RewriteInPlace(const Target &t, const QByteArray &content, const QSt
 // The one writer. content is what write writes; a user's or data file rewritten in place needs it
 // (a scratch file never is).
 WriteResult Replace(const Target &t, FileRole role, const std::function<QString(QFileDevice &)> &write,
-                    const QByteArray *content)
+                    const QByteArray *content, std::optional<int> permissions = std::nullopt)
 {
     if (!t.refusal.isEmpty())
         return {false, t.refusal};
@@ -216,8 +217,9 @@ WriteResult Replace(const Target &t, FileRole role, const std::function<QString(
     }
     const QByteArray folder = FolderOf(t.path);
     RemoveLeftovers(folder);
-    // A replacement stays private until it has the old file's mode; a new name gets the usual.
-    NewFile file(folder, t.exists ? 0600 : 0666);
+    // A file stays private until it has its final mode; one without a mode to take gets the usual.
+    const bool scratch = role == FileRole::ScratchFile;
+    NewFile file(folder, (scratch ? permissions.has_value() : t.exists) ? 0600 : 0666);
     if (file.Fd() < 0) {
         if (!Refused(file.Error()))
             return {false, SystemError(file.Error())};
@@ -225,10 +227,16 @@ WriteResult Replace(const Target &t, FileRole role, const std::function<QString(
             return RewriteInPlace(t, *content, kFolderRefuses);
         return {false, kFolderRefuses + u'.'};
     }
-    if (t.exists) {
-        if (keep && !GiveOwner(file.Fd(), t.old))
+    if (scratch && permissions) {
+        ::fchmod(file.Fd(), *permissions & 0777);
+    } else if (keep) {
+        if (!GiveOwner(file.Fd(), t.old))
             return RewriteInPlace(t, *content);
         ::fchmod(file.Fd(), t.old.st_mode & 07777); // after the owner, whose change clears set-id bits
+        // The ACL comes after the mode: where there is one, the mode's group bits are its mask, not
+        // the rights of the file's group.
+        if (!CopyAttributes(t.path, file.Fd()))
+            return RewriteInPlace(t, *content);
     }
     QFile device;
     if (!device.open(file.Fd(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
@@ -269,15 +277,17 @@ bool NameIsTaken(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
 }
 
-WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role)
+WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role, std::optional<int> permissions)
 {
     return Replace(
-        Resolve(path, role), role, [&content](QFileDevice &file) { return WriteAll(file, content); }, &content);
+        Resolve(path, role), role, [&content](QFileDevice &file) { return WriteAll(file, content); }, &content,
+        permissions);
 }
 
-WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write)
+WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write,
+                            std::optional<int> permissions)
 {
-    return Replace(Resolve(path, FileRole::ScratchFile), FileRole::ScratchFile, write, nullptr);
+    return Replace(Resolve(path, FileRole::ScratchFile), FileRole::ScratchFile, write, nullptr, permissions);
 }
 
 WriteResult WriteFromStart(const QString &path, const QByteArray &content)

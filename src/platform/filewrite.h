@@ -4,15 +4,17 @@
 // no new one beside it.
 //
 // It keeps what the user's file is: a file the user may not write is refused (the system's own
-// check, so root writes what root may); mode, owner and group are kept. Where the owner or group
-// cannot be given to a new file, where the file has other hard links, or where its folder refuses a
-// new file, the file is rewritten in place from its first byte instead, with its old bytes kept in
-// memory and put back if the write fails (a kill during such a rewrite can leave it cut).
+// check, so root writes what root may); mode, owner, group and extended attributes (the ACL among
+// them) are kept. Where the owner, group or an attribute cannot be given to a new file, where the
+// file has other hard links, or where its folder refuses a new file, the file is rewritten in place
+// from its first byte instead, with its old bytes kept in memory and put back if the write fails (a
+// kill during such a rewrite can leave it cut).
 #include "platform/fileread.h" // the data files rewritten from the start are read with ReadDataFile
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFileDevice;
 
@@ -30,15 +32,22 @@ enum class FileRole {
     // One of the program's own data files: as a user file, but a link in its place is replaced by
     // the file, never followed.
     DataFile,
-    // A page the program makes for itself (a preview page): whatever stands under the name, a link or
-    // a file with other names, is replaced by a new file of the old file's mode.
+    // A copy the program makes (a preview page of a document, a picture copied beside it): a new file
+    // of the editor's user with the permission bits of what it copies, or the user's default for new
+    // files where that has none (an untitled document). Whatever stands under the name (a link, a
+    // file of another user, one with other names) is replaced, never written into, and nothing of it
+    // is kept: not its mode, not its owner.
     ScratchFile,
 };
 
-WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role);
+// permissions: a scratch file's permission bits (those of what it copies, NameIdentity::permissions;
+// none: the user's default for new files); other files keep their own.
+WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role,
+                        std::optional<int> permissions = std::nullopt);
 // A scratch file's replacement for content too large to hold at once (a copy): write puts it into
 // the new file and returns "" or the reason it failed.
-WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write);
+WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFileDevice &)> &write,
+                            std::optional<int> permissions = std::nullopt);
 
 // A data file written from its first byte without being shortened (files whose stale tail the
 // program tolerates by design): replaced as above by a file holding content followed by what the old

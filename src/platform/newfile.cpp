@@ -1,7 +1,10 @@
 #include "platform/newfile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,27 +18,25 @@ namespace
 {
 
 constexpr char kPrefix[] = ".qv~";
+constexpr char kSuffix[] = ".tmp";
 constexpr std::size_t kPrefixLength = sizeof kPrefix - 1;
-constexpr std::size_t kMaxSuffix = 13; // a 64-bit number in base 36
+constexpr std::size_t kSuffixLength = sizeof kSuffix - 1;
+constexpr std::size_t kDigits = 16; // a 64-bit number
 
-// Short, so that a target whose name is as long as the system allows can be written too.
 QByteArray RandomName(const QByteArray &folder)
 {
-    return folder + '/' + kPrefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return folder + '/' + kPrefix +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(kDigits, '0') + kSuffix;
 }
 
 bool IsNewFileName(const char *name)
 {
-    if (std::strncmp(name, kPrefix, kPrefixLength) != 0)
+    if (std::strlen(name) != kPrefixLength + kDigits + kSuffixLength ||
+        std::strncmp(name, kPrefix, kPrefixLength) != 0 || std::strcmp(name + kPrefixLength + kDigits, kSuffix) != 0)
         return false;
-    const char *suffix = name + kPrefixLength;
-    const std::size_t length = std::strlen(suffix);
-    if (length == 0 || length > kMaxSuffix)
-        return false;
-    for (const char *c = suffix; *c; ++c)
-        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z')))
-            return false;
-    return true;
+    const char *digits = name + kPrefixLength;
+    return std::all_of(digits, digits + kDigits,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // An unnamed file can be given its name only through /proc.
@@ -126,6 +127,11 @@ int NewFile::RenameOver(const QByteArray &target)
         return errno;
     name_.clear();
     return 0;
+}
+
+void RemoveLeftoversBeside(const QString &file)
+{
+    RemoveLeftovers(QFile::encodeName(QFileInfo(file).absolutePath()));
 }
 
 void RemoveLeftovers(const QByteArray &folder)

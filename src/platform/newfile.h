@@ -1,13 +1,17 @@
 #pragma once
 // The file a replacement writes before it takes the target's name. It lies in the target's folder
 // (a rename never crosses file systems) and is unnamed (O_TMPFILE) where the file system allows, so
-// a run killed while writing leaves nothing; elsewhere (FUSE, some network file systems) it has a
-// hidden name ".qv~" followed by up to 13 letters and digits.
+// a run killed while writing leaves nothing. It gets a name only to be renamed over the target (at
+// once), or, where the file system has no unnamed files (FUSE, some network file systems), for the
+// whole write. That name has a shape no user gives a file by chance: ".qv~", 16 lower-case
+// hexadecimal digits and ".tmp".
 //
 // It is locked (flock) from its creation until it is closed, so a named one that a killed run left
 // behind can be told from one that another running editor is writing: RemoveLeftovers removes only
-// those it can lock. A named file that is not renamed is removed while the lock is still held.
+// those it can lock, and only names of that shape. A named file that is not renamed is removed while
+// the lock is still held.
 #include <QByteArray>
+#include <QString>
 
 class NewFile
 {
@@ -36,5 +40,8 @@ private:
 };
 
 // Removes the hidden files of unfinished replacements from the folder: those no running editor
-// holds locked (a run killed before its rename left them).
+// holds locked (a run killed before its rename left them). Every write into a folder does it first.
 void RemoveLeftovers(const QByteArray &folder);
+// The same for the folder of a file the editor opens, so that what a killed run left beside a
+// document does not wait for the next save there.
+void RemoveLeftoversBeside(const QString &file);

@@ -12,9 +12,13 @@ constexpr std::array<char16_t, 32> kHigh1252 = {0x20AC, 0x0081, 0x201A, 0x0192, 
                                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool IsContinuation(char byte)
+// A fixed field's text without its trailing blanks, which are padding.
+QString WithoutPadding(const QString &text)
 {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
 }
 
 // The byte for one UTF-16 unit, or -1 when Windows-1252 has none.
@@ -119,23 +123,68 @@ QString DecodeRecordText(const QByteArray &bytes)
     return text;
 }
 
-QByteArray CutAtCharacter(const QByteArray &bytes, qsizetype maxBytes)
+void FieldsAsRead::Note(const QString &text, const QByteArray &bytes)
 {
-    if (bytes.size() <= maxBytes)
-        return bytes;
-    qsizetype cut = maxBytes;
-    while (cut > 0 && IsContinuation(bytes.at(cut)))
-        --cut;
-    if (cut > 0 && bytes.at(cut - 1) == '\r' && bytes.at(cut) == '\n')
-        --cut;
-    return bytes.left(cut);
+    bytes_.insert(text, bytes);
 }
 
-QByteArray FixedField(const QString &text, int width)
+std::optional<QByteArray> FieldsAsRead::BytesOf(const QString &text) const
 {
-    QByteArray bytes = CutAtCharacter(EncodeRecordText(text), width);
-    bytes.append(width - bytes.size(), ' ');
+    const auto found = bytes_.constFind(text);
+    return found == bytes_.cend() ? std::nullopt : std::optional<QByteArray>(*found);
+}
+
+std::optional<QByteArray> FieldBytes(const QString &text, qsizetype width, const FieldsAsRead *asRead)
+{
+    const auto fits = [&text, width](const QByteArray &bytes) {
+        return bytes.size() <= width && DecodeRecordText(bytes) == text;
+    };
+    if (asRead) {
+        if (const std::optional<QByteArray> read = asRead->BytesOf(text); read && fits(*read))
+            return read;
+    }
+    if (const QByteArray utf8 = EncodeRecordText(text); fits(utf8))
+        return utf8;
+    bool lossless = false;
+    const QByteArray old = EncodeWindows1252(QString(text).replace(u'\n', QLatin1String("\r\n")), &lossless);
+    if (lossless && fits(old))
+        return old;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> FixedField(const QString &text, int width, const FieldsAsRead *asRead)
+{
+    const QString content = WithoutPadding(text);
+    // A text read from a field comes with its padding, which a narrower field holds less of.
+    std::optional<QByteArray> bytes = asRead ? asRead->BytesOf(text) : std::nullopt;
+    if (bytes) {
+        while (bytes->endsWith(' '))
+            bytes->chop(1);
+    }
+    if (!bytes || bytes->size() > width || DecodeRecordText(*bytes) != content)
+        bytes = FieldBytes(content, width, asRead);
+    if (bytes)
+        bytes->append(width - bytes->size(), ' ');
     return bytes;
+}
+
+QString DoesNotFitText(const QString &text, qsizetype width)
+{
+    return QStringLiteral("\"%1\" is longer than the %2 bytes its place in the file holds.").arg(text).arg(width);
+}
+
+void RecordWriter::Refuse(const QString &text, qsizetype width)
+{
+    if (unfit_.isEmpty())
+        unfit_ = DoesNotFitText(text, width);
+}
+
+void RecordWriter::Fixed(const QString &text, int width)
+{
+    const std::optional<QByteArray> bytes = FixedField(text, width, asRead_);
+    if (!bytes)
+        Refuse(WithoutPadding(text), width);
+    bytes_ += bytes.value_or(QByteArray(width, ' '));
 }
 
 void RecordWriter::Int16(std::int16_t value)
@@ -157,9 +206,12 @@ void RecordWriter::UInt32(std::uint32_t value)
 
 void RecordWriter::LengthString(const QString &text)
 {
-    const QByteArray bytes = CutAtCharacter(EncodeRecordText(text), std::numeric_limits<std::uint16_t>::max());
-    UInt16(static_cast<std::uint16_t>(bytes.size()));
-    bytes_ += bytes;
+    const qsizetype width = std::numeric_limits<std::uint16_t>::max();
+    const std::optional<QByteArray> bytes = FieldBytes(text, width, asRead_);
+    if (!bytes)
+        Refuse(text, width);
+    UInt16(static_cast<std::uint16_t>(bytes.value_or(QByteArray()).size()));
+    bytes_ += bytes.value_or(QByteArray());
 }
 
 QByteArray RecordReader::Take(qsizetype n)
@@ -198,12 +250,20 @@ std::uint32_t RecordReader::UInt32()
     return value;
 }
 
+QString RecordReader::Text(const QByteArray &bytes)
+{
+    QString text = DecodeRecordText(bytes);
+    if (asRead_)
+        asRead_->Note(text, bytes);
+    return text;
+}
+
 QString RecordReader::LengthString()
 {
-    return DecodeRecordText(Take(UInt16()));
+    return Text(Take(UInt16()));
 }
 
 QString RecordReader::Fixed(int width)
 {
-    return DecodeRecordText(Take(width));
+    return Text(Take(width));
 }

@@ -109,8 +109,8 @@ void JS_Importer::PreviewJavaScript()
     if (!node)
         return;
     // An unreadable script previews as an empty page: the preview shows what it can.
-    const ReadResult script = ReadRegularFile(ScriptPath(node), kSmallFileSizeCap);
-    preview_.Show(DataFilePath(kMediaPreviewName), script.bytes, *WebBrowser1);
+    const QString path = ScriptPath(node);
+    preview_.Show(DataFilePath(kMediaPreviewName), ReadRegularFile(path, kSmallFileSizeCap).bytes, *WebBrowser1, path);
 }
 
 void JS_Importer::InsertNode(QTreeWidgetItem *node)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *owner)
     : FormWindow(FormShape{QStringLiteral("Web Browsers"), 5790, 3105}, owner), ctx_(ctx), preview_(preview)
@@ -48,12 +49,18 @@ int browser_list::SelectedRow() const
     return selected.isEmpty() ? -1 : List1->row(selected.first());
 }
 
-void browser_list::SetDefault(int slot, const QString &name)
+bool browser_list::SetDefault(int slot, const QString &name)
 {
     BrowserTable &table = ctx_.state.BrowserTable;
-    table.default_browser_name = name;
-    table.default_browser_path = table.browser_paths.value(slot - 1);
+    const QString oldName = std::exchange(table.default_browser_name, name);
+    const QString oldPath = std::exchange(table.default_browser_path, table.browser_paths.value(slot - 1));
+    if (!StoreDefaultBrowser(ctx_)) {
+        table.default_browser_name = oldName;
+        table.default_browser_path = oldPath;
+        return false;
+    }
     Text1->setText(name);
+    return true;
 }
 
 void browser_list::SelectAsDefault()
@@ -65,7 +72,6 @@ void browser_list::SelectAsDefault()
         return;
     }
     SetDefault(k + 1, List1->item(k)->text());
-    StoreDefaultBrowser(ctx_);
 }
 
 void browser_list::Add()
@@ -113,8 +119,9 @@ void browser_list::Launch(QListWidgetItem *item)
     const int k = List1->row(item);
     if (k < 0)
         return;
-    SetDefault(k + 1, item->text());
-    StoreDefaultBrowser(ctx_);
+    // A browser that cannot be made the default is not started in its place.
+    if (!SetDefault(k + 1, item->text()))
+        return;
     preview_.LaunchDefaultBrowser([this] { Hide(); });
     // When a browser had to be located first, the list shows it; after a cancel the list stays open.
     Activate();

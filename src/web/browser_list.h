@@ -2,7 +2,9 @@
 // "Web Browsers": the user's browser list. List1 entry k shows table slot k + 1. "Select As
 // Default", "Delete" and a double click change the default browser, whose file is rewritten at
 // once; added and deleted browsers reach the list file at exit. A double click also shows the
-// current document in that browser. The window hides on "Done" (and on Esc).
+// current document in that browser. A default whose file cannot be written (a name longer than the
+// file keeps, from an older list) is reported and not taken: the default stays the one on disk. The
+// window hides on "Done" (and on Esc).
 #include "platform/formwindow.h"
 
 struct AppContext;
@@ -41,8 +43,9 @@ private:
     void Delete();
     void Launch(QListWidgetItem *item);
     int SelectedRow() const; // -1 when no entry is selected
-    // Makes slot `slot` (from 1) the default under the given name and shows the name.
-    void SetDefault(int slot, const QString &name);
+    // Makes slot `slot` (from 1) the default under the given name, writes it and shows the name;
+    // false (the default unchanged) when it could not be written.
+    bool SetDefault(int slot, const QString &name);
 
     AppContext &ctx_;
     BrowserPreview &preview_;

@@ -1,5 +1,6 @@
 // Opening documents through the open window and its preview, files that come back byte for byte
-// when opened and saved unchanged, and the keyboard in the four file windows.
+// when opened and saved unchanged, what a killed save left beside an opened file, and the keyboard
+// in the four file windows.
 #include "app/editingarea.h"
 #include "app/open_dialog.h"
 #include "app/project_open_dialog.h"
@@ -25,6 +26,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
+#include <sys/file.h>
 
 namespace
 {
@@ -116,6 +118,56 @@ private slots:
         f->On<saveas_dialog>([](saveas_dialog &d) { d.Command2->click(); });
         Menu(*f, "save");
         QCOMPARE(ReadBytes(path), QByteArray("<p>hello</p>\n"));
+    }
+
+    // A save killed between naming its new file and renaming it leaves that file, holding the whole
+    // text, beside the document: opening a file there removes it, not waiting for the next save into
+    // the folder. A user's own file of a like name, and one another editor is writing, stay.
+    void openingAFileRemovesWhatAKilledSaveLeftBeside_data()
+    {
+        QTest::addColumn<QString>("how");
+        // clang-format off
+        QTest::newRow("Open Document") << "open";
+        QTest::newRow("Open Project") << "project";
+        QTest::newRow("the start-up document") << "start-up";
+        // clang-format on
+    }
+    void openingAFileRemovesWhatAKilledSaveLeftBeside()
+    {
+        QFETCH(QString, how);
+        const QString site = Folder(QStringLiteral("site"));
+        WriteBytes(site + QStringLiteral("/index.htm"), "<p>hello</p>\n");
+        const QString left = site + QStringLiteral("/.qv~0123456789abcdef.tmp");
+        const QStringList kept = {QStringLiteral(".qv~fedcba9876543210.tmp"), QStringLiteral(".qv~notes"),
+                                  QStringLiteral(".qv~0123456789abcdef"), QStringLiteral("index.htm")};
+        for (const QString &name : kept.mid(0, 3) + QStringList{QStringLiteral(".qv~0123456789abcdef.tmp")})
+            WriteBytes(site + u'/' + name, "<p>the whole text of a save</p>\n");
+        QFile held(site + u'/' + kept[0]);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+        if (how == u"open") {
+            Open(*f, site, QStringLiteral("index.htm"));
+        } else if (how == u"project") {
+            const std::optional<QByteArray> project =
+                EncodeProject({{QStringLiteral("index.htm"), site + QStringLiteral("/index.htm")}});
+            WriteBytes(DataFilePath(QStringLiteral("site.qvj")), *project);
+            f->On<project_open_dialog>([this](project_open_dialog &d) {
+                QVERIFY(d.Chooser().SetFolder(f->Path()));
+                QVERIFY(d.Chooser().SelectFile(QStringLiteral("site.qvj")));
+                d.Command1->click();
+            });
+            Menu(*f, "openproject");
+        } else {
+            OptionsRecord options;
+            options.startup_document = site + QStringLiteral("/index.htm");
+            StartWith(*f, options);
+        }
+        QCOMPARE(f->Editor().Text(), QStringLiteral("<p>hello</p>\n"));
+        QVERIFY(!QFileInfo::exists(left));
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(QDir(site).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     void doubleClickOnAFileOpensIt()

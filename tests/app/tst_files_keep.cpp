@@ -1,12 +1,17 @@
-// Save, Save As and autosave keep what the user's file is. For each kind of file under the saved
-// name, the bytes, mode, owner, group, link and inode of every path involved:
+// Save, Save As and autosave keep what the user's file is. Each row makes the files, links and
+// folders it needs from data, saves to "site/page.htm", and compares the bytes, mode, owner, group,
+// links and inode of every file the save aims at before and after it, and the entries below the
+// test's folder (nothing is added or left behind, no link is changed but a link to nothing that is
+// saved over):
 // - a file its owner made read-only is refused with the reason, nothing written (root writes it);
 // - a link, or a chain of links, to a file: that file is written in its own folder, the links stay;
 // - a link to nothing (asked about first by Save As) is itself replaced;
 // - another owner's group-writable file keeps its owner and group: replaced where the saver may
 //   give them (root), rewritten in place where not;
 // - a file with two hard links, and a writable file in a folder that refuses new files, are
-//   rewritten in place; a new name there is refused, saying why.
+//   rewritten in place; a new name there is refused, saying why;
+// - a file's extended attributes stay, its ACL among them (whose mask the mode's group bits show,
+//   so the group gains no right); one the saver may read but not give is kept by a rewrite in place.
 //
 // Rows that need an ordinary user run as one: directly when the test is not root, and as root in a
 // child run of this test program that setpriv starts under another user id (the same row, with
@@ -27,7 +32,9 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -41,6 +48,9 @@ constexpr gid_t kShared = 64102;
 // The folder the child run works in (set by the parent); the child only saves.
 const char kChildFolder[] = "QV_KEEP_FOLDER";
 
+// Where every row saves, below the test's folder.
+const char kSaved[] = "site/page.htm";
+
 const QByteArray kOld("old text\n");
 const QByteArray kNew("new text\n");
 
@@ -51,9 +61,74 @@ enum class Saver {
     GroupMember, // an ordinary user of the file's group (as root: kSaver in kShared)
 };
 
+// Who owns what a row makes: the saver, or a co-worker (only root can make that).
+enum class Owner { Saver, Coworker };
+// Its group: the saver's own, or another group the saver belongs to (as root: kShared).
+enum class Group { Savers, Other };
+
+// One thing a row makes below the test's folder, in the row's order. The folders "site" and "real"
+// are there already, the saver's; a Folder entry changes one of them, an Attribute entry gives a
+// file made before an extended attribute.
+struct Made {
+    enum Kind { Folder, File, Link, HardLink, Attribute } kind;
+    const char *path;
+    const char *target = nullptr; // what a link holds; the first name of a hard link's file; an attribute's name
+    mode_t mode = 0;              // 0: as made
+    Owner owner = Owner::Saver;
+    Group group = Group::Savers;
+    QByteArray value = {}; // an attribute's
+};
+
+Made Folder(const char *path, mode_t mode, Owner owner = Owner::Saver, Group group = Group::Savers)
+{
+    return {Made::Folder, path, nullptr, mode, owner, group};
+}
+// A file holding kOld.
+Made File(const char *path, mode_t mode = 0, Owner owner = Owner::Saver, Group group = Group::Savers)
+{
+    return {Made::File, path, nullptr, mode, owner, group};
+}
+Made Link(const char *path, const char *target)
+{
+    return {Made::Link, path, target};
+}
+Made HardLink(const char *path, const char *first)
+{
+    return {Made::HardLink, path, first};
+}
+Made Attribute(const char *path, const char *name, const QByteArray &value)
+{
+    return {Made::Attribute, path, name, 0, Owner::Saver, Group::Savers, value};
+}
+
+// An access control list as the system stores it: the owner may read and write, and so may the
+// user 64103; the file's group may only read; the mask lets named users and groups read and write.
+QByteArray AccessList()
+{
+    const auto entry = [](int tag, int rights, quint32 id = quint32(-1)) {
+        return Bytes({tag, 0, rights, 0, int(id & 0xFF), int(id >> 8 & 0xFF), int(id >> 16 & 0xFF), int(id >> 24)});
+    };
+    return Bytes({2, 0, 0, 0}) + entry(0x01, 6) + entry(0x02, 6, 64103) + entry(0x04, 4) + entry(0x10, 6) +
+           entry(0x20, 4);
+}
+
+struct Row {
+    const char *name;
+    Saver saver;
+    std::vector<Made> made;
+    // What the "Error" box says after "could not be saved: "; "" when the save goes through.
+    const char *refusal;
+    // The files the save writes (the saved name, or where its links lead, and the file's other
+    // names): they hold kNew afterwards, or kOld when the save is refused.
+    std::vector<const char *> written;
+    // Whether those files keep their inode (rewritten in place, or refused), else are replaced.
+    bool inPlace;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Saver)
+Q_DECLARE_METATYPE(Row)
 
 namespace
 {
@@ -68,6 +143,7 @@ struct Entry {
     gid_t gid = 0;
     ino_t inode = 0;
     nlink_t links = 0;
+    QMap<QByteArray, QByteArray> attributes;
 };
 
 Entry Look(const QString &path)
@@ -91,7 +167,29 @@ Entry Look(const QString &path)
     e.gid = st.st_gid;
     e.inode = st.st_ino;
     e.links = st.st_nlink;
+    char names[4096];
+    const ssize_t size = ::llistxattr(QFile::encodeName(path).constData(), names, sizeof names);
+    for (const QByteArray &name : QByteArray(names, int(std::max<ssize_t>(size, 0))).split('\0')) {
+        char value[4096];
+        const ssize_t got =
+            name.isEmpty() ? -1
+                           : ::lgetxattr(QFile::encodeName(path).constData(), name.constData(), value, sizeof value);
+        if (got >= 0)
+            e.attributes.insert(name, QByteArray(value, int(got)));
+    }
     return e;
+}
+
+// Every entry below the folder (links to nothing too), as sorted relative paths.
+QStringList EntriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
 }
 
 // A group of the user's other than their own, or -1.
@@ -113,11 +211,6 @@ void Own(const QString &path, uid_t uid, gid_t gid)
 void Mode(const QString &path, mode_t mode)
 {
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
-}
-
-void Link(const QString &target, const QString &path)
-{
-    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
 }
 
 } // namespace
@@ -197,174 +290,158 @@ private slots:
     void keepsWhatTheFileIs_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("situation");
-        QTest::addColumn<Saver>("saver");
-        struct Row {
-            const char *name;
-            const char *situation;
-            Saver saver;
-        };
+        QTest::addColumn<Row>("row");
+        const std::vector<Made> coworkers = {Folder("site", 0775, Owner::Coworker, Group::Other),
+                                             File("site/page.htm", 0664, Owner::Coworker, Group::Other)};
         // clang-format off
         const Row rows[] = {
-            {"a read-only file is refused", "read-only", Saver::Ordinary},
-            {"a read-only file saved by root keeps its mode", "read-only", Saver::Root},
-            {"a read-only file in a read-only folder is refused", "read-only in read-only folder",
-             Saver::Ordinary},
-            {"a new name in a read-only folder is refused", "new name in read-only folder", Saver::Ordinary},
-            {"a link to a file writes that file", "link", Saver::Self},
-            {"a chain of two links writes the last file", "chain", Saver::Self},
-            {"a link to nothing is replaced", "dangling", Saver::Self},
-            {"a co-worker's shared file saved by root keeps owner and group", "co-worker", Saver::Root},
-            {"a co-worker's shared file saved by a group member is rewritten in place", "co-worker",
-             Saver::GroupMember},
-            {"a file of the saver's other group keeps that group", "own group", Saver::GroupMember},
-            {"a file with two hard links keeps both", "hard link", Saver::Self},
-            {"a writable file in a read-only folder is rewritten in place", "read-only folder", Saver::Ordinary},
+            {"a read-only file is refused", Saver::Ordinary, {File("site/page.htm", 0444)},
+             "The file is read-only.", {"site/page.htm"}, true},
+            {"a read-only file saved by root keeps its mode", Saver::Root, {File("site/page.htm", 0444)},
+             "", {"site/page.htm"}, false},
+            {"a read-only file in a read-only folder is refused", Saver::Ordinary,
+             {File("site/page.htm", 0444), Folder("site", 0555)},
+             "The file is read-only, and its folder does not allow new files.", {"site/page.htm"}, true},
+            {"a new name in a read-only folder is refused", Saver::Ordinary, {Folder("site", 0555)},
+             "Its folder does not allow new files.", {}, false},
+            {"a link to a file writes that file", Saver::Self,
+             {File("real/page.htm", 0640), Link("site/page.htm", "../real/page.htm")}, "", {"real/page.htm"}, false},
+            {"a chain of two links writes the last file", Saver::Self,
+             {File("real/page.htm", 0640), Link("real/step.htm", "page.htm"), Link("site/page.htm", "../real/step.htm")},
+             "", {"real/page.htm"}, false},
+            {"a link to nothing is replaced", Saver::Self,
+             {File("real/page.htm", 0640), Link("site/page.htm", "../real/gone.htm")}, "", {"site/page.htm"}, false},
+            {"a co-worker's shared file saved by root keeps owner and group", Saver::Root, coworkers,
+             "", {"site/page.htm"}, false},
+            {"a co-worker's shared file saved by a group member is rewritten in place", Saver::GroupMember, coworkers,
+             "", {"site/page.htm"}, true},
+            {"a file of the saver's other group keeps that group", Saver::GroupMember,
+             {File("site/page.htm", 0660, Owner::Saver, Group::Other)}, "", {"site/page.htm"}, false},
+            {"a file with two hard links keeps both", Saver::Self,
+             {File("site/page.htm"), HardLink("site/other.htm", "site/page.htm")},
+             "", {"site/page.htm", "site/other.htm"}, true},
+            {"a writable file in a read-only folder is rewritten in place", Saver::Ordinary,
+             {File("site/page.htm"), Folder("site", 0555)}, "", {"site/page.htm"}, true},
+            {"a file with an ACL keeps it, and its group no more rights", Saver::Self,
+             {File("site/page.htm", 0644), Attribute("site/page.htm", "system.posix_acl_access", AccessList())},
+             "", {"site/page.htm"}, false},
+            {"a file without an ACL in a folder with a default one gets none", Saver::Self,
+             {File("site/page.htm"), Attribute("site", "system.posix_acl_default", AccessList())},
+             "", {"site/page.htm"}, false},
+            {"a file with an attribute of its user's keeps it", Saver::Self,
+             {File("site/page.htm"), Attribute("site/page.htm", "user.origin", "site-x")}, "", {"site/page.htm"}, false},
+            {"a file with an attribute the saver cannot give is rewritten in place", Saver::Ordinary,
+             {File("site/page.htm"), Attribute("site/page.htm", "security.qv-origin", "site-x")},
+             "", {"site/page.htm"}, true},
         };
         // clang-format on
         for (const char *command : {"save", "saveas", "autosave"})
             for (const Row &row : rows)
-                QTest::addRow("%s: %s", command, row.name) << command << row.situation << row.saver;
+                QTest::addRow("%s: %s", command, row.name) << command << row;
     }
 
     void keepsWhatTheFileIs()
     {
         QFETCH(QString, command);
-        QFETCH(QString, situation);
-        QFETCH(Saver, saver);
+        QFETCH(Row, row);
+        const QString refusal = QString::fromUtf8(row.refusal);
         const bool inChild = qEnvironmentVariableIsSet(kChildFolder);
+        const auto any = [&row](auto made) { return std::any_of(row.made.begin(), row.made.end(), made); };
         if (!inChild) {
-            if (saver == Saver::Root && !IsRoot())
+            if (row.saver == Saver::Root && !IsRoot())
                 QSKIP("what root does: needs root");
-            if (situation == u"co-worker" && !IsRoot())
+            if (any([](const Made &m) { return m.owner == Owner::Coworker; }) && !IsRoot())
                 QSKIP("a file another user owns can only be made by root");
-            if (situation == u"own group" && !IsRoot() && SupplementaryGroup() == gid_t(-1))
+            if (any([](const Made &m) { return m.group == Group::Other; }) && !IsRoot() &&
+                SupplementaryGroup() == gid_t(-1))
                 QSKIP("the user belongs to no group but their own");
         }
-        const bool child = !inChild && IsRoot() && (saver == Saver::Ordinary || saver == Saver::GroupMember);
+        const bool child = !inChild && IsRoot() && (row.saver == Saver::Ordinary || row.saver == Saver::GroupMember);
         // Who saves, and so who owns the files that are the saver's own.
         const uid_t uid = child ? kSaver : ::geteuid();
         const gid_t gid = child ? kSaver : ::getegid();
+        // The other group: a supplementary group of the user, or the shared group of the child run.
+        const gid_t other = child || IsRoot() ? kShared : SupplementaryGroup();
 
         // A folder every user may reach; in the child, the parent's.
         QTemporaryDir made;
         const QString base = inChild ? qEnvironmentVariable(kChildFolder) : made.path();
-        const QString site = base + QStringLiteral("/site");
-        const QString real = base + QStringLiteral("/real");
-        const QString page = site + QStringLiteral("/page.htm");
-        const QString realPage = real + QStringLiteral("/page.htm");
-        // What the "Error" box says after "could not be saved: ".
-        QString refusal;
-        if (situation == u"read-only" && saver != Saver::Root)
-            refusal = QStringLiteral("The file is read-only.");
-        else if (situation == u"read-only in read-only folder")
-            refusal = QStringLiteral("The file is read-only, and its folder does not allow new files.");
-        else if (situation == u"new name in read-only folder")
-            refusal = QStringLiteral("Its folder does not allow new files.");
-
+        const auto at = [&base](const char *path) { return base + u'/' + QString::fromUtf8(path); };
         if (inChild) {
-            SaveThrough(command, page, refusal);
+            SaveThrough(command, at(kSaved), refusal);
             return;
         }
 
         Mode(base, 0755);
-        QVERIFY(QDir().mkpath(site));
-        QVERIFY(QDir().mkpath(real));
-        Own(site, uid, gid);
-        // The other group: a supplementary group of the user, or the shared group of the child run.
-        const gid_t other = child || IsRoot() ? kShared : SupplementaryGroup();
-        if (situation.startsWith(u"read-only")) {
-            WriteBytes(page, kOld);
-            Own(page, uid, gid);
-            if (situation != u"read-only folder")
-                Mode(page, 0444);
-            if (situation != u"read-only")
-                Mode(site, 0555);
-        } else if (situation == u"new name in read-only folder") {
-            Mode(site, 0555);
-        } else if (situation == u"link" || situation == u"chain" || situation == u"dangling") {
-            WriteBytes(realPage, kOld);
-            Mode(realPage, 0640);
-            if (situation == u"chain") {
-                Link(QStringLiteral("page.htm"), real + QStringLiteral("/step.htm"));
-                Link(QStringLiteral("../real/step.htm"), page);
-            } else {
-                Link(situation == u"link" ? QStringLiteral("../real/page.htm") : QStringLiteral("../real/gone.htm"),
-                     page);
-            }
-        } else if (situation == u"co-worker") {
-            Own(site, kCoworker, kShared);
-            Mode(site, 0775);
-            WriteBytes(page, kOld);
-            Own(page, kCoworker, kShared);
-            Mode(page, 0664);
-        } else if (situation == u"own group") {
-            WriteBytes(page, kOld);
-            Own(page, uid, other);
-            Mode(page, 0660);
-        } else if (situation == u"hard link") {
-            WriteBytes(page, kOld);
-            QCOMPARE(::link(QFile::encodeName(page).constData(),
-                            QFile::encodeName(site + QStringLiteral("/other.htm")).constData()),
-                     0);
+        for (const char *folder : {"site", "real"}) {
+            QVERIFY(QDir().mkpath(at(folder)));
+            Own(at(folder), uid, gid);
         }
-        const Entry before = Look(situation == u"link" || situation == u"chain" ? realPage : page);
+        for (const Made &m : row.made) {
+            const QString path = at(m.path);
+            const QByteArray name = QFile::encodeName(path);
+            if (m.kind == Made::File)
+                WriteBytes(path, kOld);
+            else if (m.kind == Made::Link)
+                QCOMPARE(::symlink(m.target, name.constData()), 0);
+            else if (m.kind == Made::HardLink)
+                QCOMPARE(::link(QFile::encodeName(at(m.target)).constData(), name.constData()), 0);
+            if (m.kind == Made::Attribute &&
+                ::lsetxattr(name.constData(), m.target, m.value.constData(), size_t(m.value.size()), 0) != 0) {
+                if (errno == EPERM)
+                    QSKIP(qPrintable(QStringLiteral("only root may give a file the attribute %1").arg(m.target)));
+                QSKIP(qPrintable(QStringLiteral("the file system here keeps no attribute %1: %2")
+                                     .arg(m.target, QString::fromLocal8Bit(std::strerror(errno)))));
+            }
+            if (m.kind == Made::HardLink || m.kind == Made::Attribute)
+                continue;
+            Own(path, m.owner == Owner::Coworker ? kCoworker : uid, m.group == Group::Other ? other : gid);
+            if (m.mode != 0)
+                Mode(path, m.mode);
+        }
+        QList<Entry> before;
+        for (const char *path : row.written)
+            before.append(Look(at(path)));
+        const QStringList entries = EntriesBelow(base);
 
         if (child) {
-            if (const QString why = SaveInChild(base, saver == Saver::GroupMember); !why.isEmpty())
+            if (const QString why = SaveInChild(base, row.saver == Saver::GroupMember); !why.isEmpty())
                 QSKIP(qPrintable(why));
         } else {
-            SaveThrough(command, page, refusal);
+            SaveThrough(command, at(kSaved), refusal);
         }
         if (QTest::currentTestFailed())
             return;
-        Mode(site, 0755); // so that the folder goes when the test ends
+        // So that the folders go when the test ends.
+        for (const Made &m : row.made)
+            if (m.kind == Made::Folder)
+                Mode(at(m.path), 0755);
 
-        const Entry after = Look(situation == u"link" || situation == u"chain" ? realPage : page);
-        if (situation == u"new name in read-only folder") {
-            QCOMPARE(FilesBelow(site), QStringList());
-            return;
+        // Nothing is added, nothing left behind, nothing made where a link points.
+        QCOMPARE(EntriesBelow(base), entries);
+        for (qsizetype i = 0; i < qsizetype(row.written.size()); ++i) {
+            const Entry after = Look(at(row.written[i]));
+            QVERIFY2(!after.link, row.written[i]);
+            QCOMPARE(after.bytes, refusal.isEmpty() ? kNew : kOld);
+            // A link to nothing saved over has no file's properties to keep.
+            if (before[i].link)
+                continue;
+            QCOMPARE(after.mode, before[i].mode);
+            QCOMPARE(after.uid, before[i].uid);
+            QCOMPARE(after.gid, before[i].gid);
+            QCOMPARE(after.links, before[i].links);
+            QCOMPARE(after.attributes, before[i].attributes);
+            QCOMPARE(after.inode == before[i].inode, row.inPlace);
         }
-        QVERIFY(after.exists);
-        QVERIFY(!after.link || situation == u"link" || situation == u"chain");
-        if (situation == u"link" || situation == u"chain") {
-            // The links stay as they were; the file they lead to holds the text, with its mode.
-            QCOMPARE(Look(page).linkTarget,
-                     situation == u"link" ? QStringLiteral("../real/page.htm") : QStringLiteral("../real/step.htm"));
-            if (situation == u"chain")
-                QCOMPARE(Look(real + QStringLiteral("/step.htm")).linkTarget, QStringLiteral("page.htm"));
-            QCOMPARE(Look(realPage).bytes, kNew);
-            QCOMPARE(Look(realPage).mode, mode_t(0640));
-            QCOMPARE(FilesBelow(site), QStringList{QStringLiteral("page.htm")});
-            QCOMPARE(FilesBelow(real), situation == u"link"
-                                           ? QStringList{QStringLiteral("page.htm")}
-                                           : (QStringList{QStringLiteral("page.htm"), QStringLiteral("step.htm")}));
-            return;
-        }
-        if (situation == u"dangling") {
-            // The link itself is replaced; nothing is made where it pointed.
-            QVERIFY(!after.link);
-            QCOMPARE(after.bytes, kNew);
-            QVERIFY(!Look(real + QStringLiteral("/gone.htm")).exists);
-            QCOMPARE(Look(realPage).bytes, kOld);
-            return;
-        }
-        QCOMPARE(after.bytes, refusal.isEmpty() ? kNew : kOld);
-        QCOMPARE(after.mode, before.mode);
-        QCOMPARE(after.uid, before.uid);
-        QCOMPARE(after.gid, before.gid);
-        if (situation == u"own group")
-            QCOMPARE(after.gid, other);
-        // A refused file, a file rewritten in place, or one replaced by a new file.
-        const bool inPlace = !refusal.isEmpty() || situation == u"hard link" || situation == u"read-only folder" ||
-                             (situation == u"co-worker" && saver != Saver::Root);
-        QCOMPARE(after.inode == before.inode, inPlace);
-        if (situation == u"hard link") {
-            QCOMPARE(after.links, nlink_t(2));
-            QCOMPARE(Look(site + QStringLiteral("/other.htm")).bytes, kNew);
-            QCOMPARE(FilesBelow(site), (QStringList{QStringLiteral("other.htm"), QStringLiteral("page.htm")}));
-        } else {
-            QCOMPARE(FilesBelow(site), QStringList{QStringLiteral("page.htm")});
+        // Every other file and link is as it was made.
+        for (const Made &m : row.made) {
+            if (std::find_if(row.written.begin(), row.written.end(),
+                             [&m](const char *path) { return qstrcmp(path, m.path) == 0; }) != row.written.end())
+                continue;
+            if (m.kind == Made::Link)
+                QCOMPARE(Look(at(m.path)).linkTarget, QString::fromUtf8(m.target));
+            else if (m.kind == Made::File)
+                QCOMPARE(Look(at(m.path)).bytes, kOld);
         }
     }
 };

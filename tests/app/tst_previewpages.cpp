@@ -3,7 +3,9 @@
 // name of the file), never through a symbolic link (the page takes the link's place), and where it
 // cannot be written the preview says so instead of showing an older page; removing the pages (a
 // dialog's end, exit) never removes an open document, and a dialog's page goes at the end of the
-// run only while it is the file the dialog wrote.
+// run only while it is the file the dialog wrote. A page is never more readable than what it shows: it
+// is a new file of the editor's user with the document's permission bits (the previewed file's, in
+// the Open window), never the mode or owner of a file found under its name.
 #include "app/FloatPreviewer.h"
 #include "app/documentio.h"
 #include "app/editingarea.h"
@@ -11,6 +13,7 @@
 #include "core/commands.h"
 #include "platform/browserview.h"
 #include "support/bytes.h"
+#include "support/ordinaryuser.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/frmMediaWiz.h"
@@ -20,12 +23,24 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 const QByteArray kUsersBytes = "<P>The user's own page, kept whole.</P>";
 const QByteArray kPreviewed = "<B>previewed</B>";
+
+// Another user, who owns a file planted under a page's name. It need not exist.
+constexpr uid_t kOtherUser = 64100;
+
+struct stat StatOf(const QString &path)
+{
+    struct stat st {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
 } // namespace
 
 class TstPreviewPages : public WindowTestBase
@@ -119,6 +134,84 @@ private slots:
         f->window->close();
         QCOMPARE(f->ended, 1);
         QCOMPARE(ReadBytes(users), usersBytes);
+    }
+
+    void pagesAreNoMoreReadableThanTheDocument_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("opened");  // the current document is the file, else untitled
+        QTest::addColumn<int>("mode");     // the file's
+        QTest::addColumn<bool>("planted"); // another user's 0666 file lies under the page's name
+        for (const char *writer : {"internal preview", "Preview Selected Tag(s)", "media preview", "Open window"}) {
+            // clang-format off
+            QTest::addRow("%s: a private document", writer) << writer << true << 0600 << false;
+            QTest::addRow("%s: a document its group may read", writer) << writer << true << 0640 << false;
+            QTest::addRow("%s: an untitled document", writer) << writer << false << 0600 << false;
+            QTest::addRow("%s: another user's file under the page's name", writer) << writer << true << 0600 << true;
+            // clang-format on
+        }
+    }
+    void pagesAreNoMoreReadableThanTheDocument()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, opened);
+        QFETCH(int, mode);
+        QFETCH(bool, planted);
+        if (planted && !IsRoot())
+            QSKIP("a file of another user can only be made by root");
+        // The document's file, in a folder of its own; the Open window previews it.
+        const QString document = f->File(QStringLiteral("site/mine.htm"));
+        WriteBytes(document, kPreviewed);
+        QCOMPARE(::chmod(QFile::encodeName(document).constData(), mode_t(mode)), 0);
+        if (opened)
+            QCOMPARE(OpenFileAsNewDocument(f->Ctx(), document, QStringLiteral("mine.htm")), OpenResult::Opened);
+        WriteBytes(f->File(QStringLiteral("media/pic.gif")), "GIF89a");
+        f->SetDocument(QString::fromUtf8(kPreviewed), 0, kPreviewed.size());
+        const QString page = writer == u"internal preview" ? f->window->Docs().Table().current().doc_temp_path
+                                                           : f->File(QStringLiteral("qv_media_temp.htm"));
+        if (planted) {
+            WriteBytes(page, kUsersBytes);
+            QCOMPARE(::chown(QFile::encodeName(page).constData(), kOtherUser, kOtherUser), 0);
+            QCOMPARE(::chmod(QFile::encodeName(page).constData(), 0666), 0);
+        }
+        const ino_t plantedInode = StatOf(page).st_ino;
+
+        struct stat written {
+        };
+        if (writer == u"internal preview") {
+            QAction *preview = f->window->findChild<QAction *>(QStringLiteral("Toolbar1_21"));
+            preview->trigger();
+            written = StatOf(page);
+            preview->trigger();
+        } else if (writer == u"Preview Selected Tag(s)") {
+            f->window->Cmds().Run(QStringLiteral("floatpreviewtag"));
+            written = StatOf(page);
+        } else if (writer == u"media preview") {
+            auto &wizard = f->Get<frmMediaWiz>();
+            wizard.show();
+            QVERIFY(wizard.Chooser()->SetFolder(f->File(QStringLiteral("media"))));
+            QVERIFY(wizard.Chooser()->SelectFile(QStringLiteral("pic.gif")));
+            QCOMPARE(wizard.PreviewPage(), page);
+            written = StatOf(page);
+        } else {
+            f->Show<open_dialog>([&](open_dialog &d) {
+                d.Check1->setChecked(false);
+                QVERIFY(d.Chooser().SetFolder(f->File(QStringLiteral("site"))));
+                QVERIFY(d.Chooser().SelectFile(QStringLiteral("mine.htm")));
+                written = StatOf(page);
+                d.Command2->click();
+            });
+        }
+        // The Open window's page shows the file it previews; every other page copies the document.
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        const mode_t expected = opened || writer == u"Open window" ? mode_t(mode) : 0666 & ~mask;
+        QVERIFY(S_ISREG(written.st_mode));
+        QCOMPARE(written.st_mode & 07777, expected);
+        QCOMPARE(written.st_uid, ::geteuid());
+        QCOMPARE(written.st_gid, ::getegid());
+        if (planted)
+            QVERIFY(written.st_ino != plantedInode);
     }
 
     // At the end of the run the documents are gone before the dialogs: what keeps a file the user

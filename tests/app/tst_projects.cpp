@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,7 +101,8 @@ private slots:
     }
 
     // A value fills its field at most; one byte more and nothing is written, never a cut value.
-    // Widths count the stored bytes, so a character of two bytes takes two.
+    // Widths count the stored bytes: UTF-8, or Windows-1252 where only that fits (as older files
+    // were written), so an accented letter takes one byte where two would not fit.
     void fieldWidths_data()
     {
         QTest::addColumn<QString>("title");
@@ -112,7 +114,9 @@ private slots:
         QTest::newRow("title of 150 bytes fits") << name150 << "/a" << -1;
         QTest::newRow("title of 151 bytes") << QLatin1Char('x') + name150 << "/a" << 0;
         QTest::newRow("title of 75 two-byte characters fits") << QString(75, QChar(0xE9)) << "/a" << -1;
-        QTest::newRow("title of 76 two-byte characters") << QString(76, QChar(0xE9)) << "/a" << 0;
+        QTest::newRow("title of 150 accented letters fits in Windows-1252") << QString(150, QChar(0xE9)) << "/a" << -1;
+        QTest::newRow("title of 151 accented letters") << QString(151, QChar(0xE9)) << "/a" << 0;
+        QTest::newRow("title of 76 letters Windows-1252 lacks") << QString(76, QChar(0x151)) << "/a" << 0;
         QTest::newRow("path of 550 bytes fits") << "a" << path550 << -1;
         QTest::newRow("path of 551 bytes") << "a" << path550 + QLatin1Char('p') << 1;
         // clang-format on
@@ -156,36 +160,61 @@ private slots:
         QCOMPARE(DecodeProject(bytes).size(), count);
     }
 
+    // Keys: "<" Backspace, "#" Delete, "^" Ctrl+A, "~" Ctrl+V (the clipboard holds "birds"), other
+    // characters typed.
     void nameBoxKeepsItsSuffix_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("keys"); // "<" backspace, "#" Delete, other characters typed
+        QTest::addColumn<int>("selected"); // characters selected from the caret on
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("result");
         // clang-format off
-        QTest::newRow("typing in front of the suffix") << 0 << "site" << "site.qvj";
-        QTest::newRow("backspace in front of the suffix") << 4 << "<<" << "si.qvj";
-        QTest::newRow("Delete in front of the suffix") << 4 << "#" << "site.qvj";
-        QTest::newRow("Delete before the suffix") << 3 << "#" << "sit.qvj";
-        QTest::newRow("typing inside the suffix") << 6 << "x" << "site.qvj";
-        QTest::newRow("backspace inside the suffix") << 6 << "<" << "site.qvj";
-        QTest::newRow("typing at the end") << 8 << "x<" << "site.qvj";
+        QTest::newRow("typing in front of the suffix") << ".qvj" << 0 << 0 << "site" << "site.qvj";
+        QTest::newRow("backspace in front of the suffix") << "site.qvj" << 4 << 0 << "<<" << "si.qvj";
+        QTest::newRow("Delete in front of the suffix") << "site.qvj" << 4 << 0 << "#" << "site.qvj";
+        QTest::newRow("Delete before the suffix") << "site.qvj" << 3 << 0 << "#" << "sit.qvj";
+        QTest::newRow("typing inside the suffix") << "site.qvj" << 6 << 0 << "x" << "site.qvj";
+        QTest::newRow("backspace inside the suffix") << "site.qvj" << 6 << 0 << "<" << "site.qvj";
+        QTest::newRow("typing at the end") << "site.qvj" << 8 << 0 << "x<" << "site.qvj";
+        QTest::newRow("select all, then a name") << ".qvj" << 0 << 0 << "^birds" << "birds.qvj";
+        QTest::newRow("select all, then a name and its suffix") << ".qvj" << 0 << 0 << "^birds.qvj" << "birds.qvj";
+        QTest::newRow("select all of a name, then another") << "site.qvj" << 0 << 0 << "^birds.qvj" << "birds.qvj";
+        QTest::newRow("a name with a dot") << ".qvj" << 0 << 0 << "my.site" << "my.site.qvj";
+        QTest::newRow("a name with a dot and its suffix") << "site.qvj" << 0 << 0 << "^my.site.qvj" << "my.site.qvj";
+        QTest::newRow("backspace over the suffix typed, then more") << ".qvj" << 0 << 0 << "birds.q<<x" << "birdsx.qvj";
+        QTest::newRow("typing over a selection into the suffix") << "site.qvj" << 2 << 4 << "x" << "six.qvj";
+        QTest::newRow("Delete over a selection into the suffix") << "site.qvj" << 2 << 4 << "#" << "si.qvj";
+        QTest::newRow("select all, then backspace") << "site.qvj" << 0 << 0 << "^<" << ".qvj";
+        QTest::newRow("select all, then paste") << "site.qvj" << 0 << 0 << "^~" << "birds.qvj";
+        QTest::newRow("typing over a selection inside the suffix") << "site.qvj" << 5 << 2 << "x" << "site.qvj";
+        QTest::newRow("backspace over the suffix selected") << "site.qvj" << 4 << 4 << "<" << "site.qvj";
+        QTest::newRow("a text shorter than the suffix is edited freely") << "a.b" << 3 << 0 << "<<xy" << "axy";
         // clang-format on
     }
     void nameBoxKeepsItsSuffix()
     {
+        QFETCH(QString, text);
         QFETCH(int, caret);
+        QFETCH(int, selected);
         QFETCH(QString, keys);
         QFETCH(QString, result);
+        QGuiApplication::clipboard()->setText(QStringLiteral("birds"));
         ProjectNameBox box;
-        box.SetName(caret == 0 ? QStringLiteral(".qvj") : QStringLiteral("site.qvj"));
-        box.setCursorPosition(caret);
+        box.SetName(text);
+        box.setSelection(caret, selected);
         for (const QChar key : keys) {
-            if (key == QLatin1Char('<'))
+            if (key == u'<')
                 QTest::keyClick(&box, Qt::Key_Backspace);
-            else if (key == QLatin1Char('#'))
+            else if (key == u'#')
                 QTest::keyClick(&box, Qt::Key_Delete);
+            else if (key == u'^')
+                QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+            else if (key == u'~')
+                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
             else
                 QTest::keyClick(&box, key.toLatin1());
+            QVERIFY(!box.isReadOnly());
         }
         QCOMPARE(box.text(), result);
     }
@@ -195,6 +224,23 @@ class TstProjects : public WindowTestBase
 {
     Q_OBJECT
 private slots:
+    // Ctrl+A then a whole name in the project's name box, as a user names a file anywhere else.
+    void selectAllThenTypingNamesTheProject()
+    {
+        const QString site = Folder(QStringLiteral("site"));
+        f->messages.Answer(MsgAnswer::Ok);
+        OnSaveAs(*f, site);
+        f->On<project_saveas_dialog>([&site](project_saveas_dialog &d) {
+            QVERIFY(d.Chooser().SetFolder(site));
+            QTest::keyClick(d.Text1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d.Text1, QStringLiteral("birds.qvj"));
+            QCOMPARE(d.Text1->text(), QStringLiteral("birds.qvj"));
+            d.Command1->click();
+        });
+        Menu(*f, "saveprojectas");
+        QCOMPARE(DecodeProject(ReadBytes(site + QStringLiteral("/birds.qvj"))).size(), 1);
+    }
+
     void saveProjectAsSavesEveryDocumentThenTheProject()
     {
         OpenDocuments(*f, 2);
@@ -243,17 +289,20 @@ private slots:
     // name is asked for, and nothing is written: a cut path would reopen as another, empty file.
     void aPageTooLongForItsFieldWritesNoProject_data()
     {
+        QTest::addColumn<QString>("letter"); // the page's file name is made of
         QTest::addColumn<int>("nameLength"); // of the page's file name, ".htm" included
         QTest::addColumn<int>("depth");      // folders of 200 characters below the site
         QTest::addColumn<QString>("field");  // "" fits, else the field named in the message
         // clang-format off
-        QTest::newRow("a name of 150 bytes fits") << 150 << 0 << "";
-        QTest::newRow("a name of 151 bytes") << 151 << 0 << "name";
-        QTest::newRow("a path over 550 bytes") << 20 << 3 << "path";
+        QTest::newRow("a name of 150 bytes fits") << "n" << 150 << 0 << "";
+        QTest::newRow("a name of 151 bytes") << "n" << 151 << 0 << "name";
+        QTest::newRow("an accented name too long in UTF-8 fits in Windows-1252") << "\u00e9" << 100 << 0 << "";
+        QTest::newRow("a path over 550 bytes") << "n" << 20 << 3 << "path";
         // clang-format on
     }
     void aPageTooLongForItsFieldWritesNoProject()
     {
+        QFETCH(QString, letter);
         QFETCH(int, nameLength);
         QFETCH(int, depth);
         QFETCH(QString, field);
@@ -261,7 +310,7 @@ private slots:
         for (int i = 0; i < depth; ++i)
             folder = Folder(QDir(QStringLiteral(".")).relativeFilePath(folder) + QLatin1Char('/') +
                             QString(200, QLatin1Char('d')));
-        const QString name = QString(nameLength - 4, QLatin1Char('n')) + QStringLiteral(".htm");
+        const QString name = letter.repeated(nameLength - 4) + QStringLiteral(".htm");
         f->Editor().SetText(QStringLiteral("page"));
         f->messages.Answer(MsgAnswer::Ok);
         f->On<saveas_dialog>([&](saveas_dialog &d) {

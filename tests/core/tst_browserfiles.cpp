@@ -1,5 +1,6 @@
 #include "core/browserfiles.h"
 #include "platform/datafiles.h"
+#include "platform/recordcodec.h"
 #include "support/bytes.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -64,7 +65,8 @@ class TstBrowserFiles : public QObject
     Q_OBJECT
 private slots:
     void recordsMatchTheirLayout();
-    void longValuesAreCutToTheirFields();
+    void longValuesAreNeverCut();
+    void recordsComeBackAsTheyWereRead();
     void listCountIsWholeRecordsUpToTwenty_data();
     void listCountIsWholeRecordsUpToTwenty();
     void loadKeepsTrailingBlanks();
@@ -84,15 +86,60 @@ void TstBrowserFiles::recordsMatchTheirLayout()
              Padded("chromium", 20) + Padded("/usr/bin/chromium", 100));
 }
 
-void TstBrowserFiles::longValuesAreCutToTheirFields()
+// A value longer than its field is not written at all: a cut path names another program.
+void TstBrowserFiles::longValuesAreNeverCut()
 {
-    const QString name = QStringLiteral("n").repeated(35);
-    const QString path = QStringLiteral("/").repeated(120);
+    TempCwd cwd;
     BrowserTable t;
-    t.browser_names = {name};
-    t.browser_paths = {path};
-    QCOMPARE(EncodeBrowserList(t), QByteArray(30, 'n') + QByteArray(100, '/'));
-    QCOMPARE(EncodeDefaultBrowser(name, path), QByteArray(20, 'n') + QByteArray(100, '/'));
+    LoadBrowserTable(t);
+    t.browser_names = {QStringLiteral("n").repeated(25)}; // fits the list, not the default
+    t.browser_paths = {QStringLiteral("/").repeated(120)};
+    t.default_browser_name = t.browser_names[0];
+    t.default_browser_path = QStringLiteral("/usr/bin/n");
+    const WriteResult list = SaveBrowserList(t);
+    QVERIFY(!list.ok);
+    QVERIFY2(list.error.endsWith(u" is longer than the 100 bytes its place in the file holds."),
+             qPrintable(list.error));
+    const WriteResult byDefault = WriteDefaultBrowser(t);
+    QVERIFY(!byDefault.ok);
+    QCOMPARE(byDefault.error,
+             QStringLiteral("\"%1\" is longer than the 20 bytes its place in the file holds.").arg(t.browser_names[0]));
+    QCOMPARE(ReadDataFile(t.browser_list_file), QByteArray());
+    QCOMPARE(ReadDataFile(t.default_browser_file), QByteArray());
+}
+
+// Records of an older list, in Windows-1252, whose paths would not fit stored anew in UTF-8: the
+// list written at exit, and a default chosen from it, hold the very bytes that were read.
+void TstBrowserFiles::recordsComeBackAsTheyWereRead()
+{
+    TempCwd cwd;
+    const QByteArray path = "/opt/navigateur-\xE9"
+                            "dition-\xE9"
+                            "tendue/programmes/navigateur-\xE9"
+                            "dition-\xE9"
+                            "tendue/bin/navigateur-\xE9"
+                            "dition-\xE9"
+                            "tendue";
+    QCOMPARE(path.size(), 100);
+    const QByteArray list = Padded("Navigateur \xE9"
+                                   "tendu",
+                                   30) +
+                            path + Padded("firefox", 30) + Padded("/usr/bin/firefox", 100);
+    WriteBytes(cwd.File(kBrowserListFileName), list);
+    WriteBytes(cwd.File(kDefaultBrowserFileName), Padded("firefox", 20) + Padded("/usr/bin/firefox", 100));
+    BrowserTable t;
+    LoadBrowserTable(t);
+    QCOMPARE(t.browser_paths.value(0), DecodeRecordText(path));
+
+    t.default_browser_name = t.browser_names[0];
+    t.default_browser_path = t.browser_paths[0];
+    QVERIFY(WriteDefaultBrowser(t).ok);
+    QCOMPARE(ReadDataFile(t.default_browser_file), Padded("Navigateur \xE9"
+                                                          "tendu",
+                                                          20) +
+                                                       path);
+    QVERIFY(SaveBrowserList(t).ok);
+    QCOMPARE(ReadDataFile(t.browser_list_file), list);
 }
 
 void TstBrowserFiles::listCountIsWholeRecordsUpToTwenty_data()

@@ -135,14 +135,15 @@ void TstCustomTagFile::fieldsAtAndOverTheirWidth_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
-    QTest::addColumn<QByteArray>("stored"); // the field's bytes before their padding
+    QTest::addColumn<QByteArray>("stored"); // the field's bytes before their padding, or "(does not fit)"
 
     const QString breaks = Repeated("x\n", 166) + u'x'; // 333 characters, 499 bytes
+    const QByteArray unfit = "(does not fit)";
     // clang-format off
     QTest::newRow("500 letters fill a tag") << Repeated("a", 500) << 500 << Repeated("a", 500).toUtf8();
-    QTest::newRow("501 letters: the last one is cut") << Repeated("a", 501) << 500 << Repeated("a", 500).toUtf8();
+    QTest::newRow("501 letters do not fit") << Repeated("a", 501) << 500 << unfit;
     QTest::newRow("line breaks take two bytes") << breaks << 500 << breaks.toUtf8().replace("\n", "\r\n");
-    QTest::newRow("one more line break is cut whole") << breaks + u'\n' << 500 << breaks.toUtf8().replace("\n", "\r\n");
+    QTest::newRow("one more line break does not fit") << breaks + u'\n' << 500 << unfit;
     QTest::newRow("250 accented letters in UTF-8") << Repeated("é", 250) << 500 << Repeated("é", 250).toUtf8();
     QTest::newRow("300 accented letters in Windows-1252") << Repeated("é", 300) << 500 << In1252(Repeated("é", 300));
     QTest::newRow("500 accented letters in Windows-1252") << Repeated("é", 500) << 500 << In1252(Repeated("é", 500));
@@ -150,25 +151,24 @@ void TstCustomTagFile::fieldsAtAndOverTheirWidth_data()
     QTest::newRow("euro signs in Windows-1252") << Repeated("€", 50) << 50 << In1252(Repeated("€", 50));
     QTest::newRow("old name of 50 characters") << kOldName << 50 << In1252(kOldName);
     QTest::newRow("letters Windows-1252 lacks stay UTF-8") << Repeated("ő", 25) << 50 << Repeated("ő", 25).toUtf8();
-    QTest::newRow("and are cut at a character") << Repeated("ő", 26) << 50 << Repeated("ő", 25).toUtf8();
-    QTest::newRow("Windows-1252 bytes that read as UTF-8 are not used") << Repeated("Ã©", 20) << 50 << (Repeated("Ã©", 12) + "Ã").toUtf8();
+    QTest::newRow("and one more does not fit") << Repeated("ő", 26) << 50 << unfit;
+    QTest::newRow("Windows-1252 bytes that read as UTF-8 are not used") << Repeated("Ã©", 20) << 50 << unfit;
     QTest::newRow("trailing blanks are padding") << QStringLiteral("  Bold") + QString(80, u' ') << 50 << QByteArray("  Bold");
     // clang-format on
 }
 
-// A field holds its text whole whenever one of its two encodings fits; what does not fit is cut at
-// a character and never read back as other characters.
+// A field holds its text whole whenever one of its two encodings fits, and reads back as it; what
+// fits neither is not stored at all (never cut), and the box counts it as the field does.
 void TstCustomTagFile::fieldsAtAndOverTheirWidth()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(QByteArray, stored);
-    const QByteArray field = CustomTagField(text, width);
-    QCOMPARE(field, Padded(stored, width));
-    const QString content = RightTrimmed(text);
-    const QString readBack = RightTrimmed(DecodeRecordText(field));
-    QVERIFY(content.startsWith(readBack));
-    QCOMPARE(FitsCustomTagField(content, width), readBack == content);
+    const std::optional<QByteArray> field = FixedField(text, width);
+    QCOMPARE(field.value_or("(does not fit)"), stored == "(does not fit)" ? stored : Padded(stored, width));
+    if (field)
+        QCOMPARE(RightTrimmed(DecodeRecordText(*field)), RightTrimmed(text));
+    QCOMPARE(FitsCustomTagField(RightTrimmed(text), width), field.has_value());
 }
 
 void TstCustomTagFile::rewriteKeepsEveryCharacter_data()
@@ -186,7 +186,8 @@ void TstCustomTagFile::rewriteKeepsEveryCharacter_data()
     // clang-format on
 }
 
-// A file read and saved again keeps every character of every tag, and its length.
+// A file read and saved again is the file it was, byte for byte: every tag in the form it was
+// read in (Windows-1252 ones too), and its length.
 void TstCustomTagFile::rewriteKeepsEveryCharacter()
 {
     QFETCH(QByteArray, file);
@@ -196,7 +197,7 @@ void TstCustomTagFile::rewriteKeepsEveryCharacter()
     const CustomTagTable table = ReadCustomTagFile(path);
     QVERIFY(WriteCustomTagFile(path, table).ok);
     QCOMPARE(Texts(ReadCustomTagFile(path)), Texts(table));
-    QCOMPARE(ReadBytes(path).size(), file.size());
+    QCOMPARE(ReadBytes(path), file);
 }
 
 void TstCustomTagFile::missingFileIsCreatedEmpty()

@@ -5,11 +5,14 @@
 //
 // A child process rewrites the file in a loop, between two contents; the test kills it a random
 // time after it began a write (up to a little more than one write's length), and counts only kills
-// that landed inside a write. After each kill the file must hold one of the two whole contents; the
-// test then writes once itself, after which nothing but the file may be in the folder.
+// that landed inside a write. After each kill the file must hold one of the two whole contents; what
+// the kill left (a new file named but not yet renamed) must be gone once a file of the folder is
+// opened (as the editor does it), and nothing but the file may be in the folder after the test then
+// writes once itself.
 #include "core/customtagfile.h"
 #include "core/optionsrecord.h"
 #include "platform/filewrite.h"
+#include "platform/newfile.h"
 #include "support/bytes.h"
 #include "support/fusemount.h"
 #include "support/testregistry.h"
@@ -247,7 +250,7 @@ private slots:
         QVERIFY(rewrite.write(0));
 
         std::mt19937_64 random(20261213);
-        int inside = 0, torn = 0, missing = 0, leftByKill = 0, leftAfterNextWrite = 0, attempts = 0;
+        int inside = 0, torn = 0, missing = 0, leftByKill = 0, leftAfterOpen = 0, leftAfterNextWrite = 0, attempts = 0;
         for (; inside < kKills && attempts < kMaxAttempts; ++attempts) {
             {
                 Writer writer(rewrite, progress_);
@@ -268,16 +271,19 @@ private slots:
             else if (!rewrite.whole.contains(bytes))
                 ++torn;
             leftByKill += int(Entries(folder).size()) - 1;
+            RemoveLeftoversBeside(path);
+            leftAfterOpen += int(Entries(folder).size()) - 1;
             QVERIFY(rewrite.write(0));
             leftAfterNextWrite += int(Entries(folder).size()) - 1;
         }
         qInfo("%s (%s), %s: %d kills inside a write (of %d), mean write %.2f ms; torn %d, missing %d, left by the "
-              "kill %d, left after the next write %d",
+              "kill %d, left after an open %d, left after the next write %d",
               qPrintable(place), qPrintable(FileSystemName(folder)), qPrintable(kind), inside, attempts,
-              double(write) / 1e6, torn, missing, leftByKill, leftAfterNextWrite);
+              double(write) / 1e6, torn, missing, leftByKill, leftAfterOpen, leftAfterNextWrite);
         QCOMPARE(inside, kKills);
         QCOMPARE(torn, 0);
         QCOMPARE(missing, 0);
+        QCOMPARE(leftAfterOpen, 0);
         QCOMPARE(leftAfterNextWrite, 0);
         QCOMPARE(Entries(folder), QStringList{name});
     }

@@ -1,4 +1,6 @@
 #include "core/optionsrecord.h"
+#include "platform/recordcodec.h"
+#include "support/bytes.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
 
@@ -72,6 +74,7 @@ private slots:
     void shortFileReadsMissingFieldsAsZero_data();
     void shortFileReadsMissingFieldsAsZero();
     void shorterRecordLeavesStaleBytesThatAreNotRead();
+    void stringsComeBackAsTheyWereRead();
     void missingFileIsCreatedEmpty();
     void unwritableFileIsReported();
 };
@@ -142,6 +145,36 @@ void TstOptionsRecord::shorterRecordLeavesStaleBytesThatAreNotRead()
     QCOMPARE(after.left(after.size() - 2), EncodeOptions(record));
     QCOMPARE(after.right(2), QByteArray("an"));
     QVERIFY(ReadOptionsFile(path) == record);
+}
+
+// A file of an older version holds its strings in Windows-1252: saved again, with only a colour
+// changed, each string is the bytes it was, not the same text in UTF-8.
+void TstOptionsRecord::stringsComeBackAsTheyWereRead()
+{
+    TempCwd cwd;
+    const QString path = cwd.File(kOptionsFileName);
+    OptionsRecord record = FullRecord();
+    record.startup_document = QStringLiteral("/home/user/site-\u00e9dition/index.htm");
+    record.editor_font = QStringLiteral("Courier \u00e9troit");
+    QByteArray old = EncodeOptions(record);
+    for (const QString &text : {record.startup_document, record.editor_font}) {
+        const QByteArray utf8 = EncodeRecordText(text);
+        const QByteArray oldForm = EncodeWindows1252(text);
+        const qsizetype at = old.indexOf(utf8);
+        QVERIFY(at >= 2);
+        old.replace(at - 2, utf8.size() + 2, Bytes({int(oldForm.size()), 0}) + oldForm);
+    }
+    WriteBytes(path, old);
+
+    OptionsRecord read = ReadOptionsFile(path);
+    QVERIFY(read == record);
+    read.text_color = 0x123456;
+    QVERIFY(WriteOptionsFile(path, read).ok);
+    const QByteArray after = ReadDataFile(path);
+    QCOMPARE(after.size(), old.size());
+    QVERIFY(after.contains(EncodeWindows1252(record.startup_document)));
+    QVERIFY(after.contains(EncodeWindows1252(record.editor_font)));
+    QVERIFY(ReadOptionsFile(path) == read);
 }
 
 void TstOptionsRecord::missingFileIsCreatedEmpty()

@@ -11,23 +11,29 @@
 //   new entry (core/tst_datafilewrites, app/tst_files_keep);
 // - a replaced file keeps its permissions (replacementKeepsPermissions);
 // - a rewrite from the first byte keeps the tail past the new content (rewritesFromTheFirstByte);
+// - a scratch file (a preview page, a copy) is a new file of the writer's, with the permission bits
+//   it is given, never the mode or owner of a file found under its name, which is replaced or, where
+//   the folder keeps it for its owner, left as it was (scratchFilesAreTheWritersOwn);
 // - only regular files are written (onlyRegularFilesAreRewritten), under names as long as the
 //   system allows (theLongestNameIsReplacedToo).
 // What it does besides: a user's file is written where its links lead, a file with other hard links
 // is rewritten in place with its old bytes put back when that fails, and the new files of killed
 // runs are removed by the next write into their folder unless another writer holds them locked.
-// app/tst_files_keep goes through Save, Save As and autosave for owners, modes and links.
+// app/tst_files_keep goes through Save, Save As and autosave for owners, modes, links, extended
+// attributes and ACLs.
 #include "platform/filecopy.h"
 #include "platform/filewrite.h"
 #include "platform/newfile.h"
 #include "support/bytes.h"
 #include "support/fusemount.h"
+#include "support/ordinaryuser.h"
 #include "support/scripted.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -247,6 +253,79 @@ private slots:
         QCOMPARE(FolderEntries(cwd.Path()), (QStringList{QStringLiteral("kept.htm"), QStringLiteral("made.htm")}));
     }
 
+    void scratchFilesAreTheWritersOwn_data()
+    {
+        QTest::addColumn<QString>("writer"); // "page" (given bits) or "copy" (the source's)
+        QTest::addColumn<int>("bits");       // the page's or the source's; -1: none given
+        QTest::addColumn<QString>("found");  // what stands under the name before
+        QTest::addColumn<bool>("refused");
+        // clang-format off
+        QTest::newRow("a page of a private document") << "page" << 0600 << "nothing" << false;
+        QTest::newRow("a page of a document its group may read") << "page" << 0640 << "nothing" << false;
+        QTest::newRow("a page of an untitled document: the user's default") << "page" << -1 << "nothing" << false;
+        QTest::newRow("a page over an open file of the writer's") << "page" << 0600 << "own 0666" << false;
+        QTest::newRow("a page over another user's open file") << "page" << 0600 << "other's 0666" << false;
+        QTest::newRow("a page over another user's file in a sticky folder") << "page" << 0600 << "sticky" << true;
+        QTest::newRow("a copy over another user's open file") << "copy" << 0640 << "other's 0666" << false;
+        // clang-format on
+    }
+    void scratchFilesAreTheWritersOwn()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, bits);
+        QFETCH(QString, found);
+        QFETCH(bool, refused);
+        if (found != u"nothing" && found != u"own 0666" && !IsRoot())
+            QSKIP("a file of another user can only be made by root");
+        TempCwd cwd;
+        const QString path =
+            cwd.File(writer == u"page" ? QStringLiteral("qv_media_temp.htm") : QStringLiteral("pic.gif"));
+        const QString source = cwd.File(QStringLiteral("source/pic.gif"));
+        WriteBytes(source, "new");
+        if (bits >= 0)
+            QCOMPARE(::chmod(QFile::encodeName(source).constData(), mode_t(bits)), 0);
+        if (found != u"nothing") {
+            WriteBytes(path, "planted");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+            if (found != u"own 0666")
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), kOrdinaryUid + 1, kOrdinaryUid + 1), 0);
+        }
+        const ino_t inode = InodeOf(path);
+        const std::optional<int> given = bits >= 0 ? std::optional<int>(bits) : std::nullopt;
+        const auto write = [&] {
+            if (writer == u"page")
+                return ReplaceFile(path, "new", FileRole::ScratchFile, given).ok;
+            ScriptedMessageService messages;
+            messages.Answer(MsgAnswer::Yes); // "Overwrite"
+            return CopyIntoFolder(source, cwd.Path(), messages) == CopyOutcome::Copied;
+        };
+        if (found == u"sticky") {
+            // Only a file's owner may replace it in a folder such as /tmp: the writer, an ordinary
+            // user, is refused, and the file stays as it was.
+            QCOMPARE(::chmod(QFile::encodeName(cwd.Path()).constData(), 01777), 0);
+            QVERIFY(AsOrdinaryUser([&write] { return !write(); }));
+        } else {
+            QVERIFY(write());
+        }
+
+        struct stat st {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        if (refused) {
+            QCOMPARE(ReadBytes(path), QByteArray("planted"));
+            QCOMPARE(st.st_mode & 07777, mode_t(0666));
+            QCOMPARE(st.st_uid, uid_t(kOrdinaryUid + 1));
+            QCOMPARE(st.st_ino, inode);
+            return;
+        }
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        QCOMPARE(ReadBytes(path), QByteArray("new"));
+        QCOMPARE(st.st_mode & 07777, bits >= 0 ? mode_t(bits) : 0666 & ~mask);
+        QCOMPARE(st.st_uid, ::geteuid());
+        QVERIFY(st.st_ino != inode);
+    }
+
     // The file written before it takes its name needs no longer name than the target's own.
     void theLongestNameIsReplacedToo()
     {
@@ -388,15 +467,28 @@ private slots:
     }
 
     // The named new files of runs killed before their rename are removed by the next write into the
-    // folder; one another running editor holds locked, and files of other names, stay.
+    // folder. Only names of their shape (".qv~", 16 lower-case hexadecimal digits, ".tmp") are: a
+    // user's own ".qv~notes", and names that only look like it, stay; so does one another running
+    // editor holds locked.
     void leftoversOfKilledRunsAreRemoved()
     {
         TempCwd cwd;
-        const QStringList kept = {QStringLiteral(".qv~"), QStringLiteral(".qv~held"), QStringLiteral(".qv~user.htm"),
-                                  QStringLiteral(".qv~UPPER")};
-        for (const QString &name : kept + QStringList{QStringLiteral(".qv~left1"), QStringLiteral(".qv~3w5e11264sgsg")})
+        const QStringList kept = {QStringLiteral(".qv~"),
+                                  QStringLiteral(".qv~notes"),
+                                  QStringLiteral(".qv~user.htm"),
+                                  QStringLiteral(".qv~left1"),
+                                  QStringLiteral(".qv~3w5e11264sgsg"),
+                                  QStringLiteral(".qv~0123456789abcdef"),
+                                  QStringLiteral(".qv~0123456789ABCDEF.tmp"),
+                                  QStringLiteral(".qv~0123456789abcde.tmp"),
+                                  QStringLiteral(".qv~0123456789abcdef0.tmp"),
+                                  QStringLiteral(".qv~0123456789abcdeg.tmp"),
+                                  QStringLiteral("qv~0123456789abcdef.tmp"),
+                                  QStringLiteral(".qv~fedcba9876543210.tmp")}; // held by another editor
+        for (const QString &name :
+             kept + QStringList{QStringLiteral(".qv~0123456789abcdef.tmp"), QStringLiteral(".qv~0000000000000000.tmp")})
             WriteBytes(cwd.File(name), "the user's text");
-        QFile held(cwd.File(QStringLiteral(".qv~held")));
+        QFile held(cwd.File(kept.last()));
         QVERIFY(held.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
 
@@ -430,7 +522,8 @@ private slots:
         if (during.size() == 1)
             QSKIP("this FUSE file system keeps unnamed files: no name to lock");
         QCOMPARE(during.size(), 2);
-        QVERIFY2(during.value(0).startsWith(QStringLiteral(".qv~")), qPrintable(during.join(u' ')));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.qv~[0-9a-f]{16}\\.tmp$")).match(during.value(0)).hasMatch(),
+                 qPrintable(during.join(u' ')));
         QVERIFY(lockedByWriter);
         QCOMPARE(ReadBytes(path), QByteArray("new"));
         QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("page.htm")});

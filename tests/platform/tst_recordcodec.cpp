@@ -15,6 +15,9 @@ private slots:
     void lengthString();
     void fixedField_data();
     void fixedField();
+    void writerSaysWhatDoesNotFit();
+    void fieldsAreWrittenBackAsTheyWereRead_data();
+    void fieldsAreWrittenBackAsTheyWereRead();
     void decodeText_data();
     void decodeText();
     void windows1252KeepsEveryByte();
@@ -96,18 +99,20 @@ void TstRecordCodec::fixedField_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("bytes"); // "(does not fit)": nothing is stored
+    const QByteArray unfit = "(does not fit)";
     // clang-format off
     QTest::newRow("padded with blanks") << QStringLiteral("ab") << 5 << QByteArray("ab   ");
     QTest::newRow("exact fit") << QStringLiteral("abcde") << 5 << QByteArray("abcde");
-    QTest::newRow("cut to width") << QStringLiteral("abcdefg") << 4 << QByteArray("abcd");
-    QTest::newRow("two-byte character not split") << QStringLiteral("aé") << 2 << QByteArray("a ");
-    QTest::newRow("three-byte character not split") << QStringLiteral("x€y") << 3 << QByteArray("x  ");
-    QTest::newRow("four-byte character not split")
-        << QString::fromUtf8("ab\xF0\x9F\x98\x80") << 5 << QByteArray("ab   ");
-    QTest::newRow("multi-byte character that fits") << QStringLiteral("x€y") << 4 << QByteArray("x\xE2\x82\xAC");
-    QTest::newRow("line break not split") << QStringLiteral("ab\ncd") << 3 << QByteArray("ab ");
+    QTest::newRow("longer than its field: never cut") << QStringLiteral("abcdefg") << 4 << unfit;
+    QTest::newRow("trailing blanks are padding") << QStringLiteral("ab    ") << 2 << QByteArray("ab");
+    QTest::newRow("multi-byte character that fits") << QStringLiteral("x€") << 4 << QByteArray("x\xE2\x82\xAC");
+    QTest::newRow("Windows-1252 where UTF-8 does not fit") << QStringLiteral("x€y") << 4 << QByteArray("x\x80y ");
+    QTest::newRow("two-byte character Windows-1252 lacks") << QStringLiteral("aő") << 2 << unfit;
+    QTest::newRow("four-byte character") << QString::fromUtf8("ab\xF0\x9F\x98\x80") << 5 << unfit;
     QTest::newRow("line break stored as CR LF") << QStringLiteral("a\nb") << 6 << QByteArray("a\r\nb  ");
+    QTest::newRow("line break that does not fit") << QStringLiteral("ab\ncd") << 3 << unfit;
+    QTest::newRow("Windows-1252 bytes that would read as UTF-8") << QStringLiteral("xÃ©") << 3 << unfit;
     QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
     // clang-format on
 }
@@ -117,10 +122,91 @@ void TstRecordCodec::fixedField()
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(FixedField(text, width), bytes);
+    QCOMPARE(FixedField(text, width).value_or("(does not fit)"), bytes);
+    RecordWriter w;
+    w.Fixed(text, width);
+    QCOMPARE(w.Unfit().isEmpty(), bytes != "(does not fit)");
+    if (!w.Unfit().isEmpty()) {
+        QCOMPARE(w.Bytes(), QByteArray(width, ' '));
+        return;
+    }
     RecordReader r(bytes);
-    QCOMPARE(r.Fixed(width), DecodeRecordText(bytes));
+    QCOMPARE(r.Fixed(width).trimmed(), text.trimmed());
     QVERIFY(!r.Truncated());
+}
+
+void TstRecordCodec::writerSaysWhatDoesNotFit()
+{
+    // The first text that does not fit is named without its padding; its field is left blank.
+    RecordWriter fixed;
+    fixed.Fixed(QStringLiteral("firefox"), 20);
+    fixed.Fixed(QStringLiteral("Netscape Navigator Gold") + QString(7, u' '), 20);
+    fixed.Fixed(QStringLiteral("Mozilla Firefox Nightly"), 20);
+    QCOMPARE(fixed.Bytes(), QByteArray("firefox") + QByteArray(33, ' ') + QByteArray(20, ' '));
+    QCOMPARE(fixed.Unfit(),
+             QStringLiteral("\"Netscape Navigator Gold\" is longer than the 20 bytes its place in the file holds."));
+
+    RecordWriter strings;
+    strings.LengthString(QStringLiteral("fits"));
+    strings.LengthString(QString(65536, u'a'));
+    QCOMPARE(strings.Bytes(), QByteArray("\x04\x00"
+                                         "fits"
+                                         "\x00\x00",
+                                         8));
+    QVERIFY(strings.Unfit().endsWith(QStringLiteral(" is longer than the 65535 bytes its place in the file holds.")));
+}
+
+// A field is written back as the bytes it was read from while its text is unchanged, in whichever
+// field it goes (narrower: with less padding); a changed text is stored anew.
+void TstRecordCodec::fieldsAreWrittenBackAsTheyWereRead_data()
+{
+    QTest::addColumn<QString>("kind"); // "fixed" or "length"
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<int>("width");      // of the field written
+    QTest::addColumn<QString>("change"); // put after the text read, without its padding
+    QTest::addColumn<QByteArray>("written");
+    // 100 bytes in Windows-1252, 106 in UTF-8: stored anew it would not fit.
+    const QByteArray path = QByteArray("/opt/navigateur-\xE9"
+                                       "dition-\xE9"
+                                       "tendue/programmes/navigateur-\xE9"
+                                       "dition-\xE9"
+                                       "tendue/bin/navigateur-\xE9"
+                                       "dition-\xE9"
+                                       "tendue");
+    const QByteArray name = QByteArray("Navigateur \xE9"
+                                       "tendu") +
+                            QByteArray(13, ' ');
+    // clang-format off
+    QTest::newRow("a Windows-1252 path of 100 bytes comes back whole") << "fixed" << path << 100 << "" << path;
+    QTest::newRow("a Windows-1252 name stays Windows-1252") << "fixed" << name << 30 << "" << name;
+    QTest::newRow("a Windows-1252 name into a narrower field") << "fixed" << name << 20 << "" << name.left(17) + "   ";
+    QTest::newRow("a UTF-8 name stays UTF-8") << "fixed" << QByteArray("caf\xC3\xA9  ") << 7 << "" << QByteArray("caf\xC3\xA9  ");
+    QTest::newRow("a lone line feed stays one") << "fixed" << QByteArray("a\nb ") << 4 << "" << QByteArray("a\nb ");
+    QTest::newRow("a changed name is stored anew") << "fixed" << name << 30 << "!" << QByteArray("Navigateur \xC3\xA9tendu!") + QByteArray(11, ' ');
+    QTest::newRow("a changed path that no longer fits is refused") << "fixed" << path << 100 << "!" << QByteArray(100, ' ');
+    QTest::newRow("a Windows-1252 string stays Windows-1252") << "length" << QByteArray("\x05\x00" "Cour\xE9", 7) << 0 << "" << QByteArray("\x05\x00" "Cour\xE9", 7);
+    // clang-format on
+}
+
+void TstRecordCodec::fieldsAreWrittenBackAsTheyWereRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, read);
+    QFETCH(int, width);
+    QFETCH(QString, change);
+    FieldsAsRead asRead;
+    RecordReader r(read, &asRead);
+    QString text = kind == u"fixed" ? r.Fixed(int(read.size())) : r.LengthString();
+    if (!change.isEmpty())
+        text = text.trimmed() + change;
+    RecordWriter w(&asRead);
+    if (kind == u"fixed")
+        w.Fixed(text, width);
+    else
+        w.LengthString(text);
+    QTEST(w.Bytes(), "written");
+    QCOMPARE(w.Unfit().isEmpty(),
+             QTest::currentDataTag() != QByteArray("a changed path that no longer fits is refused"));
 }
 
 void TstRecordCodec::decodeText_data()

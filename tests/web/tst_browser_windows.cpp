@@ -48,6 +48,7 @@ private slots:
     void webBrowsersWithEmptyList();
     void cancelledAddIsClearedByNextCommand();
     void fullListRegistersNothing();
+    void selectAsDefault_data();
     void selectAsDefault();
     void missingSelection_data();
     void missingSelection();
@@ -294,23 +295,48 @@ void TstBrowserWindows::fullListRegistersNothing()
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))), QByteArray());
 }
 
+void TstBrowserWindows::selectAsDefault_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stored");
+    // clang-format off
+    QTest::newRow("a name that fits the default's field") << "chromium" << true;
+    // An older list's names have room for 30 characters, the default's for 20: cut, it would not be
+    // the browser's name.
+    QTest::newRow("a name longer than the default's field is refused") << "a-browser-with-a-long-name" << false;
+    // clang-format on
+}
+
 void TstBrowserWindows::selectAsDefault()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    WriteBytes(cwd->File(QStringLiteral("qv~browser.qv")),
+               Padded("firefox", 20) + Padded(Program("firefox").toUtf8(), 100));
     Start();
-    const QString longName = QStringLiteral("a-browser-with-a-long-name");
-    SetBrowsers({QStringLiteral("firefox"), longName});
+    SetBrowsers({QStringLiteral("firefox"), name});
+    if (!stored)
+        f->messages.Answer(MsgAnswer::Ok);
     OnList([&](browser_list &list) {
         QCOMPARE(list.windowTitle(), QStringLiteral("Web Browsers"));
         list.List1->setCurrentRow(1);
         list.Command1->click();
-        QCOMPARE(list.Text1->text(), longName);
+        QCOMPARE(list.Text1->text(), stored ? name : QString::fromUtf8(Padded("firefox", 20)));
         list.Command2->click();
     });
     Item(QStringLiteral("changebrowser"))->trigger();
-    QCOMPARE(Table().default_browser_name, longName);
-    QCOMPARE(Table().default_browser_path, Program(longName));
+    const QString chosen = stored ? name : QStringLiteral("firefox");
+    QCOMPARE(Table().default_browser_name.trimmed(), chosen);
+    QCOMPARE(Table().default_browser_path.trimmed(), Program(chosen));
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
-             longName.left(20).toUtf8() + Padded(Program(longName).toUtf8(), 100));
+             Padded(chosen.toUtf8(), 20) + Padded(Program(chosen).toUtf8(), 100));
+    if (stored)
+        return;
+    QCOMPARE(f->messages.boxes.value(0),
+             (RecordedBox{QStringLiteral("The default browser could not be saved in %1: \"%2\" is longer than the 20 "
+                                         "bytes its place in the file holds.")
+                              .arg(cwd->File(QStringLiteral("qv~browser.qv")), name),
+                          MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")}));
 }
 
 void TstBrowserWindows::missingSelection_data()
@@ -490,7 +516,8 @@ void TstBrowserWindows::fieldsThatDoNotFitAreRefused_data()
     // clang-format off
     QTest::newRow("path of 100 bytes fits") << 100 << "firefox" << "";
     QTest::newRow("path of 101 bytes refused") << 101 << "firefox" << path;
-    QTest::newRow("accented path counted as stored") << 101 << QStringLiteral("fir\u00e9fox") << path;
+    QTest::newRow("accented path that fits in Windows-1252") << 101 << QStringLiteral("fir\u00e9fox") << "";
+    QTest::newRow("accented path that fits in neither") << 102 << QStringLiteral("fir\u00e9fox") << path;
     QTest::newRow("name of 20 bytes fits") << 0 << "browser-of-20-bytes!" << "";
     QTest::newRow("name of 21 bytes refused") << 0 << "browser-of-21-bytes!!" << name;
     // clang-format on
@@ -522,8 +549,8 @@ void TstBrowserWindows::fieldsThatDoNotFitAreRefused()
     f->Ctx().windows.ShowModal<browser_dialog>();
     if (refusal.isEmpty()) {
         QCOMPARE(Table().browser_names, QStringList({name}));
-        QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))).mid(20).trimmed(),
-                 (folder + QLatin1Char('/') + name).toUtf8());
+        QCOMPARE(DecodeRecordText(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))).mid(20)).trimmed(),
+                 folder + QLatin1Char('/') + name);
         return;
     }
     QCOMPARE(f->messages.boxes.value(0),
