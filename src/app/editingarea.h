@@ -26,8 +26,6 @@ public:
 
     void SetReferenceShown(bool shown);
     void SetPreviewShown(bool shown);
-    bool ReferenceShown() const { return referenceShown_; }
-    bool PreviewShown() const { return previewShown_; }
 
     QWidget *Picture1 = nullptr;
     BrowserView *WebBrowser1 = nullptr;

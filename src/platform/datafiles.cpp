@@ -20,12 +20,23 @@ QString FileTitleOf(const QString &path)
     return path.mid(slash + 1);
 }
 
+namespace
+{
+template <class Path> Path FolderOfPath(const Path &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return Path();
+    return slash == 0 ? Path("/") : path.left(slash);
+}
+} // namespace
+
 QString FolderOf(const QString &path)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QString();
-    if (slash == 0)
-        return QStringLiteral("/");
-    return path.left(slash);
+    return FolderOfPath(path);
+}
+
+QByteArray FolderOf(const QByteArray &path)
+{
+    return FolderOfPath(path);
 }

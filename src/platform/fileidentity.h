@@ -34,6 +34,12 @@ struct NameIdentity {
 // The entry at path itself: a symbolic link there is the link, not what it names. Empty when there
 // is none.
 std::optional<FileIdentity> IdentityOfEntry(const QString &path);
+// True when the name is taken, by a file, a folder or a symbolic link (one that points nowhere
+// too): writing there replaces something, so the user is asked first.
+inline bool NameIsTaken(const QString &path)
+{
+    return IdentityOfEntry(path).has_value();
+}
 // The file that path leads to through its links. Empty when it leads nowhere.
 std::optional<FileIdentity> IdentityOfFile(const QString &path);
 // Both. Asks the volume on the calling thread (see volumecheck.h for the main thread's way).

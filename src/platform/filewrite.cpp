@@ -1,5 +1,6 @@
 #include "platform/filewrite.h"
 
+#include "platform/datafiles.h"
 #include "platform/fileattributes.h"
 #include "platform/newfile.h"
 
@@ -28,12 +29,6 @@ QString SystemError(int error)
 bool Refused(int error)
 {
     return error == EACCES || error == EPERM;
-}
-
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : path.left(slash);
 }
 
 class Descriptor
@@ -268,13 +263,6 @@ QString WriteAll(QFileDevice &file, const QByteArray &bytes)
         done += written;
     }
     return QString();
-}
-
-bool NameIsTaken(const QString &path)
-{
-    struct stat entry {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
 }
 
 WriteResult ReplaceFile(const QString &path, const QByteArray &content, FileRole role, std::optional<int> permissions)

@@ -55,9 +55,5 @@ WriteResult ReplaceFileWith(const QString &path, const std::function<QString(QFi
 // made of the file it named; anything else that is not a regular file is refused.
 WriteResult WriteFromStart(const QString &path, const QByteArray &content);
 
-// True when the name is taken, by a file, a folder or a symbolic link (one that points nowhere
-// too): writing there replaces something, so the user is asked first.
-bool NameIsTaken(const QString &path);
-
 // Writes all bytes at the device's position; "" or the system's reason.
 QString WriteAll(QFileDevice &file, const QByteArray &bytes);

@@ -33,9 +33,8 @@ class QtMessageService final : public MessageService
 {
 public:
     explicit QtMessageService(QWidget *parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget *parent) { parent_ = parent; }
     MsgAnswer Show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
 
 private:
-    QWidget *parent_;
+    QWidget *const parent_;
 };

@@ -30,7 +30,6 @@ public:
     int RenameOver(const QByteArray &target);
 
 private:
-    bool OpenNamed();
     bool Link();
 
     QByteArray folder_;

@@ -85,7 +85,6 @@ public:
     QString LengthString();
     // The field's text with its padding blanks kept.
     QString Fixed(int width);
-    qsizetype Position() const { return pos_; }
     qsizetype Remaining() const { return bytes_.size() - pos_; }
     bool Truncated() const { return truncated_; }
 

@@ -5,6 +5,7 @@
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
+#include "platform/fileidentity.h"
 #include "platform/filenames.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
+#include "platform/fileidentity.h"
 #include "platform/filenames.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
