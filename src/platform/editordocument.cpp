@@ -1,5 +1,6 @@
 #include "platform/editordocument.h"
 
+#include "platform/documenttext.h"
 #include "platform/standins.h"
 
 #include <QHash>

@@ -110,13 +110,6 @@ void SpliceRichText(RichText &value, int from, int to, const RichText &piece)
     value = std::move(spliced);
 }
 
-QString WithNewlines(QString text)
-{
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
 RichText CoveredRichText(const RichText &value, VbColor fallbackColor, bool fallbackBold)
 {
     if (RunsCover(value))
