@@ -7,8 +7,8 @@
 #include "app/editingarea.h"
 #include "app/programstart.h"
 #include "core/commands.h"
+#include "editor/richtextbox.h"
 #include "platform/browserview.h"
-#include "platform/richtextbox.h"
 
 #include <QAction>
 #include <QApplication>

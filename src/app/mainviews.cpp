@@ -8,9 +8,9 @@
 #include "core/documents.h"
 #include "core/previewpage.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
-#include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/windowregistry.h"
 

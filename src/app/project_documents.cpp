@@ -4,7 +4,7 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
 #include <QFileInfo>
 #include <QStringList>

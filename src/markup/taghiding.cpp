@@ -3,9 +3,9 @@
 #include "core/appcontext.h"
 #include "core/commandmode.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
-#include "platform/richtextbox.h"
 
 #include <QEvent>
 #include <QScrollBar>

@@ -4,9 +4,9 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
-#include "platform/richtextbox.h"
 #include "support/fakedialogs.h"
 #include "support/scripted.h"
 

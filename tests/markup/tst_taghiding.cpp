@@ -2,9 +2,9 @@
 #include "app/mainviews.h"
 #include "core/commands.h"
 #include "core/documents.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
 #include "markup/taghiding.h"
-#include "platform/richtextbox.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/richtext.h"
+#include "editor/richtext.h"
 
 #include <algorithm>
 #include <utility>

@@ -41,7 +41,7 @@
 // overwrite mode; Shift+Enter is a plain line break; Alt with a character key types nothing
 // (KeyPress is reported for every key that types). MouseDown reports the button (1 left, 2 right,
 // 4 middle) and the position in the editor widget's own pixels; Qt's context menu is never shown.
-#include "platform/editordocument.h"
+#include "editor/editordocument.h"
 
 #include <QPlainTextEdit>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/stalespans.h"
+#include "editor/stalespans.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
-#include "platform/clipboardtext.h"
-#include "platform/editorlayout.h"
-#include "platform/keycodes.h"
-#include "platform/standins.h"
+#include "editor/clipboardtext.h"
+#include "editor/editorlayout.h"
+#include "editor/keycodes.h"
+#include "editor/standins.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

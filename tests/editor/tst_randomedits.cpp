@@ -7,7 +7,7 @@
 // The run is fixed by its seed, printed on a failure with the steps that led there; the
 // environment variables QV_RANDOM_EDITS_SEED and QV_RANDOM_EDITS_STEPS run it with another seed or
 // for longer.
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "support/testregistry.h"
 
 #include <QApplication>

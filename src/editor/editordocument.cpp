@@ -1,7 +1,7 @@
-#include "platform/editordocument.h"
+#include "editor/editordocument.h"
 
+#include "editor/standins.h"
 #include "platform/documenttext.h"
-#include "platform/standins.h"
 
 #include <QHash>
 #include <QSignalBlocker>

@@ -24,8 +24,8 @@
 // in the format most of its runs have (Qt pays per insertion and per line, not per character); the
 // other formats there, and around it, are marked. So recolouring never deletes and inserts the text
 // again.
-#include "platform/stalespans.h"
-#include "platform/textvalue.h"
+#include "editor/stalespans.h"
+#include "editor/textvalue.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "support/colorcompare.h"
 #include "support/testregistry.h"
 
