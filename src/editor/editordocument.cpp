@@ -31,8 +31,8 @@ TextRun MostCommonFormat(const QVector<TextRun> &runs)
 
 } // namespace
 
-EditorDocument::EditorDocument(QTextDocument *document, TextValue value, const QWidget *view)
-    : document_(document), value_(std::move(value)), view_(view)
+EditorDocument::EditorDocument(std::unique_ptr<QTextDocument> document, TextValue value, const QWidget *view)
+    : document_(std::move(document)), value_(std::move(value)), view_(view)
 {
 }
 
@@ -111,7 +111,7 @@ bool EditorDocument::Put(TextValue target)
     const TextRun most = MostCommonFormat(newRuns);
     if (text.prefix < oldEnd || text.prefix < newEnd) {
         putting_ = true;
-        QTextCursor c(document_);
+        QTextCursor c(document_.get());
         c.beginEditBlock();
         c.setPosition(text.prefix);
         c.setPosition(oldEnd, QTextCursor::KeepAnchor);
@@ -219,8 +219,8 @@ void EditorDocument::Freshen(int from, int to)
         return;
     // Not a change of the text or of the value: nobody listening to the document hears of it (the
     // layout still lays the lines out again).
-    const QSignalBlocker quiet(document_);
-    QTextCursor c(document_);
+    const QSignalBlocker quiet(document_.get());
+    QTextCursor c(document_.get());
     c.beginEditBlock();
     for (const TextSpan &span : spans) {
         const QVector<TextRun> changed =

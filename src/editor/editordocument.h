@@ -30,6 +30,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
 #include <utility>
 
 class QWidget;
@@ -43,16 +44,16 @@ struct DecodedFormat {
 class EditorDocument
 {
 public:
-    // `view` is the editor that shows the document: text without a colour of its own shows in the
-    // view's text colour.
-    EditorDocument(QTextDocument *document, TextValue value, const QWidget *view);
+    // Owns the document, which has no parent object. `view` is the editor that shows the document:
+    // text without a colour of its own shows in the view's text colour.
+    EditorDocument(std::unique_ptr<QTextDocument> document, TextValue value, const QWidget *view);
     // One document, one record of what it has not taken yet: moved with it, never copied.
     EditorDocument(EditorDocument &&) = default;
     EditorDocument &operator=(EditorDocument &&) = default;
     EditorDocument(const EditorDocument &) = delete;
     EditorDocument &operator=(const EditorDocument &) = delete;
 
-    QTextDocument *Document() const { return document_; }
+    QTextDocument *Document() const { return document_.get(); }
     const TextValue &Value() const { return value_; }
     void SetFontName(const QString &name) { value_.SetFontName(name); }
     int Length() const { return document_->characterCount() - 1; }
@@ -93,7 +94,7 @@ private:
 
     static constexpr int kMadeFormats = 32;
 
-    QTextDocument *document_;
+    std::unique_ptr<QTextDocument> document_;
     TextValue value_;
     StaleSpans stale_;
     const QWidget *view_;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -33,21 +34,26 @@ TextValue EmptyValue(const QString &fontName)
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QPlainTextEdit(parent), shown_(document(), EmptyValue(QStringLiteral("MS Sans Serif")), this)
+    : QPlainTextEdit(parent), shown_(NewDocument(), EmptyValue(QStringLiteral("MS Sans Serif")), this)
 {
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     ApplyFont();
-    // Qt's first document gives way to one with the editor's own layout.
-    delete ShowDocument(EditorDocument(NewDocument(), shown_.Value(), this)).Document();
+    // Qt's first document, its control's own, gives way to one with the editor's own layout.
+    Attach();
 }
 
 RichTextBox::~RichTextBox()
 {
-    // The document outlives the value its layout would bring lines up to date from.
+    // The document goes with shown_, before Qt's part of the editor: Qt lets go of it first, for a
+    // new empty document of its own (nobody listening hears of the exchange), and its layout stops
+    // bringing lines up to date from the value that goes with it.
+    disconnect(document(), &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout()))
         layout->SetBeforeLayingOut({});
+    const QSignalBlocker quiet(this);
+    setDocument(nullptr);
 }
 
 QString RichTextBox::Text() const
@@ -88,12 +94,6 @@ RichText RichTextBox::ReadTextRTF() const
     return shown_.Read(0, Length());
 }
 
-ParkedDocument::~ParkedDocument()
-{
-    if (shown_)
-        delete shown_->Document();
-}
-
 std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<ParkedDocument> next)
 {
     const QTextCharFormat typing = TypingFormat();
@@ -111,10 +111,10 @@ std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<Parked
     return parked;
 }
 
-QTextDocument *RichTextBox::NewDocument() const
+std::unique_ptr<QTextDocument> RichTextBox::NewDocument() const
 {
-    auto *doc = new QTextDocument;
-    doc->setDocumentLayout(new EditorLayout(doc));
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentLayout(new EditorLayout(doc.get()));
     doc->setUndoRedoEnabled(false);
     doc->setDocumentMargin(document()->documentMargin());
     return doc;
@@ -125,24 +125,28 @@ EditorDocument RichTextBox::ShowDocument(EditorDocument incoming)
     QTextDocument *shown = document();
     disconnect(shown, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     EditorDocument previous = std::exchange(shown_, std::move(incoming));
-    QTextDocument *doc = shown_.Document();
-    // A line is brought up to date before it is first laid out, so it is laid out once; a document
-    // set aside is brought up to date when it is shown again.
+    // A document set aside is brought up to date when it is shown again.
     if (auto *layout = qobject_cast<EditorLayout *>(shown->documentLayout()))
         layout->SetBeforeLayingOut({});
+    Attach();
+    return previous;
+}
+
+void RichTextBox::Attach()
+{
+    QTextDocument *doc = shown_.Document();
+    // A line is brought up to date before it is first laid out, so it is laid out once.
     if (auto *layout = qobject_cast<EditorLayout *>(doc->documentLayout()))
         layout->SetBeforeLayingOut([this](const QTextBlock &block) { shown_.Painting(block); });
-    // setDocument deletes a document its control owns; the caller owns the one it hands back.
-    shown->setParent(nullptr);
-    doc->setParent(this);
     if (doc->defaultFont() != font())
         doc->setDefaultFont(font());
     // The value takes a change before anyone else hears of it (Qt's control included), so a line
     // laid out by whoever does finds the value it is brought up to date from already changed.
     connect(doc, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
+    // Qt deletes the document it replaces only when it made that document itself: never one of the
+    // editor's, which has no parent.
     setDocument(doc);
     GiveLayoutViewWidth();
-    return previous;
 }
 
 void RichTextBox::resizeEvent(QResizeEvent *event)
@@ -519,7 +523,7 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
                 ++revision_;
         } else if (Length() > 0) {
             // Emptying: a new document costs less than removing every block of the old one.
-            delete ShowDocument(EditorDocument(NewDocument(), std::move(target), this)).Document();
+            ShowDocument(EditorDocument(NewDocument(), std::move(target), this));
             ++revision_;
         }
     }

@@ -51,12 +51,9 @@
 // another.
 class ParkedDocument
 {
-public:
-    ~ParkedDocument();
-
 private:
     friend class RichTextBox;
-    std::optional<EditorDocument> shown_; // its document owned
+    std::optional<EditorDocument> shown_;
 };
 
 class RichTextBox : public QPlainTextEdit
@@ -154,10 +151,11 @@ private:
     void Load(const TextValue &value, const QTextCharFormat &fallback);
     void CaretToStart(const QTextCharFormat &fallback);
     void OnContentsChange(int position, int removed, int added);
-    QTextDocument *NewDocument() const;
-    // Shows the document in the editor and hands back the one shown before, whose document the
-    // caller owns from then on.
+    std::unique_ptr<QTextDocument> NewDocument() const;
+    // Shows the document in the editor and hands back the one shown before.
     EditorDocument ShowDocument(EditorDocument incoming);
+    // Lets the editor show the document shown_ holds.
+    void Attach();
     // Tells the shown document's layout the width the view lays it out at.
     void GiveLayoutViewWidth();
     void ApplyFont();
