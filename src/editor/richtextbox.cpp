@@ -33,6 +33,12 @@ TextValue EmptyValue(const QString &fontName)
 
 } // namespace
 
+template <typename Change> void RichTextBox::Edit(Change &&change)
+{
+    QTextCursor c = shown_.Editing(textCursor());
+    change(c);
+}
+
 RichTextBox::RichTextBox(QWidget *parent)
     : QPlainTextEdit(parent), shown_(NewDocument(), EmptyValue(QStringLiteral("MS Sans Serif")), this)
 {
@@ -349,24 +355,25 @@ void RichTextBox::ApplyKey(QKeyEvent *event, int charCode)
         charCode >= 32 || (!modifiers.testFlag(Qt::ControlModifier) && (key == Qt::Key_Tab || isReturn));
     const bool overwriting = overwriteMode();
     // The key may type, delete or join lines where the caret and the selection are.
-    QTextCursor c = shown_.Editing(textCursor());
-    if (inserts && !isReadOnly() && c.hasSelection()) {
-        // Qt would type over a selection in the format of the character before the caret.
-        const QTextCharFormat format = TypingFormat();
-        c.removeSelectedText();
-        c.setCharFormat(format);
-        setTextCursor(c);
-        setOverwriteMode(false); // the selection was what the key replaces
-    }
-    ClearLiteralFromTyping();
-    if (isReturn && modifiers.testFlag(Qt::ShiftModifier)) {
-        // Shift+Enter would put a line separator into the text; it is an ordinary line break here.
-        QKeyEvent plain(event->type(), key, modifiers & ~Qt::ShiftModifier, event->text(), event->isAutoRepeat());
-        QPlainTextEdit::keyPressEvent(&plain);
-        event->setAccepted(plain.isAccepted());
-    } else {
-        QPlainTextEdit::keyPressEvent(event);
-    }
+    Edit([&](QTextCursor &c) {
+        if (inserts && !isReadOnly() && c.hasSelection()) {
+            // Qt would type over a selection in the format of the character before the caret.
+            const QTextCharFormat format = TypingFormat();
+            c.removeSelectedText();
+            c.setCharFormat(format);
+            setTextCursor(c);
+            setOverwriteMode(false); // the selection was what the key replaces
+        }
+        ClearLiteralFromTyping();
+        if (isReturn && modifiers.testFlag(Qt::ShiftModifier)) {
+            // Shift+Enter would put a line separator into the text; it is an ordinary line break.
+            QKeyEvent plain(event->type(), key, modifiers & ~Qt::ShiftModifier, event->text(), event->isAutoRepeat());
+            QPlainTextEdit::keyPressEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+        } else {
+            QPlainTextEdit::keyPressEvent(event);
+        }
+    });
     setOverwriteMode(overwriting);
 }
 
@@ -380,21 +387,22 @@ void RichTextBox::keyReleaseEvent(QKeyEvent *event)
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Qt's own edit at the editor's cursor: what it reads or reports changed is brought up to date.
-    shown_.Editing(textCursor());
-    ClearLiteralFromTyping();
-    const QString commit = event->commitString();
-    if (commit.contains(QChar::LineSeparator)) {
-        // As Shift+Enter: Qt would keep a line separator inside the line, where the text has a line
-        // break, and the two would part.
-        QInputMethodEvent plain(event->preeditString(), event->attributes());
-        plain.setCommitString(QString(commit).replace(QChar::LineSeparator, u'\n'), event->replacementStart(),
-                              event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&plain);
-        event->setAccepted(plain.isAccepted());
-        return;
-    }
-    QPlainTextEdit::inputMethodEvent(event);
+    // Qt's own edit at the editor's cursor, which it reports as a change of the whole line.
+    Edit([&](QTextCursor &) {
+        ClearLiteralFromTyping();
+        const QString commit = event->commitString();
+        if (commit.contains(QChar::LineSeparator)) {
+            // As Shift+Enter: Qt would keep a line separator inside the line, where the text has a
+            // line break, and the two would part.
+            QInputMethodEvent plain(event->preeditString(), event->attributes());
+            plain.setCommitString(QString(commit).replace(QChar::LineSeparator, u'\n'), event->replacementStart(),
+                                  event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+            return;
+        }
+        QPlainTextEdit::inputMethodEvent(event);
+    });
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent *event)
@@ -475,7 +483,7 @@ void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
 {
     if (textCursor().hasSelection()) {
         // What the merge leaves of each character's format is read back into the value.
-        shown_.Editing(textCursor()).mergeCharFormat(change);
+        Edit([&](QTextCursor &c) { c.mergeCharFormat(change); });
         return;
     }
     QTextCharFormat typing = TypingFormat();
@@ -492,15 +500,16 @@ void RichTextBox::ClearLiteralFromTyping()
 
 void RichTextBox::InsertAtSelection(const QString &text)
 {
-    QTextCursor c = shown_.Editing(textCursor());
-    const QTextCharFormat format = TypingFormat();
-    c.beginEditBlock();
-    c.removeSelectedText();
-    InsertLiteral(c, text, format);
-    c.endEditBlock();
-    // Typing goes on in the inserted format, also when the text ended with a line break.
-    c.setCharFormat(format);
-    setTextCursor(c);
+    Edit([&](QTextCursor &c) {
+        const QTextCharFormat format = TypingFormat();
+        c.beginEditBlock();
+        c.removeSelectedText();
+        InsertLiteral(c, text, format);
+        c.endEditBlock();
+        // Typing goes on in the inserted format, also when the text ended with a line break.
+        c.setCharFormat(format);
+        setTextCursor(c);
+    });
 }
 
 void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)

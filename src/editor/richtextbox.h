@@ -141,6 +141,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Every edit of the document runs inside this, the control's own (SetSelText, a paste,
+    // formatting a selection) and Qt's key and input-method handling alike: the lines of the
+    // selection and of a character either side are brought up to date first, so nothing an edit
+    // reads or keeps is stale. `change` gets the editor's cursor.
+    template <typename Change> void Edit(Change &&change);
     QTextCharFormat TypingFormat() const;
     void ChangeTypingFormat(const QTextCharFormat &change);
     // Qt types in the cursor's char format, which after a stand-in would carry its real character.
