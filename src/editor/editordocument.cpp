@@ -1,5 +1,6 @@
 #include "editor/editordocument.h"
 
+#include "editor/editorchecks.h"
 #include "editor/standins.h"
 #include "platform/documenttext.h"
 
@@ -39,6 +40,7 @@ EditorDocument::EditorDocument(std::unique_ptr<QTextDocument> document, TextValu
 RichText EditorDocument::Read(int from, int to)
 {
     Freshen(from, to);
+    CheckUpToDate(from, to, "read");
     return ReadAsIs(from, to);
 }
 
@@ -47,6 +49,7 @@ QTextCharFormat EditorDocument::FormatAt(int position)
     if (position < 0 || position >= Length())
         return {};
     Freshen(position, position + 1);
+    CheckUpToDate(position, position + 1, "read");
     const QTextBlock block = document_->findBlock(position);
     if (position == block.position() + block.length() - 1)
         return block.next().charFormat(); // the block's line break
@@ -61,6 +64,7 @@ QTextCharFormat EditorDocument::FormatAt(int position)
 QTextCharFormat EditorDocument::CharFormatAt(const QTextCursor &cursor)
 {
     Freshen(cursor.position() - 1, cursor.position() + 1);
+    CheckUpToDate(cursor.position() - 1, cursor.position() + 1, "read");
     return cursor.charFormat();
 }
 
@@ -81,6 +85,11 @@ void EditorDocument::Painting(const QTextBlock &block)
     if (putting_)
         return;
     Freshen(block.position(), block.position() + block.length());
+}
+
+void EditorDocument::CheckDrawn(const QTextBlock &block) const
+{
+    CheckUpToDate(block.position(), block.position() + block.length(), "drawn");
 }
 
 DecodedFormat EditorDocument::Decode(const QTextCharFormat &format) const
@@ -132,6 +141,7 @@ bool EditorDocument::Changed(int position, int removed, int added)
 {
     if (putting_)
         return false;
+    const int reported[] = {position, removed, added};
     const int oldLength = value_.Length();
     const int length = Length();
     // Qt may count the document's last paragraph separator, which the text does not hold.
@@ -144,9 +154,23 @@ bool EditorDocument::Changed(int position, int removed, int added)
         position = same.prefix;
         removed = oldLength - same.suffix - position;
         added = length - same.suffix - position;
+        qCWarning(lcEditor).nospace() << "Qt reported a change at " << reported[0] << " (" << reported[1]
+                                      << " removed, " << reported[2] << " added) that does not fit the text; "
+                                      << "taken at " << position << " (" << removed << " removed, " << added
+                                      << " added), where the texts part";
     }
     if (removed == 0 && added == 0)
         return false;
+    if (EditorChecksOn()) {
+        // Every edit brings the lines it changes up to date first (RichTextBox::Edit), so what it
+        // reads there, and keeps, is the value's.
+        const QTextBlock last = document_->findBlock(position + std::max(added - 1, 0));
+        const int lineStart = document_->findBlock(position).position();
+        const int lineEnd = last.position() + last.length() - added + removed; // before the change
+        if (stale_.Overlaps(lineStart, lineEnd))
+            qCWarning(lcEditor).nospace() << "an edit at " << position << " (" << removed << " removed, " << added
+                                          << " added) changed lines not brought up to date first";
+    }
     // What the change put there is the document's own: the edit brought its place up to date first.
     stale_.Replaced(position, removed, added);
     value_.Replace(position, position + removed, ReadAsIs(position, position + added));
@@ -208,6 +232,34 @@ RichText EditorDocument::ReadAsIs(int from, int to) const
         }
     }
     return value;
+}
+
+void EditorDocument::CheckUpToDate(int from, int to, const char *done) const
+{
+    if (!EditorChecksOn())
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, Length());
+    if (stale_.Overlaps(from, to)) {
+        qCWarning(lcEditor).nospace() << "a line " << done << " at " << from << "-" << to
+                                      << " was not brought up to date first";
+        return;
+    }
+    const RichText shown = ReadAsIs(from, to);
+    const RichText value = value_.Slice(from, to);
+    if (shown == value)
+        return;
+    auto sameAt = [&](int at) {
+        const qsizetype a = RunAt(shown.runs, at);
+        const qsizetype b = RunAt(value.runs, at);
+        return shown.text[at] == value.text[at] && a < shown.runs.size() && b < value.runs.size() &&
+               SameFormat(shown.runs[a], value.runs[b].color, value.runs[b].bold);
+    };
+    int at = 0;
+    while (at < std::min(shown.text.size(), value.text.size()) && sameAt(at))
+        ++at;
+    qCWarning(lcEditor).nospace() << "a line " << done << " at " << from << "-" << to
+                                  << " differs from the editor's value at " << from + at;
 }
 
 void EditorDocument::Freshen(int from, int to)

@@ -17,6 +17,9 @@
 // edited, whichever path comes. Bringing a span up to date changes nothing of the value and tells
 // nobody listening to the document; only its layout lays the lines out again.
 //
+// While the checks run (editorchecks.h), what is read and what is drawn is compared with the value,
+// and each edit that Qt reports must have found its lines up to date: a miss is a warning.
+//
 // Costs: an edit of the document updates the value for the characters it touched only (Changed),
 // and the value shares its pieces with every copy taken of it, so storing the document or an undo
 // level costs what the change costs. A put compares the new value with the held one piece by piece
@@ -71,6 +74,9 @@ public:
     QTextCursor Editing(const QTextCursor &cursor);
     // Before a block is laid out and painted (nothing while a put changes the document).
     void Painting(const QTextBlock &block);
+    // After a block was drawn, while the checks run (editorchecks.h): warns unless it showed the
+    // value.
+    void CheckDrawn(const QTextBlock &block) const;
 
     DecodedFormat Decode(const QTextCharFormat &format) const;
 
@@ -84,6 +90,9 @@ public:
 private:
     // The characters and formats of [from, to) as the document holds them, up to date or not.
     RichText ReadAsIs(int from, int to) const;
+    // While the checks run: warns unless [from, to) of the document is up to date, so that what is
+    // `done` there (drawn, read) shows or gives the value.
+    void CheckUpToDate(int from, int to, const char *done) const;
     void Freshen(int from, int to);
     // Gives the changed runs (counted from `at`) their formats in the document, in place.
     void ApplyFormats(QTextCursor &cursor, int at, const QVector<TextRun> &changed);

@@ -1,6 +1,7 @@
 #include "editor/richtextbox.h"
 
 #include "editor/clipboardtext.h"
+#include "editor/editorchecks.h"
 #include "editor/editorlayout.h"
 #include "editor/keycodes.h"
 #include "editor/standins.h"
@@ -553,6 +554,21 @@ void RichTextBox::paintEvent(QPaintEvent *event)
         offset.ry() += blockBoundingRect(block).height();
     }
     QPlainTextEdit::paintEvent(event);
+    if (EditorChecksOn())
+        CheckLinesInView();
+}
+
+void RichTextBox::CheckLinesInView() const
+{
+    // The lines Qt has just drawn, each laid out as it was drawn.
+    const int height = viewport()->height();
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= height; block = block.next()) {
+        if (block.layout()->lineCount() == 0)
+            break;
+        shown_.CheckDrawn(block);
+        offset.ry() += blockBoundingRect(block).height();
+    }
 }
 
 void RichTextBox::CaretToStart(const QTextCharFormat &fallback)

@@ -161,6 +161,8 @@ private:
     EditorDocument ShowDocument(EditorDocument incoming);
     // Lets the editor show the document shown_ holds.
     void Attach();
+    // While the checks run (editorchecks.h): warns of a line in view that does not show the value.
+    void CheckLinesInView() const;
     // Tells the shown document's layout the width the view lays it out at.
     void GiveLayoutViewWidth();
     void ApplyFont();

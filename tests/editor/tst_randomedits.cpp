@@ -2,12 +2,15 @@
 // deleting, inserting, pasting, formatting, recolouring, undo and redo, hiding and showing,
 // scrolling, switching documents), with its colours lagging behind in the document much of the
 // time, and compared after every step with an editor freshly built from the same value and brought
-// wholly up to date, through every way the editor offers to read what it holds.
+// wholly up to date, through every way the editor offers to read what it holds. A warning of the
+// editor fails it too: its checks found a line edited, drawn or read out of date, or Qt reported a
+// change that does not fit the text.
 //
 // The run is fixed by its seed, printed on a failure with the steps that led there; the
 // environment variables QV_RANDOM_EDITS_SEED and QV_RANDOM_EDITS_STEPS run it with another seed or
 // for longer.
 #include "editor/richtextbox.h"
+#include "support/editorwarnings.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -150,6 +153,7 @@ private:
 
     quint32 seed_;
     std::mt19937 random_;
+    EditorWarnings warnings_; // the editor's own checks, and a change Qt misreported
     ScreenEditor subject_;
     std::unique_ptr<RichTextBox> reference_;
     std::deque<TextValue> history_; // the values undo and redo go back to
@@ -490,7 +494,14 @@ QString RandomEdits::Run(int steps)
                               ? QStringLiteral("the revision, unchanged with the value changed,")
                               : Compare(OneIn(12));
         if (!differs.isEmpty())
-            return QStringLiteral("seed %1, step %2: %3 differs from a fresh editor's after: %4")
+            differs += QStringLiteral(" differs from a fresh editor's");
+        // What its own checks found (a line edited, drawn or read out of date) and a change Qt
+        // misreported, which no step here makes.
+        if (const QStringList warned = warnings_.Take(); !warned.isEmpty())
+            differs += (differs.isEmpty() ? QString() : QStringLiteral(", and ")) +
+                       QStringLiteral("the editor warned (%1)").arg(warned.join(QStringLiteral("; ")));
+        if (!differs.isEmpty())
+            return QStringLiteral("seed %1, step %2: %3 after: %4")
                 .arg(seed_)
                 .arg(step)
                 .arg(differs, done_.mid(std::max<qsizetype>(0, done_.size() - 6)).join(QStringLiteral("; ")));

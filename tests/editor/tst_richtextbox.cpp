@@ -1,5 +1,6 @@
 #include "editor/richtextbox.h"
 #include "support/colorcompare.h"
+#include "support/editorwarnings.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -19,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <functional>
+#include <memory>
 #include <random>
 
 namespace
@@ -94,7 +97,11 @@ QList<std::pair<VbColor, bool>> Uniform(int length, VbColor color, bool bold)
 class TstRichTextBox : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<EditorWarnings> warnings_;
+
 private slots:
+    void init() { warnings_ = std::make_unique<EditorWarnings>(); }
+    void cleanup() { warnings_.reset(); }
     void formattedValueRoundTripsExactly_data();
     void formattedValueRoundTripsExactly();
     void putOfNewFormatsRestylesTheTextInPlace();
@@ -350,7 +357,13 @@ void TstRichTextBox::changeMisreportedByQtTakesNoStaleFormats()
         c.setPosition(15);
         c.insertText(QStringLiteral("x"), green);
     }
+    // Both are said: the change does not fit, and it was made around the editor's own edits.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Qt reported a change .* taken at 15 .* where "
+                                                           "the texts part$")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^an edit at 15 .* not brought up to date")));
     emit editor.document()->contentsChange(editor.Length() + 5, 0, 0);
+    QCOMPARE(warnings_->Take().size(), 2);
 
     RichText expected = restyled;
     SpliceRichText(expected, 15, 15, Formatted({{"x", kGreen, false}}));
