@@ -214,6 +214,24 @@ void RichTextBox::SetSelText(const QString &text)
     InsertAtSelection(text);
 }
 
+int RichTextBox::SelAnchor() const
+{
+    return textCursor().anchor();
+}
+
+int RichTextBox::SelCaret() const
+{
+    return textCursor().position();
+}
+
+void RichTextBox::Select(int anchor, int caret)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(anchor, 0, Length()));
+    c.setPosition(std::clamp(caret, 0, Length()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
 VbColor RichTextBox::SelColor() const
 {
     return shown_.Decode(TypingFormat()).color;

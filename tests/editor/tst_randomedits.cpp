@@ -18,7 +18,6 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -40,46 +39,18 @@ int EnvironmentNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-// The editor under test, which also tells which lines Qt paints.
-class ScreenEditor : public RichTextBox
+// Paints the editor, off the screen when it is hidden; the editor checks every line it draws.
+// Lines that take their colours as they are painted may change their height, and Qt then scrolls
+// and paints again: so does this.
+void Paint(RichTextBox &editor)
 {
-public:
-    // Paints the editor, off the screen when it is hidden. Lines that take their colours as they
-    // are painted may change their height, and Qt then scrolls and paints again: so does this.
-    void Paint()
-    {
-        for (int i = 0; i < 3; ++i) {
-            const QTextBlock first = firstVisibleBlock();
-            grab();
-            if (firstVisibleBlock() == first)
-                break;
-        }
+    for (int i = 0; i < 3; ++i) {
+        const int first = editor.verticalScrollBar()->value();
+        editor.grab();
+        if (editor.verticalScrollBar()->value() == first)
+            break;
     }
-
-    // Colour and bold of every character as the document holds them in the lines Qt paints: from
-    // its first visible block down to the bottom of the view (none at all while its scroll position
-    // lies past the text, as it may in an editor never shown since the text shrank). `from` is
-    // where they begin.
-    QVector<TextRun> PaintedRuns(int &from) const
-    {
-        from = firstVisibleBlock().position();
-        QVector<TextRun> runs;
-        auto append = [&](int length, const QTextCharFormat &format) {
-            AppendRun(runs, runs.isEmpty() ? 0 : runs.last().start + runs.last().length, length,
-                      FromQColor(format.foreground().color()), format.fontWeight() > QFont::Normal);
-        };
-        QPointF offset = contentOffset();
-        for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewport()->height();
-             block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                append(it.fragment().length(), it.fragment().charFormat());
-            if (block.next().isValid())
-                append(1, block.next().charFormat()); // the line break
-            offset.ry() += blockBoundingRect(block).height();
-        }
-        return runs;
-    }
-};
+}
 
 // A text in a failure message, its line breaks and separators visible.
 QString Shown(QString text)
@@ -102,21 +73,6 @@ QString FirstDifference(const RichText &a, const RichText &b)
             return QStringLiteral(" at %1 of \"%2\"").arg(i).arg(Shown(a.text));
     }
     return QString();
-}
-
-QVector<TextRun> RunsOf(const RichText &value, int from, int to)
-{
-    QVector<TextRun> runs;
-    AppendRuns(runs, 0, value.runs, from, to);
-    return runs;
-}
-
-void Select(RichTextBox &editor, int anchor, int position)
-{
-    QTextCursor c(editor.document());
-    c.setPosition(std::clamp(anchor, 0, editor.Length()));
-    c.setPosition(std::clamp(position, 0, editor.Length()), QTextCursor::KeepAnchor);
-    editor.setTextCursor(c);
 }
 
 void CommitInputMethod(RichTextBox &editor, const QString &text)
@@ -154,7 +110,7 @@ private:
     quint32 seed_;
     std::mt19937 random_;
     EditorWarnings warnings_; // the editor's own checks, and a change Qt misreported
-    ScreenEditor subject_;
+    RichTextBox subject_;
     std::unique_ptr<RichTextBox> reference_;
     std::deque<TextValue> history_; // the values undo and redo go back to
     QStringList done_;              // the steps so far, for the failure message
@@ -225,9 +181,16 @@ void RandomEdits::SelectAnywhere(bool inReference)
     const int anchor = Below(subject_.Length() + 1);
     // A caret, a short selection, or now and then one over several lines.
     const int position = OneIn(2) ? anchor : OneIn(4) ? anchor + Below(81) - 40 : anchor + Below(13) - 6;
-    Select(subject_, anchor, position);
+    // Placed anew: the caret leaves for another place first, as one put back where it was keeps
+    // the typing format set there, and one placed anew takes the document's.
+    auto place = [&](RichTextBox &editor) {
+        if (editor.Length() > 0)
+            editor.SetSelStart(anchor == 0 ? 1 : 0);
+        editor.Select(anchor, position);
+    };
+    place(subject_);
     if (inReference)
-        Select(*reference_, anchor, position);
+        place(*reference_);
 }
 
 void RandomEdits::NewReference()
@@ -237,7 +200,12 @@ void RandomEdits::NewReference()
     reference_->resize(kEditorSize);
     reference_->SetValue(subject_.Value());
     reference_->ReadTextRTF();
-    Select(*reference_, subject_.textCursor().anchor(), subject_.textCursor().position());
+    reference_->Select(subject_.SelAnchor(), subject_.SelCaret());
+    if (subject_.Length() == 0) {
+        // An empty text has no format of its own: it is typed into in the typing format it has.
+        reference_->SetSelColor(subject_.SelColor());
+        reference_->SetSelBold(subject_.SelBold());
+    }
     reference_->setOverwriteMode(subject_.overwriteMode());
 }
 
@@ -366,7 +334,7 @@ void RandomEdits::Step()
         if (subject_.isVisible())
             subject_.repaint();
         else
-            subject_.Paint(); // off the screen, as a preview would
+            Paint(subject_); // off the screen, as a preview would
     } else if (kind < 90) {
         const QString text = AnyText(10) + (OneIn(2) ? QStringLiteral("\r\n") : QString());
         name = QStringLiteral("paste %1").arg(Shown(text));
@@ -455,15 +423,8 @@ QString RandomEdits::Compare(bool everything)
             return QStringLiteral("ColorAt or BoldAt(%1)").arg(at);
         return QString();
     case 3:
-        // What the screen shows.
-        subject_.Paint();
-        {
-            int from = 0;
-            const QVector<TextRun> painted = subject_.PaintedRuns(from);
-            const int to = from + (painted.isEmpty() ? 0 : painted.last().start + painted.last().length);
-            if (painted != RunsOf(a.TextRTF(), from, to))
-                return QStringLiteral("the painted lines from %1 to %2").arg(from).arg(to);
-        }
+        // What the screen shows: the editor compares every line it draws with its value.
+        Paint(subject_);
         return QString();
     default:
         break;
