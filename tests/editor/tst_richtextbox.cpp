@@ -94,8 +94,8 @@ private slots:
     void lineFirstShownTakesItsFormatsBeforeItsLayout();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
-    void charactersTheDocumentWouldBreakStayAndShow_data();
-    void charactersTheDocumentWouldBreakStayAndShow();
+    void charactersTheDocumentWouldBreakStay_data();
+    void charactersTheDocumentWouldBreakStay();
     void fontResolvesAsTheDesktopDoes_data();
     void fontResolvesAsTheDesktopDoes();
     void selTextInsertsInTypingFormatAndTypingGoesOn();
@@ -384,22 +384,21 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
     QCOMPARE(Formats(editor), Uniform(shown.size(), kGreen, true));
 }
 
-void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow_data()
+void TstRichTextBox::charactersTheDocumentWouldBreakStay_data()
 {
+    // How each shows: TstStandIns.
     QTest::addColumn<QChar>("character");
-    QTest::addColumn<QChar>("shown");
     // clang-format off
-    QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x21A4);
-    QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x21B2);
-    QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator) << QChar(0x00B6);
-    QTest::newRow("frame mark") << QChar(0xFDD0) << QChar(0xFFFD);
+    QTest::newRow("carriage return") << QChar(u'\r');
+    QTest::newRow("line separator") << QChar(QChar::LineSeparator);
+    QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator);
+    QTest::newRow("frame mark") << QChar(0xFDD0);
     // clang-format on
 }
 
-void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
+void TstRichTextBox::charactersTheDocumentWouldBreakStay()
 {
     QFETCH(QChar, character);
-    QFETCH(QChar, shown);
     RichTextBox editor;
     const QString text = QStringLiteral("a") + character + QStringLiteral("b\nc");
     editor.SetText(text);
