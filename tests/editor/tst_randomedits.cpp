@@ -103,7 +103,30 @@ private:
     void Both(const std::function<void(RichTextBox &)> &action);
     void SelectAnywhere(bool inReference = true);
     void NewReference();
+    // One step: an operation drawn by its weight, run on both editors.
     void Step();
+
+    // The operations, each giving its name for the failure message (none when it did nothing).
+    QString Type();
+    QString Insert();
+    QString Format();
+    QString Put();
+    QString UndoOrRedo();
+    QString PlainPut();
+    QString HideOrShow();
+    QString Scroll();
+    QString Paste();
+    QString InputMethod();
+    QString SwitchAway();
+    QString Span();
+    // Half the time, a key typed after the operation, in the format it left; what it adds to the
+    // operation's name.
+    QString TypingOn(Qt::Key key);
+    struct Operation {
+        int weight; // out of the sum of the weights
+        QString (RandomEdits::*run)();
+    };
+    static const Operation kOperations[];
     QString Compare(bool everything);
     QString CompareTypingFormats();
 
@@ -209,168 +232,236 @@ void RandomEdits::NewReference()
     reference_->setOverwriteMode(subject_.overwriteMode());
 }
 
+// What a step does, and how often: an operation's weight out of the sum of the weights.
+// clang-format off
+const RandomEdits::Operation RandomEdits::kOperations[] = {
+    {30, &RandomEdits::Type},        // keys, and now and then an input method's text between them
+    {12, &RandomEdits::Insert},      // SetSelText, now and then in a format of its own
+    {10, &RandomEdits::Format},      // SetSelColor and SetSelBold
+    {14, &RandomEdits::Put},         // a recolour, or a put that changes a few places
+    {6, &RandomEdits::UndoOrRedo},   // a put of an earlier value
+    {4, &RandomEdits::PlainPut},     // a put of plain text
+    {4, &RandomEdits::HideOrShow},
+    {6, &RandomEdits::Scroll},
+    {4, &RandomEdits::Paste},
+    {3, &RandomEdits::InputMethod},  // now and then just after a recolour
+    {3, &RandomEdits::SwitchAway},   // another document shown and typed into meanwhile
+    {4, &RandomEdits::Span},
+};
+// clang-format on
+
 void RandomEdits::Step()
 {
     // Each step starts from a caret or selection placed anew, so that the typing format is the
     // document's at that place in both editors.
     SelectAnywhere(false);
     NewReference();
-    QString name;
-    const int kind = Below(100);
-    if (kind < 30) {
-        static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
-            {Qt::Key_A, {}},
-            {Qt::Key_B, Qt::ShiftModifier},
-            {Qt::Key_Less, {}},
-            {Qt::Key_Greater, {}},
-            {Qt::Key_Space, {}},
-            {Qt::Key_Return, {}},
-            {Qt::Key_Return, Qt::ShiftModifier},
-            {Qt::Key_Tab, {}},
-            {Qt::Key_Backspace, {}},
-            {Qt::Key_Delete, {}},
-            {Qt::Key_Left, {}},
-            {Qt::Key_Right, Qt::ShiftModifier},
-            {Qt::Key_Insert, {}},
-            {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_V, Qt::ControlModifier},
-        };
-        // Keys, and now and then what an input method types in between.
-        name = QStringLiteral("type");
-        const int keys = 1 + Below(5);
-        for (int i = 0; i < keys; ++i) {
-            const int which = Below(int(std::size(kKeys)) + 1);
-            if (which == int(std::size(kKeys))) {
-                const QString text = AnyText(2).remove(u'\n');
-                name += QStringLiteral(" input method %1").arg(Shown(text));
-                Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
-                continue;
-            }
-            const auto &[key, modifiers] = kKeys[which];
-            name += QStringLiteral(" %1/%2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
-            Both([&](RichTextBox &editor) { QTest::keyClick(&editor, key, modifiers); });
-        }
-    } else if (kind < 42) {
-        const QString text = AnyText(8);
-        const bool colour = OneIn(2);
-        const VbColor color = AnyColor();
-        const bool bold = OneIn(2);
-        name = QStringLiteral("insert %1 (colour %2 bold %3)").arg(Shown(text)).arg(colour).arg(bold);
-        Both([&](RichTextBox &editor) {
-            if (colour) {
-                editor.SetSelColor(color);
-                editor.SetSelBold(bold);
-            }
-            editor.SetSelText(text);
-        });
-        if (OneIn(2)) {
-            name += QStringLiteral(", typing on");
-            Both([](RichTextBox &editor) { QTest::keyClick(&editor, Qt::Key_Z); });
-        }
-    } else if (kind < 52) {
-        const VbColor color = AnyColor();
-        const bool bold = OneIn(2);
-        const int which = Below(3);
-        name = QStringLiteral("format %1 %2 %3").arg(which).arg(color).arg(bold);
-        Both([&](RichTextBox &editor) {
-            if (which != 1)
-                editor.SetSelColor(color);
-            if (which != 0)
-                editor.SetSelBold(bold);
-        });
-        if (OneIn(2)) {
-            name += QStringLiteral(", typing on");
-            Both([](RichTextBox &editor) { QTest::keyClick(&editor, Qt::Key_Y); });
-        }
-    } else if (kind < 66) {
-        // A recolour of the same text, or a put of a page that differs in a part of its text.
-        RichText next;
-        if (OneIn(2)) {
-            name = QStringLiteral("recolour");
-            next = Recoloured(subject_.Text());
-        } else {
-            // As a conversion or a replacement does: a few places of the text change, the rest
-            // keeping its formats, now and then all recoloured after; half the time just after a
-            // recolour, so that the places lie in lines that have not taken their colours yet.
-            name = QStringLiteral("put");
-            if (OneIn(2)) {
-                name = QStringLiteral("recolour, put");
-                const RichText recoloured = Recoloured(subject_.Text());
-                Both([&](RichTextBox &editor) { editor.SetTextRTF(recoloured); });
-            }
-            next = subject_.TextRTF();
-            for (int places = 1 + Below(3); places > 0; --places) {
-                const int from = Below(int(next.text.size()) + 1);
-                const int to = std::min(from + Below(30), int(next.text.size()));
-                SpliceRichText(next, from, to, Recoloured(AnyText(30)));
-            }
-            if (next.text.size() > 700 || next.text.isEmpty())
-                next = AnyPage();
-            else if (OneIn(3))
-                next = Recoloured(next.text);
-        }
-        Both([&](RichTextBox &editor) { editor.SetTextRTF(next); });
-        SelectAnywhere();
-    } else if (kind < 72) {
-        if (history_.empty())
+    int total = 0;
+    for (const Operation &operation : kOperations)
+        total += operation.weight;
+    int pick = Below(total);
+    for (const Operation &operation : kOperations) {
+        if (pick < operation.weight) {
+            if (const QString name = (this->*operation.run)(); !name.isEmpty())
+                done_ << name;
             return;
-        const TextValue earlier = history_[Below(int(history_.size()))];
-        name = QStringLiteral("undo or redo");
-        Both([&](RichTextBox &editor) { editor.SetValue(earlier); });
-        SelectAnywhere();
-    } else if (kind < 76) {
-        const QString text = AnyText(40);
-        name = QStringLiteral("plain put %1").arg(Shown(text));
-        Both([&](RichTextBox &editor) { editor.SetText(text); });
-    } else if (kind < 80) {
-        name = subject_.isVisible() ? QStringLiteral("hide") : QStringLiteral("show");
-        subject_.setVisible(!subject_.isVisible());
-        if (subject_.isVisible() && QTest::qWaitForWindowExposed(&subject_))
-            subject_.repaint();
-    } else if (kind < 86) {
-        const int to = Below(subject_.verticalScrollBar()->maximum() + 1);
-        name = QStringLiteral("scroll to %1").arg(to);
-        subject_.verticalScrollBar()->setValue(to);
-        if (subject_.isVisible())
-            subject_.repaint();
-        else
-            Paint(subject_); // off the screen, as a preview would
-    } else if (kind < 90) {
-        const QString text = AnyText(10) + (OneIn(2) ? QStringLiteral("\r\n") : QString());
-        name = QStringLiteral("paste %1").arg(Shown(text));
-        QApplication::clipboard()->setText(text);
-        Both([](RichTextBox &editor) { editor.paste(); });
-    } else if (kind < 93) {
-        // Half the time just after a recolour, into a line that has not taken its colours yet.
-        name = QStringLiteral("input method");
+        }
+        pick -= operation.weight;
+    }
+}
+
+QString RandomEdits::Type()
+{
+    static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+        {Qt::Key_A, {}},
+        {Qt::Key_B, Qt::ShiftModifier},
+        {Qt::Key_Less, {}},
+        {Qt::Key_Greater, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, Qt::ShiftModifier},
+        {Qt::Key_Insert, {}},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+    };
+    // Keys, and now and then what an input method types in between.
+    QString name = QStringLiteral("type");
+    const int keys = 1 + Below(5);
+    for (int i = 0; i < keys; ++i) {
+        const int which = Below(int(std::size(kKeys)) + 1);
+        if (which == int(std::size(kKeys))) {
+            const QString text = AnyText(2).remove(u'\n');
+            name += QStringLiteral(" input method %1").arg(Shown(text));
+            Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
+            continue;
+        }
+        const auto &[key, modifiers] = kKeys[which];
+        name += QStringLiteral(" %1/%2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
+        Both([&](RichTextBox &editor) { QTest::keyClick(&editor, key, modifiers); });
+    }
+    return name;
+}
+
+QString RandomEdits::TypingOn(Qt::Key key)
+{
+    if (!OneIn(2))
+        return QString();
+    Both([key](RichTextBox &editor) { QTest::keyClick(&editor, key); });
+    return QStringLiteral(", typing on");
+}
+
+QString RandomEdits::Insert()
+{
+    const QString text = AnyText(8);
+    const bool colour = OneIn(2);
+    const VbColor color = AnyColor();
+    const bool bold = OneIn(2);
+    const QString name = QStringLiteral("insert %1 (colour %2 bold %3)").arg(Shown(text)).arg(colour).arg(bold);
+    Both([&](RichTextBox &editor) {
+        if (colour) {
+            editor.SetSelColor(color);
+            editor.SetSelBold(bold);
+        }
+        editor.SetSelText(text);
+    });
+    return name + TypingOn(Qt::Key_Z);
+}
+
+QString RandomEdits::Format()
+{
+    const VbColor color = AnyColor();
+    const bool bold = OneIn(2);
+    const int which = Below(3);
+    const QString name = QStringLiteral("format %1 %2 %3").arg(which).arg(color).arg(bold);
+    Both([&](RichTextBox &editor) {
+        if (which != 1)
+            editor.SetSelColor(color);
+        if (which != 0)
+            editor.SetSelBold(bold);
+    });
+    return name + TypingOn(Qt::Key_Y);
+}
+
+QString RandomEdits::Put()
+{
+    // A recolour of the same text, or a put of a page that differs in a part of its text.
+    QString name;
+    RichText next;
+    if (OneIn(2)) {
+        name = QStringLiteral("recolour");
+        next = Recoloured(subject_.Text());
+    } else {
+        // As a conversion or a replacement does: a few places of the text change, the rest keeping
+        // its formats, now and then all recoloured after; half the time just after a recolour, so
+        // that the places lie in lines that have not taken their colours yet.
+        name = QStringLiteral("put");
         if (OneIn(2)) {
-            name = QStringLiteral("recolour, input method");
+            name = QStringLiteral("recolour, put");
             const RichText recoloured = Recoloured(subject_.Text());
             Both([&](RichTextBox &editor) { editor.SetTextRTF(recoloured); });
-            SelectAnywhere();
         }
-        const QString text = OneIn(2) ? QStringLiteral("\u00E9") : AnyText(3).remove(u'\n');
-        name += u' ' + Shown(text);
-        Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
-    } else if (kind < 96) {
-        // Another document shown and typed into meanwhile; the first comes back with the caret at
-        // 0 and the typing format of the other.
-        name = QStringLiteral("switch away and back");
-        auto parked = subject_.SwapDocument(nullptr);
-        subject_.SetTextRTF(AnyPage());
-        subject_.SetSelStart(Below(subject_.Length() + 1));
-        QTest::keyClick(&subject_, Qt::Key_Q);
-        const VbColor color = subject_.SelColor();
-        const bool bold = subject_.SelBold();
-        subject_.SwapDocument(parked);
-        reference_->SetSelStart(0);
-        reference_->SetSelColor(color);
-        reference_->SetSelBold(bold);
-    } else {
-        name = QStringLiteral("span");
-        Both([](RichTextBox &editor) { editor.Span(QStringLiteral(" >")); });
+        next = subject_.TextRTF();
+        for (int places = 1 + Below(3); places > 0; --places) {
+            const int from = Below(int(next.text.size()) + 1);
+            const int to = std::min(from + Below(30), int(next.text.size()));
+            SpliceRichText(next, from, to, Recoloured(AnyText(30)));
+        }
+        if (next.text.size() > 700 || next.text.isEmpty())
+            next = AnyPage();
+        else if (OneIn(3))
+            next = Recoloured(next.text);
     }
-    done_ << name;
+    Both([&](RichTextBox &editor) { editor.SetTextRTF(next); });
+    SelectAnywhere();
+    return name;
+}
+
+QString RandomEdits::UndoOrRedo()
+{
+    if (history_.empty())
+        return QString();
+    const TextValue earlier = history_[Below(int(history_.size()))];
+    Both([&](RichTextBox &editor) { editor.SetValue(earlier); });
+    SelectAnywhere();
+    return QStringLiteral("undo or redo");
+}
+
+QString RandomEdits::PlainPut()
+{
+    const QString text = AnyText(40);
+    Both([&](RichTextBox &editor) { editor.SetText(text); });
+    return QStringLiteral("plain put %1").arg(Shown(text));
+}
+
+QString RandomEdits::HideOrShow()
+{
+    const QString name = subject_.isVisible() ? QStringLiteral("hide") : QStringLiteral("show");
+    subject_.setVisible(!subject_.isVisible());
+    if (subject_.isVisible() && QTest::qWaitForWindowExposed(&subject_))
+        subject_.repaint();
+    return name;
+}
+
+QString RandomEdits::Scroll()
+{
+    const int to = Below(subject_.verticalScrollBar()->maximum() + 1);
+    subject_.verticalScrollBar()->setValue(to);
+    if (subject_.isVisible())
+        subject_.repaint();
+    else
+        Paint(subject_); // off the screen, as a preview would
+    return QStringLiteral("scroll to %1").arg(to);
+}
+
+QString RandomEdits::Paste()
+{
+    const QString text = AnyText(10) + (OneIn(2) ? QStringLiteral("\r\n") : QString());
+    QApplication::clipboard()->setText(text);
+    Both([](RichTextBox &editor) { editor.paste(); });
+    return QStringLiteral("paste %1").arg(Shown(text));
+}
+
+QString RandomEdits::InputMethod()
+{
+    // Half the time just after a recolour, into a line that has not taken its colours yet.
+    QString name = QStringLiteral("input method");
+    if (OneIn(2)) {
+        name = QStringLiteral("recolour, input method");
+        const RichText recoloured = Recoloured(subject_.Text());
+        Both([&](RichTextBox &editor) { editor.SetTextRTF(recoloured); });
+        SelectAnywhere();
+    }
+    const QString text = OneIn(2) ? QStringLiteral("\u00E9") : AnyText(3).remove(u'\n');
+    Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
+    return name + u' ' + Shown(text);
+}
+
+QString RandomEdits::SwitchAway()
+{
+    // Another document shown and typed into meanwhile; the first comes back with the caret at 0 and
+    // the typing format of the other.
+    auto parked = subject_.SwapDocument(nullptr);
+    subject_.SetTextRTF(AnyPage());
+    subject_.SetSelStart(Below(subject_.Length() + 1));
+    QTest::keyClick(&subject_, Qt::Key_Q);
+    const VbColor color = subject_.SelColor();
+    const bool bold = subject_.SelBold();
+    subject_.SwapDocument(parked);
+    reference_->SetSelStart(0);
+    reference_->SetSelColor(color);
+    reference_->SetSelBold(bold);
+    return QStringLiteral("switch away and back");
+}
+
+QString RandomEdits::Span()
+{
+    Both([](RichTextBox &editor) { editor.Span(QStringLiteral(" >")); });
+    return QStringLiteral("span");
 }
 
 QString RandomEdits::CompareTypingFormats()
