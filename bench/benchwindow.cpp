@@ -1,9 +1,9 @@
 #include "benchwindow.h"
 
 #include "app/documentio.h"
+#include "editor/richtextbox.h"
 #include "markup/colorall.h"
 #include "platform/datafiles.h"
-#include "platform/richtextbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

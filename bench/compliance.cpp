@@ -6,7 +6,7 @@
 #include "figures.h"
 #include "measure.h"
 
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "wizards/HTML_validation.h"
 #include "wizards/compliancescan.h"

@@ -7,8 +7,8 @@
 #include "app/editingarea.h"
 #include "app/programstart.h"
 #include "core/commands.h"
+#include "editor/richtextbox.h"
 #include "platform/browserview.h"
-#include "platform/richtextbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +22,12 @@
 namespace
 {
 
-QByteArray State(const QPlainTextEdit &editor)
+// The text's length, the caret and whether the editor has the keyboard.
+QByteArray State(int length, int caret, const QWidget &editor)
 {
     const bool focused = editor.hasFocus() && editor.window()->isActiveWindow();
-    return QByteArray("STATE ") + QByteArray::number(editor.document()->characterCount() - 1) + ' ' +
-           QByteArray::number(editor.textCursor().position()) + (focused ? " 1" : " 0");
+    return QByteArray("STATE ") + QByteArray::number(length) + ' ' + QByteArray::number(caret) +
+           (focused ? " 1" : " 0");
 }
 
 // The OpenGL the toolkit gets on this desktop ("llvmpipe" is Mesa drawing in software), or "none".
@@ -76,7 +77,7 @@ int RunEditorChild(int argc, char **argv)
         Answer("READY " + OpenGlRenderer());
         ServeQuestions(&window, [&](const QByteArray &question) {
             if (question == "state") {
-                Answer(State(editor));
+                Answer(State(editor.Length(), editor.SelStart(), editor));
             } else if (question == "caret top" || question == "caret middle") {
                 editor.SetSelStart(question == "caret top" ? 0 : MiddleOfMiddleLine(editor));
                 Answer("DONE");
@@ -121,7 +122,7 @@ int RunBareChild(int argc, char **argv)
         Answer("READY " + OpenGlRenderer());
         ServeQuestions(&editor, [&](const QByteArray &question) {
             if (question == "state")
-                Answer(State(editor));
+                Answer(State(editor.document()->characterCount() - 1, editor.textCursor().position(), editor));
             else
                 Answer("UNKNOWN " + question);
         });

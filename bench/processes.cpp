@@ -7,7 +7,7 @@
 
 #include "app/Main_Window.h"
 #include "app/programstart.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,11 +10,11 @@
 #include "app/programstart.h"
 #include "core/commands.h"
 #include "core/documenttable.h"
+#include "editor/richtextbox.h"
 #include "platform/browserview.h"
 #include "platform/commondialogs.h"
 #include "platform/formwindow.h"
 #include "platform/launcher.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "wizards/find_dialog.h"
 

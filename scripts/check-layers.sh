@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer, or when one feature folder
-# includes another's. Layers, lowest first: platform, core, markup, the feature folders (elements,
-# tools, wizards, web), the shell (app); main.cpp may include anything. Every include form counts:
+# includes another's. Layers, lowest first: platform, the editor control (editor), core, markup,
+# the feature folders (elements, tools, wizards, web), the shell (app); main.cpp may include
+# anything. Every include form counts:
 # "app/x.h" and <app/x.h> (found through src/), and relative paths such as "../app/x.h" (found
 # from the including file's folder first, as the compiler looks).
 set -euo pipefail
@@ -14,10 +15,11 @@ mapfile -t sources <"$list"
 awk -v src="$PWD" '
 function rank(folder) {
   if (folder == "platform") return 0
-  if (folder == "core") return 1
-  if (folder == "markup") return 2
-  if (folder == "elements" || folder == "tools" || folder == "wizards" || folder == "web") return 3
-  if (folder == "app") return 4
+  if (folder == "editor") return 1
+  if (folder == "core") return 2
+  if (folder == "markup") return 3
+  if (folder == "elements" || folder == "tools" || folder == "wizards" || folder == "web") return 4
+  if (folder == "app") return 5
   return 9
 }
 # The path under src/ that src/ and the name lead to, its "." and ".." parts resolved; "" when it
@@ -53,7 +55,7 @@ FNR == NR { known[$0] = 1; next }
   target = path; sub(/\/.*/, "", target)
   mine = rank(folder); theirs = rank(target)
   if (theirs == 9) next
-  if (theirs > mine || (theirs == 3 && mine == 3 && target != folder)) {
+  if (theirs > mine || (theirs == 4 && mine == 4 && target != folder)) {
     print "wrong-way include: " FILENAME ": " line
     bad = 1
   }

@@ -3,9 +3,9 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
+#include "editor/richtextbox.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "wizards/homepage_wizard.h"
 

@@ -4,12 +4,12 @@
 #include "core/documents.h"
 #include "core/previewpage.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/datafiles.h"
 #include "platform/fileread.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
 #include "platform/newfile.h"
-#include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/volumecheck.h"
 

@@ -5,9 +5,9 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/clipboardtext.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
-#include "platform/clipboardtext.h"
-#include "platform/richtextbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

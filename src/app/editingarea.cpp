@@ -1,7 +1,7 @@
 #include "app/editingarea.h"
 
+#include "editor/richtextbox.h"
 #include "platform/browserview.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
 #include <QLabel>
 

@@ -7,9 +7,9 @@
 #include "core/commands.h"
 #include "core/documents.h"
 #include "core/installer.h"
+#include "editor/richtextbox.h"
 #include "platform/commondialogs.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/volumecheck.h"
 #include "platform/windowregistry.h"
 

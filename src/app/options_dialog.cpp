@@ -3,10 +3,10 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/commondialogs.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/previewpage.h"
+#include "editor/richtextbox.h"
 #include "platform/newfile.h"
-#include "platform/richtextbox.h"
 #include "platform/volumecheck.h"
 
 #include <QFileInfo>

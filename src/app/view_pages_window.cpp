@@ -4,8 +4,8 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/clickrest.h"
-#include "platform/richtextbox.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

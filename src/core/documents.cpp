@@ -1,9 +1,9 @@
 #include "core/documents.h"
 
 #include "core/previewpage.h"
+#include "editor/richtextbox.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/textfile.h"
 
 #include <utility>

@@ -19,9 +19,9 @@
 // runs, font name and caret it was pushed with. The stored text of a document (doc_text) is a
 // TextValue too, shared the same way.
 #include "core/textdifference.h"
+#include "editor/textvalue.h"
 #include "platform/fileidentity.h"
 #include "platform/textfile.h"
-#include "platform/textvalue.h"
 
 #include <QString>
 #include <QVector>

@@ -13,7 +13,7 @@
 // Where the characters differ is found by walking both texts: equal stretches are skipped, and
 // after a difference the walk picks up again at the nearest stretch of kAnchor characters the two
 // share, looked for in windows that grow until one is found, so the cost stays near what differs.
-#include "platform/textvalue.h"
+#include "editor/textvalue.h"
 
 class TextDifference
 {

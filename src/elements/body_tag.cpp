@@ -4,8 +4,8 @@
 #include "core/documents.h"
 #include "core/pickers.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/colors.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 #include <QFrame>

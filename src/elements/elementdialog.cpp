@@ -3,10 +3,10 @@
 #include "core/appcontext.h"
 #include "core/pickers.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
 #include "platform/browserview.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 

@@ -3,10 +3,10 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/prefixtable.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
-#include "platform/richtextbox.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/entities.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 
 namespace
 {

@@ -5,10 +5,10 @@
 #include "core/documents.h"
 #include "core/sharedstate.h"
 #include "core/windownames.h"
+#include "editor/richtextbox.h"
 #include "markup/colorcode.h"
 #include "markup/insertion.h"
 #include "markup/tagatcaret.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 
 #include <QMenu>

@@ -3,9 +3,9 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/tagcategory.h"
 #include "markup/tagscan.h"
-#include "platform/richtextbox.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "markup/richtextedit.h"
 
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
 #include <QScrollBar>
 #include <algorithm>

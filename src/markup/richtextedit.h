@@ -5,7 +5,7 @@
 //
 // The source of a rebuild is the editor's formatted text, whose runs cover it; text that no run
 // covers is read as black and not bold.
-#include "platform/richtext.h"
+#include "editor/richtext.h"
 
 #include <QStringView>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
 #include "core/windownames.h"
+#include "editor/richtextbox.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 
 #include <array>

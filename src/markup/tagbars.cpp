@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
 #include "markup/tagsmenu.h"
 #include "markup/tagsmenutable.h"
@@ -10,7 +11,6 @@
 #include "platform/filecopy.h"
 #include "platform/labelicon.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 

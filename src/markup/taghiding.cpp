@@ -3,13 +3,12 @@
 #include "core/appcontext.h"
 #include "core/commandmode.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/richtextedit.h"
 #include "markup/tagscan.h"
-#include "platform/richtextbox.h"
 
 #include <QEvent>
 #include <QScrollBar>
-#include <algorithm>
 
 namespace
 {
@@ -18,11 +17,7 @@ const QString kHideCommand = QStringLiteral("hidetags");
 // Gives `to` the caret and selection of `from`, as far as its text reaches.
 void MirrorSelection(const RichTextBox &from, RichTextBox &to)
 {
-    const QTextCursor source = from.textCursor();
-    QTextCursor target = to.textCursor();
-    target.setPosition(std::min(source.anchor(), to.Length()));
-    target.setPosition(std::min(source.position(), to.Length()), QTextCursor::KeepAnchor);
-    to.setTextCursor(target);
+    to.Select(from.SelAnchor(), from.SelCaret());
 }
 } // namespace
 

@@ -15,7 +15,7 @@
 //
 // Showing the tags keeps the editor's caret and restores the enabled state every button had
 // before.
-#include "platform/richtext.h"
+#include "editor/richtext.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "platform/formwindow.h"
 
 #include "platform/dialogfont.h"
-#include "platform/richtext.h"
+#include "platform/documenttext.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>

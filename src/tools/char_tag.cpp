@@ -1,10 +1,10 @@
 #include "tools/char_tag.h"
 
 #include "core/appcontext.h"
+#include "editor/richtextbox.h"
 #include "markup/entities.h"
 #include "markup/insertion.h"
 #include "platform/dialogfont.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "tools/color_tag.h"
 
 #include "core/appcontext.h"
+#include "editor/richtextbox.h"
 #include "markup/colorcode.h"
 #include "markup/insertion.h"
 #include "platform/dialogfont.h"
-#include "platform/richtextbox.h"
 
 #include <QEvent>
 #include <QFrame>

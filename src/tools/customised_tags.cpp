@@ -2,10 +2,10 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
 #include "platform/datafiles.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/custom_tags_add.h"

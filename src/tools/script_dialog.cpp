@@ -2,8 +2,8 @@
 
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
-#include "platform/richtextbox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "web/bookmark_dialog.h"
 
 #include "core/appcontext.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "web/bookmarkimport.h"

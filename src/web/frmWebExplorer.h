@@ -6,8 +6,8 @@
 // shows the current document; choosing a document in the tree (by mouse or
 // keyboard) shows that one, choosing the root empties both lists. The window only reads the
 // document table. It is a window of its own, not owned by the main window.
+#include "editor/textvalue.h"
 #include "platform/formwindow.h"
-#include "platform/textvalue.h"
 #include "web/linkmap.h"
 
 struct AppContext;

@@ -1,7 +1,7 @@
 #include "wizards/HTML_validation.h"
 
 #include "core/appcontext.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
 #include <QGroupBox>
 #include <QListWidget>

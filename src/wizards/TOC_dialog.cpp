@@ -3,8 +3,8 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/richtextedit.h"
-#include "platform/richtextbox.h"
 #include "wizards/toc.h"
 
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/richtextedit.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "wizards/findreplace.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // Positions are 0-based. Without matching case both the text and the word are lower-cased one
 // character for one (simple case mapping), so a position in the lower-cased text is the same
 // position in the text itself.
-#include "platform/richtext.h"
+#include "editor/richtext.h"
 
 #include <QString>
 

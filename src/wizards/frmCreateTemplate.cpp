@@ -1,13 +1,13 @@
 #include "wizards/frmCreateTemplate.h"
 
 #include "core/appcontext.h"
+#include "editor/richtextbox.h"
 #include "platform/datafiles.h"
 #include "platform/filechooser.h"
 #include "platform/fileidentity.h"
 #include "platform/filenames.h"
 #include "platform/filewrite.h"
 #include "platform/messageservice.h"
-#include "platform/richtextbox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
 

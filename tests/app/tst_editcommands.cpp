@@ -4,7 +4,7 @@
 #include "app/mainmenus.h"
 #include "core/commands.h"
 #include "core/sharedstate.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/colorcompare.h"
 #include "support/testregistry.h"

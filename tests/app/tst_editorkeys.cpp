@@ -2,7 +2,7 @@
 // text colour after a tag, and Ctrl+C and Ctrl+X as keys.
 #include "core/commands.h"
 #include "core/sharedstate.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "support/colorcompare.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"

@@ -2,8 +2,8 @@
 // applies at once, and what Cancel, the colour swatches and the font button do.
 #include "app/autosavetimer.h"
 #include "app/options_dialog.h"
+#include "editor/richtextbox.h"
 #include "platform/datafiles.h"
-#include "platform/richtextbox.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
 #include "support/colorcompare.h"

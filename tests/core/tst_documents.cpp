@@ -1,7 +1,7 @@
 // Undo, redo, switching, closing and appending documents through the real editor and key handlers.
 #include "core/commands.h"
 #include "core/documents.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"
 

@@ -4,7 +4,7 @@
 // exception: they are saved in their majority style.
 #include "app/documentio.h"
 #include "core/documents.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "platform/textfile.h"
 #include "support/bytes.h"
 #include "support/mainfixture.h"

@@ -1,12 +1,14 @@
 #pragma once
 // A main window's pieces without the main window: shared state, the real editor, the document
-// table with one document, scripted messages and modal windows, a registry, a fixed clock.
+// table with one document, scripted messages and modal windows, a registry, a fixed clock; a
+// warning of the editor fails the test.
 #include "core/appcontext.h"
 #include "core/documents.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
-#include "platform/richtextbox.h"
+#include "support/editorwarnings.h"
 #include "support/fakedialogs.h"
 #include "support/scripted.h"
 
@@ -36,6 +38,7 @@ public:
     // The first position in [from, to) whose colour or bold differs from the expected, or -1.
     int FirstMismatch(int from, int to, VbColor color, bool bold) const;
 
+    EditorWarnings editorWarnings; // first, so it watches to the end
     SharedState state;
     RichTextBox editor;
     ScriptedMessageService messages;

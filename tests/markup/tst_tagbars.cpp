@@ -2,9 +2,9 @@
 // Tags menu differ, every button's action resolved, the focus after a click and the credit button.
 #include "app/mainviews.h"
 #include "core/sharedstate.h"
+#include "editor/richtextbox.h"
 #include "markup/tagbars.h"
 #include "markup/tagsmenutable.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
 #include "support/colorcompare.h"

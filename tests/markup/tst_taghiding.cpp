@@ -2,9 +2,10 @@
 #include "app/mainviews.h"
 #include "core/commands.h"
 #include "core/documents.h"
+#include "editor/richtextbox.h"
 #include "markup/insertion.h"
 #include "markup/taghiding.h"
-#include "platform/richtextbox.h"
+#include "support/caretpoint.h"
 #include "support/mainfixture.h"
 #include "support/testregistry.h"
 
@@ -194,9 +195,7 @@ void TstTagHiding::insertionGoesWhereTheViewCaretIs()
     Toggle();
     RichTextBox &view = View();
     if (click) {
-        QTextCursor place(view.document());
-        place.setPosition(at);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(place).center());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CaretPoint(view, at));
     } else {
         for (int i = 9; i < at; ++i)
             QTest::keyClick(&view, Qt::Key_Right);
@@ -250,10 +249,7 @@ void TstTagHiding::insertionNeverSplitsAHiddenTag()
     QFETCH(QString, text);
     f->Editor().SetText(QStringLiteral("<p>alpha <b>bold</b>"));
     Toggle();
-    QTextCursor place(View().document());
-    place.setPosition(anchor);
-    place.setPosition(caret, QTextCursor::KeepAnchor);
-    View().setTextCursor(place);
+    View().Select(anchor, caret);
     QCOMPARE(f->Editor().SelStart(), std::min(anchor, caret));
     InsertRequest(f->Ctx(),
                   {QStringLiteral("<I>"), QStringLiteral("</I>"), replace ? Insertion::Text : Insertion::Pair});

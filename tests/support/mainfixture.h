@@ -1,15 +1,17 @@
 #pragma once
 // A main window with scripted message boxes and modal windows, a fixed clock and fixed random
-// numbers, in the test's current directory.
+// numbers, in the test's current directory; a warning of its editor fails the test.
 #include "app/Main_Window.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
+#include "support/editorwarnings.h"
 #include "support/fakedialogs.h"
 #include "support/scripted.h"
 
 #include <memory>
 
 struct MainFixture {
+    EditorWarnings editorWarnings; // first, so it watches to the end
     ScriptedMessageService messages;
     ScriptedModalRunner runner;
     FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(9, 7))};

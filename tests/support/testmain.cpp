@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +79,8 @@ int main(int argc, char **argv)
     RegisterLocalPageScheme();
     QApplication app(argc, argv);
     SoftwareDrawingReady();
+    // The editor checks what it draws, reads and edits (its warnings fail a test: editorwarnings.h).
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.editor.debug=true"));
 
     QStringList args = app.arguments();
     QString onlyClass;

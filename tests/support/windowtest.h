@@ -4,7 +4,7 @@
 // test function the base checks that every queued answer and every queued modal handler was used.
 #include "core/documents.h"
 #include "core/sharedstate.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"

@@ -1,7 +1,7 @@
 #include "core/documents.h"
+#include "editor/richtextbox.h"
 #include "platform/launcher.h"
 #include "platform/recordcodec.h"
-#include "platform/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
 #include "support/listentries.h"

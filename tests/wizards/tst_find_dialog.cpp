@@ -1,5 +1,5 @@
 #include "core/documents.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "platform/windowregistry.h"
 #include "support/colorcompare.h"
 #include "support/testregistry.h"

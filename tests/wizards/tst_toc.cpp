@@ -1,5 +1,5 @@
 #include "core/documents.h"
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/TOC_dialog.h"

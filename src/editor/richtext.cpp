@@ -1,4 +1,4 @@
-#include "platform/richtext.h"
+#include "editor/richtext.h"
 
 #include <algorithm>
 #include <utility>
@@ -108,13 +108,6 @@ void SpliceRichText(RichText &value, int from, int to, const RichText &piece)
     AppendSlice(spliced, piece.text, piece.runs, 0, int(piece.text.size()));
     AppendSlice(spliced, value.text, value.runs, to, int(value.text.size()));
     value = std::move(spliced);
-}
-
-QString WithNewlines(QString text)
-{
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
 }
 
 RichText CoveredRichText(const RichText &value, VbColor fallbackColor, bool fallbackBold)

@@ -16,7 +16,7 @@
 // read whole still shares them with the values it was made from and is compared with those at the
 // cost of what differs. A change of one copy drops what was built for all of them, so a page is
 // kept built at most once, for the value that last changed.
-#include "platform/richtext.h"
+#include "editor/richtext.h"
 
 #include <functional>
 #include <memory>

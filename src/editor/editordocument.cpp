@@ -1,6 +1,8 @@
-#include "platform/editordocument.h"
+#include "editor/editordocument.h"
 
-#include "platform/standins.h"
+#include "editor/editorchecks.h"
+#include "editor/standins.h"
+#include "platform/documenttext.h"
 
 #include <QHash>
 #include <QSignalBlocker>
@@ -30,14 +32,15 @@ TextRun MostCommonFormat(const QVector<TextRun> &runs)
 
 } // namespace
 
-EditorDocument::EditorDocument(QTextDocument *document, TextValue value, const QWidget *view)
-    : document_(document), value_(std::move(value)), view_(view)
+EditorDocument::EditorDocument(std::unique_ptr<QTextDocument> document, TextValue value, const QWidget *view)
+    : document_(std::move(document)), value_(std::move(value)), view_(view)
 {
 }
 
 RichText EditorDocument::Read(int from, int to)
 {
     Freshen(from, to);
+    CheckUpToDate(from, to, "read");
     return ReadAsIs(from, to);
 }
 
@@ -46,6 +49,7 @@ QTextCharFormat EditorDocument::FormatAt(int position)
     if (position < 0 || position >= Length())
         return {};
     Freshen(position, position + 1);
+    CheckUpToDate(position, position + 1, "read");
     const QTextBlock block = document_->findBlock(position);
     if (position == block.position() + block.length() - 1)
         return block.next().charFormat(); // the block's line break
@@ -60,6 +64,7 @@ QTextCharFormat EditorDocument::FormatAt(int position)
 QTextCharFormat EditorDocument::CharFormatAt(const QTextCursor &cursor)
 {
     Freshen(cursor.position() - 1, cursor.position() + 1);
+    CheckUpToDate(cursor.position() - 1, cursor.position() + 1, "read");
     return cursor.charFormat();
 }
 
@@ -80,6 +85,11 @@ void EditorDocument::Painting(const QTextBlock &block)
     if (putting_)
         return;
     Freshen(block.position(), block.position() + block.length());
+}
+
+void EditorDocument::CheckDrawn(const QTextBlock &block) const
+{
+    CheckUpToDate(block.position(), block.position() + block.length(), "drawn");
 }
 
 DecodedFormat EditorDocument::Decode(const QTextCharFormat &format) const
@@ -110,7 +120,7 @@ bool EditorDocument::Put(TextValue target)
     const TextRun most = MostCommonFormat(newRuns);
     if (text.prefix < oldEnd || text.prefix < newEnd) {
         putting_ = true;
-        QTextCursor c(document_);
+        QTextCursor c(document_.get());
         c.beginEditBlock();
         c.setPosition(text.prefix);
         c.setPosition(oldEnd, QTextCursor::KeepAnchor);
@@ -131,6 +141,7 @@ bool EditorDocument::Changed(int position, int removed, int added)
 {
     if (putting_)
         return false;
+    const int reported[] = {position, removed, added};
     const int oldLength = value_.Length();
     const int length = Length();
     // Qt may count the document's last paragraph separator, which the text does not hold.
@@ -143,9 +154,23 @@ bool EditorDocument::Changed(int position, int removed, int added)
         position = same.prefix;
         removed = oldLength - same.suffix - position;
         added = length - same.suffix - position;
+        qCWarning(lcEditor).nospace() << "Qt reported a change at " << reported[0] << " (" << reported[1]
+                                      << " removed, " << reported[2] << " added) that does not fit the text; "
+                                      << "taken at " << position << " (" << removed << " removed, " << added
+                                      << " added), where the texts part";
     }
     if (removed == 0 && added == 0)
         return false;
+    if (EditorChecksOn()) {
+        // Every edit brings the lines it changes up to date first (RichTextBox::Edit), so what it
+        // reads there, and keeps, is the value's.
+        const QTextBlock last = document_->findBlock(position + std::max(added - 1, 0));
+        const int lineStart = document_->findBlock(position).position();
+        const int lineEnd = last.position() + last.length() - added + removed; // before the change
+        if (stale_.Overlaps(lineStart, lineEnd))
+            qCWarning(lcEditor).nospace() << "an edit at " << position << " (" << removed << " removed, " << added
+                                          << " added) changed lines not brought up to date first";
+    }
     // What the change put there is the document's own: the edit brought its place up to date first.
     stale_.Replaced(position, removed, added);
     value_.Replace(position, position + removed, ReadAsIs(position, position + added));
@@ -209,6 +234,34 @@ RichText EditorDocument::ReadAsIs(int from, int to) const
     return value;
 }
 
+void EditorDocument::CheckUpToDate(int from, int to, const char *done) const
+{
+    if (!EditorChecksOn())
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, Length());
+    if (stale_.Overlaps(from, to)) {
+        qCWarning(lcEditor).nospace() << "a line " << done << " at " << from << "-" << to
+                                      << " was not brought up to date first";
+        return;
+    }
+    const RichText shown = ReadAsIs(from, to);
+    const RichText value = value_.Slice(from, to);
+    if (shown == value)
+        return;
+    auto sameAt = [&](int at) {
+        const qsizetype a = RunAt(shown.runs, at);
+        const qsizetype b = RunAt(value.runs, at);
+        return shown.text[at] == value.text[at] && a < shown.runs.size() && b < value.runs.size() &&
+               SameFormat(shown.runs[a], value.runs[b].color, value.runs[b].bold);
+    };
+    int at = 0;
+    while (at < std::min(shown.text.size(), value.text.size()) && sameAt(at))
+        ++at;
+    qCWarning(lcEditor).nospace() << "a line " << done << " at " << from << "-" << to
+                                  << " differs from the editor's value at " << from + at;
+}
+
 void EditorDocument::Freshen(int from, int to)
 {
     if (stale_.IsEmpty())
@@ -218,8 +271,8 @@ void EditorDocument::Freshen(int from, int to)
         return;
     // Not a change of the text or of the value: nobody listening to the document hears of it (the
     // layout still lays the lines out again).
-    const QSignalBlocker quiet(document_);
-    QTextCursor c(document_);
+    const QSignalBlocker quiet(document_.get());
+    QTextCursor c(document_.get());
     c.beginEditBlock();
     for (const TextSpan &span : spans) {
         const QVector<TextRun> changed =

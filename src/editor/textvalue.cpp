@@ -1,4 +1,4 @@
-#include "platform/textvalue.h"
+#include "editor/textvalue.h"
 
 #include <algorithm>
 #include <cstring>

@@ -55,7 +55,3 @@ void SpliceRichText(RichText &value, int from, int to, const RichText &piece);
 // The value with runs clamped to the text and to the runs before it, and text no run covers in the
 // fallback format; the value itself when its runs cover its text as they should.
 RichText CoveredRichText(const RichText &value, VbColor fallbackColor, bool fallbackBold);
-
-// Text as a text document reports it, with its paragraph separators and line separators as the
-// line breaks ("\n") they stand for.
-QString WithNewlines(QString text);

@@ -1,4 +1,4 @@
-#include "platform/clipboardtext.h"
+#include "editor/clipboardtext.h"
 
 #include <QMimeData>
 

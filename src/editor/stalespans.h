@@ -18,6 +18,8 @@ public:
     static constexpr int kJoinGap = 256;
 
     bool IsEmpty() const { return spans_.isEmpty(); }
+    // True when a span lies in [from, to), wholly or in part.
+    bool Overlaps(int from, int to) const;
     void Mark(int from, int to);
     // Unmarks [from, to) and gives what of it was marked, in order.
     QVector<TextSpan> Take(int from, int to);

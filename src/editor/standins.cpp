@@ -1,6 +1,6 @@
-#include "platform/standins.h"
+#include "editor/standins.h"
 
-#include "platform/textvalue.h"
+#include "editor/textvalue.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The shared piece value against a flat model: every edit, slice, comparison and read gives what
 // the same work on one flat RichText gives, copies never change, and the table of pieces stays short.
-#include "platform/textvalue.h"
+#include "editor/textvalue.h"
 #include "support/testregistry.h"
 
 #include <QTest>

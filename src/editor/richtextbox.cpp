@@ -1,9 +1,10 @@
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
 
-#include "platform/clipboardtext.h"
-#include "platform/editorlayout.h"
-#include "platform/keycodes.h"
-#include "platform/standins.h"
+#include "editor/clipboardtext.h"
+#include "editor/editorchecks.h"
+#include "editor/editorlayout.h"
+#include "editor/keycodes.h"
+#include "editor/standins.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -32,22 +34,33 @@ TextValue EmptyValue(const QString &fontName)
 
 } // namespace
 
+template <typename Change> void RichTextBox::Edit(Change &&change)
+{
+    QTextCursor c = shown_.Editing(textCursor());
+    change(c);
+}
+
 RichTextBox::RichTextBox(QWidget *parent)
-    : QPlainTextEdit(parent), shown_(document(), EmptyValue(QStringLiteral("MS Sans Serif")), this)
+    : QPlainTextEdit(parent), shown_(NewDocument(), EmptyValue(QStringLiteral("MS Sans Serif")), this)
 {
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     ApplyFont();
-    // Qt's first document gives way to one with the editor's own layout.
-    delete ShowDocument(EditorDocument(NewDocument(), shown_.Value(), this)).Document();
+    // Qt's first document, its control's own, gives way to one with the editor's own layout.
+    Attach();
 }
 
 RichTextBox::~RichTextBox()
 {
-    // The document outlives the value its layout would bring lines up to date from.
+    // The document goes with shown_, before Qt's part of the editor: Qt lets go of it first, for a
+    // new empty document of its own (nobody listening hears of the exchange), and its layout stops
+    // bringing lines up to date from the value that goes with it.
+    disconnect(document(), &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout()))
         layout->SetBeforeLayingOut({});
+    const QSignalBlocker quiet(this);
+    setDocument(nullptr);
 }
 
 QString RichTextBox::Text() const
@@ -88,12 +101,6 @@ RichText RichTextBox::ReadTextRTF() const
     return shown_.Read(0, Length());
 }
 
-ParkedDocument::~ParkedDocument()
-{
-    if (shown_)
-        delete shown_->Document();
-}
-
 std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<ParkedDocument> next)
 {
     const QTextCharFormat typing = TypingFormat();
@@ -111,10 +118,10 @@ std::shared_ptr<ParkedDocument> RichTextBox::SwapDocument(std::shared_ptr<Parked
     return parked;
 }
 
-QTextDocument *RichTextBox::NewDocument() const
+std::unique_ptr<QTextDocument> RichTextBox::NewDocument() const
 {
-    auto *doc = new QTextDocument;
-    doc->setDocumentLayout(new EditorLayout(doc));
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentLayout(new EditorLayout(doc.get()));
     doc->setUndoRedoEnabled(false);
     doc->setDocumentMargin(document()->documentMargin());
     return doc;
@@ -125,24 +132,28 @@ EditorDocument RichTextBox::ShowDocument(EditorDocument incoming)
     QTextDocument *shown = document();
     disconnect(shown, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     EditorDocument previous = std::exchange(shown_, std::move(incoming));
-    QTextDocument *doc = shown_.Document();
-    // A line is brought up to date before it is first laid out, so it is laid out once; a document
-    // set aside is brought up to date when it is shown again.
+    // A document set aside is brought up to date when it is shown again.
     if (auto *layout = qobject_cast<EditorLayout *>(shown->documentLayout()))
         layout->SetBeforeLayingOut({});
+    Attach();
+    return previous;
+}
+
+void RichTextBox::Attach()
+{
+    QTextDocument *doc = shown_.Document();
+    // A line is brought up to date before it is first laid out, so it is laid out once.
     if (auto *layout = qobject_cast<EditorLayout *>(doc->documentLayout()))
         layout->SetBeforeLayingOut([this](const QTextBlock &block) { shown_.Painting(block); });
-    // setDocument deletes a document its control owns; the caller owns the one it hands back.
-    shown->setParent(nullptr);
-    doc->setParent(this);
     if (doc->defaultFont() != font())
         doc->setDefaultFont(font());
     // The value takes a change before anyone else hears of it (Qt's control included), so a line
     // laid out by whoever does finds the value it is brought up to date from already changed.
     connect(doc, &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
+    // Qt deletes the document it replaces only when it made that document itself: never one of the
+    // editor's, which has no parent.
     setDocument(doc);
     GiveLayoutViewWidth();
-    return previous;
 }
 
 void RichTextBox::resizeEvent(QResizeEvent *event)
@@ -201,6 +212,24 @@ QString RichTextBox::SelText() const
 void RichTextBox::SetSelText(const QString &text)
 {
     InsertAtSelection(text);
+}
+
+int RichTextBox::SelAnchor() const
+{
+    return textCursor().anchor();
+}
+
+int RichTextBox::SelCaret() const
+{
+    return textCursor().position();
+}
+
+void RichTextBox::Select(int anchor, int caret)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(anchor, 0, Length()));
+    c.setPosition(std::clamp(caret, 0, Length()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
 }
 
 VbColor RichTextBox::SelColor() const
@@ -345,24 +374,25 @@ void RichTextBox::ApplyKey(QKeyEvent *event, int charCode)
         charCode >= 32 || (!modifiers.testFlag(Qt::ControlModifier) && (key == Qt::Key_Tab || isReturn));
     const bool overwriting = overwriteMode();
     // The key may type, delete or join lines where the caret and the selection are.
-    QTextCursor c = shown_.Editing(textCursor());
-    if (inserts && !isReadOnly() && c.hasSelection()) {
-        // Qt would type over a selection in the format of the character before the caret.
-        const QTextCharFormat format = TypingFormat();
-        c.removeSelectedText();
-        c.setCharFormat(format);
-        setTextCursor(c);
-        setOverwriteMode(false); // the selection was what the key replaces
-    }
-    ClearLiteralFromTyping();
-    if (isReturn && modifiers.testFlag(Qt::ShiftModifier)) {
-        // Shift+Enter would put a line separator into the text; it is an ordinary line break here.
-        QKeyEvent plain(event->type(), key, modifiers & ~Qt::ShiftModifier, event->text(), event->isAutoRepeat());
-        QPlainTextEdit::keyPressEvent(&plain);
-        event->setAccepted(plain.isAccepted());
-    } else {
-        QPlainTextEdit::keyPressEvent(event);
-    }
+    Edit([&](QTextCursor &c) {
+        if (inserts && !isReadOnly() && c.hasSelection()) {
+            // Qt would type over a selection in the format of the character before the caret.
+            const QTextCharFormat format = TypingFormat();
+            c.removeSelectedText();
+            c.setCharFormat(format);
+            setTextCursor(c);
+            setOverwriteMode(false); // the selection was what the key replaces
+        }
+        ClearLiteralFromTyping();
+        if (isReturn && modifiers.testFlag(Qt::ShiftModifier)) {
+            // Shift+Enter would put a line separator into the text; it is an ordinary line break.
+            QKeyEvent plain(event->type(), key, modifiers & ~Qt::ShiftModifier, event->text(), event->isAutoRepeat());
+            QPlainTextEdit::keyPressEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+        } else {
+            QPlainTextEdit::keyPressEvent(event);
+        }
+    });
     setOverwriteMode(overwriting);
 }
 
@@ -376,21 +406,22 @@ void RichTextBox::keyReleaseEvent(QKeyEvent *event)
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Qt's own edit at the editor's cursor: what it reads or reports changed is brought up to date.
-    shown_.Editing(textCursor());
-    ClearLiteralFromTyping();
-    const QString commit = event->commitString();
-    if (commit.contains(QChar::LineSeparator)) {
-        // As Shift+Enter: Qt would keep a line separator inside the line, where the text has a line
-        // break, and the two would part.
-        QInputMethodEvent plain(event->preeditString(), event->attributes());
-        plain.setCommitString(QString(commit).replace(QChar::LineSeparator, u'\n'), event->replacementStart(),
-                              event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&plain);
-        event->setAccepted(plain.isAccepted());
-        return;
-    }
-    QPlainTextEdit::inputMethodEvent(event);
+    // Qt's own edit at the editor's cursor, which it reports as a change of the whole line.
+    Edit([&](QTextCursor &) {
+        ClearLiteralFromTyping();
+        const QString commit = event->commitString();
+        if (commit.contains(QChar::LineSeparator)) {
+            // As Shift+Enter: Qt would keep a line separator inside the line, where the text has a
+            // line break, and the two would part.
+            QInputMethodEvent plain(event->preeditString(), event->attributes());
+            plain.setCommitString(QString(commit).replace(QChar::LineSeparator, u'\n'), event->replacementStart(),
+                                  event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+            return;
+        }
+        QPlainTextEdit::inputMethodEvent(event);
+    });
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent *event)
@@ -471,7 +502,7 @@ void RichTextBox::ChangeTypingFormat(const QTextCharFormat &change)
 {
     if (textCursor().hasSelection()) {
         // What the merge leaves of each character's format is read back into the value.
-        shown_.Editing(textCursor()).mergeCharFormat(change);
+        Edit([&](QTextCursor &c) { c.mergeCharFormat(change); });
         return;
     }
     QTextCharFormat typing = TypingFormat();
@@ -488,15 +519,16 @@ void RichTextBox::ClearLiteralFromTyping()
 
 void RichTextBox::InsertAtSelection(const QString &text)
 {
-    QTextCursor c = shown_.Editing(textCursor());
-    const QTextCharFormat format = TypingFormat();
-    c.beginEditBlock();
-    c.removeSelectedText();
-    InsertLiteral(c, text, format);
-    c.endEditBlock();
-    // Typing goes on in the inserted format, also when the text ended with a line break.
-    c.setCharFormat(format);
-    setTextCursor(c);
+    Edit([&](QTextCursor &c) {
+        const QTextCharFormat format = TypingFormat();
+        c.beginEditBlock();
+        c.removeSelectedText();
+        InsertLiteral(c, text, format);
+        c.endEditBlock();
+        // Typing goes on in the inserted format, also when the text ended with a line break.
+        c.setCharFormat(format);
+        setTextCursor(c);
+    });
 }
 
 void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
@@ -519,7 +551,7 @@ void RichTextBox::Load(const TextValue &value, const QTextCharFormat &fallback)
                 ++revision_;
         } else if (Length() > 0) {
             // Emptying: a new document costs less than removing every block of the old one.
-            delete ShowDocument(EditorDocument(NewDocument(), std::move(target), this)).Document();
+            ShowDocument(EditorDocument(NewDocument(), std::move(target), this));
             ++revision_;
         }
     }
@@ -540,6 +572,21 @@ void RichTextBox::paintEvent(QPaintEvent *event)
         offset.ry() += blockBoundingRect(block).height();
     }
     QPlainTextEdit::paintEvent(event);
+    if (EditorChecksOn())
+        CheckLinesInView();
+}
+
+void RichTextBox::CheckLinesInView() const
+{
+    // The lines Qt has just drawn, each laid out as it was drawn.
+    const int height = viewport()->height();
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= height; block = block.next()) {
+        if (block.layout()->lineCount() == 0)
+            break;
+        shown_.CheckDrawn(block);
+        offset.ry() += blockBoundingRect(block).height();
+    }
 }
 
 void RichTextBox::CaretToStart(const QTextCharFormat &fallback)

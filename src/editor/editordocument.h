@@ -17,6 +17,9 @@
 // edited, whichever path comes. Bringing a span up to date changes nothing of the value and tells
 // nobody listening to the document; only its layout lays the lines out again.
 //
+// While the checks run (editorchecks.h), what is read and what is drawn is compared with the value,
+// and each edit that Qt reports must have found its lines up to date: a miss is a warning.
+//
 // Costs: an edit of the document updates the value for the characters it touched only (Changed),
 // and the value shares its pieces with every copy taken of it, so storing the document or an undo
 // level costs what the change costs. A put compares the new value with the held one piece by piece
@@ -24,12 +27,13 @@
 // in the format most of its runs have (Qt pays per insertion and per line, not per character); the
 // other formats there, and around it, are marked. So recolouring never deletes and inserts the text
 // again.
-#include "platform/stalespans.h"
-#include "platform/textvalue.h"
+#include "editor/stalespans.h"
+#include "editor/textvalue.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
 #include <utility>
 
 class QWidget;
@@ -43,16 +47,16 @@ struct DecodedFormat {
 class EditorDocument
 {
 public:
-    // `view` is the editor that shows the document: text without a colour of its own shows in the
-    // view's text colour.
-    EditorDocument(QTextDocument *document, TextValue value, const QWidget *view);
+    // Owns the document, which has no parent object. `view` is the editor that shows the document:
+    // text without a colour of its own shows in the view's text colour.
+    EditorDocument(std::unique_ptr<QTextDocument> document, TextValue value, const QWidget *view);
     // One document, one record of what it has not taken yet: moved with it, never copied.
     EditorDocument(EditorDocument &&) = default;
     EditorDocument &operator=(EditorDocument &&) = default;
     EditorDocument(const EditorDocument &) = delete;
     EditorDocument &operator=(const EditorDocument &) = delete;
 
-    QTextDocument *Document() const { return document_; }
+    QTextDocument *Document() const { return document_.get(); }
     const TextValue &Value() const { return value_; }
     void SetFontName(const QString &name) { value_.SetFontName(name); }
     int Length() const { return document_->characterCount() - 1; }
@@ -70,6 +74,9 @@ public:
     QTextCursor Editing(const QTextCursor &cursor);
     // Before a block is laid out and painted (nothing while a put changes the document).
     void Painting(const QTextBlock &block);
+    // After a block was drawn, while the checks run (editorchecks.h): warns unless it showed the
+    // value.
+    void CheckDrawn(const QTextBlock &block) const;
 
     DecodedFormat Decode(const QTextCharFormat &format) const;
 
@@ -83,6 +90,9 @@ public:
 private:
     // The characters and formats of [from, to) as the document holds them, up to date or not.
     RichText ReadAsIs(int from, int to) const;
+    // While the checks run: warns unless [from, to) of the document is up to date, so that what is
+    // `done` there (drawn, read) shows or gives the value.
+    void CheckUpToDate(int from, int to, const char *done) const;
     void Freshen(int from, int to);
     // Gives the changed runs (counted from `at`) their formats in the document, in place.
     void ApplyFormats(QTextCursor &cursor, int at, const QVector<TextRun> &changed);
@@ -93,7 +103,7 @@ private:
 
     static constexpr int kMadeFormats = 32;
 
-    QTextDocument *document_;
+    std::unique_ptr<QTextDocument> document_;
     TextValue value_;
     StaleSpans stale_;
     const QWidget *view_;

@@ -2,12 +2,15 @@
 // deleting, inserting, pasting, formatting, recolouring, undo and redo, hiding and showing,
 // scrolling, switching documents), with its colours lagging behind in the document much of the
 // time, and compared after every step with an editor freshly built from the same value and brought
-// wholly up to date, through every way the editor offers to read what it holds.
+// wholly up to date, through every way the editor offers to read what it holds. A warning of the
+// editor fails it too: its checks found a line edited, drawn or read out of date, or Qt reported a
+// change that does not fit the text.
 //
 // The run is fixed by its seed, printed on a failure with the steps that led there; the
 // environment variables QV_RANDOM_EDITS_SEED and QV_RANDOM_EDITS_STEPS run it with another seed or
 // for longer.
-#include "platform/richtextbox.h"
+#include "editor/richtextbox.h"
+#include "support/editorwarnings.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -15,7 +18,6 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,46 +39,18 @@ int EnvironmentNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-// The editor under test, which also tells which lines Qt paints.
-class ScreenEditor : public RichTextBox
+// Paints the editor, off the screen when it is hidden; the editor checks every line it draws.
+// Lines that take their colours as they are painted may change their height, and Qt then scrolls
+// and paints again: so does this.
+void Paint(RichTextBox &editor)
 {
-public:
-    // Paints the editor, off the screen when it is hidden. Lines that take their colours as they
-    // are painted may change their height, and Qt then scrolls and paints again: so does this.
-    void Paint()
-    {
-        for (int i = 0; i < 3; ++i) {
-            const QTextBlock first = firstVisibleBlock();
-            grab();
-            if (firstVisibleBlock() == first)
-                break;
-        }
+    for (int i = 0; i < 3; ++i) {
+        const int first = editor.verticalScrollBar()->value();
+        editor.grab();
+        if (editor.verticalScrollBar()->value() == first)
+            break;
     }
-
-    // Colour and bold of every character as the document holds them in the lines Qt paints: from
-    // its first visible block down to the bottom of the view (none at all while its scroll position
-    // lies past the text, as it may in an editor never shown since the text shrank). `from` is
-    // where they begin.
-    QVector<TextRun> PaintedRuns(int &from) const
-    {
-        from = firstVisibleBlock().position();
-        QVector<TextRun> runs;
-        auto append = [&](int length, const QTextCharFormat &format) {
-            AppendRun(runs, runs.isEmpty() ? 0 : runs.last().start + runs.last().length, length,
-                      FromQColor(format.foreground().color()), format.fontWeight() > QFont::Normal);
-        };
-        QPointF offset = contentOffset();
-        for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewport()->height();
-             block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                append(it.fragment().length(), it.fragment().charFormat());
-            if (block.next().isValid())
-                append(1, block.next().charFormat()); // the line break
-            offset.ry() += blockBoundingRect(block).height();
-        }
-        return runs;
-    }
-};
+}
 
 // A text in a failure message, its line breaks and separators visible.
 QString Shown(QString text)
@@ -99,21 +73,6 @@ QString FirstDifference(const RichText &a, const RichText &b)
             return QStringLiteral(" at %1 of \"%2\"").arg(i).arg(Shown(a.text));
     }
     return QString();
-}
-
-QVector<TextRun> RunsOf(const RichText &value, int from, int to)
-{
-    QVector<TextRun> runs;
-    AppendRuns(runs, 0, value.runs, from, to);
-    return runs;
-}
-
-void Select(RichTextBox &editor, int anchor, int position)
-{
-    QTextCursor c(editor.document());
-    c.setPosition(std::clamp(anchor, 0, editor.Length()));
-    c.setPosition(std::clamp(position, 0, editor.Length()), QTextCursor::KeepAnchor);
-    editor.setTextCursor(c);
 }
 
 void CommitInputMethod(RichTextBox &editor, const QString &text)
@@ -144,13 +103,37 @@ private:
     void Both(const std::function<void(RichTextBox &)> &action);
     void SelectAnywhere(bool inReference = true);
     void NewReference();
+    // One step: an operation drawn by its weight, run on both editors.
     void Step();
+
+    // The operations, each giving its name for the failure message (none when it did nothing).
+    QString Type();
+    QString Insert();
+    QString Format();
+    QString Put();
+    QString UndoOrRedo();
+    QString PlainPut();
+    QString HideOrShow();
+    QString Scroll();
+    QString Paste();
+    QString InputMethod();
+    QString SwitchAway();
+    QString Span();
+    // Half the time, a key typed after the operation, in the format it left; what it adds to the
+    // operation's name.
+    QString TypingOn(Qt::Key key);
+    struct Operation {
+        int weight; // out of the sum of the weights
+        QString (RandomEdits::*run)();
+    };
+    static const Operation kOperations[];
     QString Compare(bool everything);
     QString CompareTypingFormats();
 
     quint32 seed_;
     std::mt19937 random_;
-    ScreenEditor subject_;
+    EditorWarnings warnings_; // the editor's own checks, and a change Qt misreported
+    RichTextBox subject_;
     std::unique_ptr<RichTextBox> reference_;
     std::deque<TextValue> history_; // the values undo and redo go back to
     QStringList done_;              // the steps so far, for the failure message
@@ -221,9 +204,16 @@ void RandomEdits::SelectAnywhere(bool inReference)
     const int anchor = Below(subject_.Length() + 1);
     // A caret, a short selection, or now and then one over several lines.
     const int position = OneIn(2) ? anchor : OneIn(4) ? anchor + Below(81) - 40 : anchor + Below(13) - 6;
-    Select(subject_, anchor, position);
+    // Placed anew: the caret leaves for another place first, as one put back where it was keeps
+    // the typing format set there, and one placed anew takes the document's.
+    auto place = [&](RichTextBox &editor) {
+        if (editor.Length() > 0)
+            editor.SetSelStart(anchor == 0 ? 1 : 0);
+        editor.Select(anchor, position);
+    };
+    place(subject_);
     if (inReference)
-        Select(*reference_, anchor, position);
+        place(*reference_);
 }
 
 void RandomEdits::NewReference()
@@ -233,9 +223,32 @@ void RandomEdits::NewReference()
     reference_->resize(kEditorSize);
     reference_->SetValue(subject_.Value());
     reference_->ReadTextRTF();
-    Select(*reference_, subject_.textCursor().anchor(), subject_.textCursor().position());
+    reference_->Select(subject_.SelAnchor(), subject_.SelCaret());
+    if (subject_.Length() == 0) {
+        // An empty text has no format of its own: it is typed into in the typing format it has.
+        reference_->SetSelColor(subject_.SelColor());
+        reference_->SetSelBold(subject_.SelBold());
+    }
     reference_->setOverwriteMode(subject_.overwriteMode());
 }
+
+// What a step does, and how often: an operation's weight out of the sum of the weights.
+// clang-format off
+const RandomEdits::Operation RandomEdits::kOperations[] = {
+    {30, &RandomEdits::Type},        // keys, and now and then an input method's text between them
+    {12, &RandomEdits::Insert},      // SetSelText, now and then in a format of its own
+    {10, &RandomEdits::Format},      // SetSelColor and SetSelBold
+    {14, &RandomEdits::Put},         // a recolour, or a put that changes a few places
+    {6, &RandomEdits::UndoOrRedo},   // a put of an earlier value
+    {4, &RandomEdits::PlainPut},     // a put of plain text
+    {4, &RandomEdits::HideOrShow},
+    {6, &RandomEdits::Scroll},
+    {4, &RandomEdits::Paste},
+    {3, &RandomEdits::InputMethod},  // now and then just after a recolour
+    {3, &RandomEdits::SwitchAway},   // another document shown and typed into meanwhile
+    {4, &RandomEdits::Span},
+};
+// clang-format on
 
 void RandomEdits::Step()
 {
@@ -243,162 +256,212 @@ void RandomEdits::Step()
     // document's at that place in both editors.
     SelectAnywhere(false);
     NewReference();
-    QString name;
-    const int kind = Below(100);
-    if (kind < 30) {
-        static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
-            {Qt::Key_A, {}},
-            {Qt::Key_B, Qt::ShiftModifier},
-            {Qt::Key_Less, {}},
-            {Qt::Key_Greater, {}},
-            {Qt::Key_Space, {}},
-            {Qt::Key_Return, {}},
-            {Qt::Key_Return, Qt::ShiftModifier},
-            {Qt::Key_Tab, {}},
-            {Qt::Key_Backspace, {}},
-            {Qt::Key_Delete, {}},
-            {Qt::Key_Left, {}},
-            {Qt::Key_Right, Qt::ShiftModifier},
-            {Qt::Key_Insert, {}},
-            {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_V, Qt::ControlModifier},
-        };
-        // Keys, and now and then what an input method types in between.
-        name = QStringLiteral("type");
-        const int keys = 1 + Below(5);
-        for (int i = 0; i < keys; ++i) {
-            const int which = Below(int(std::size(kKeys)) + 1);
-            if (which == int(std::size(kKeys))) {
-                const QString text = AnyText(2).remove(u'\n');
-                name += QStringLiteral(" input method %1").arg(Shown(text));
-                Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
-                continue;
-            }
-            const auto &[key, modifiers] = kKeys[which];
-            name += QStringLiteral(" %1/%2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
-            Both([&](RichTextBox &editor) { QTest::keyClick(&editor, key, modifiers); });
-        }
-    } else if (kind < 42) {
-        const QString text = AnyText(8);
-        const bool colour = OneIn(2);
-        const VbColor color = AnyColor();
-        const bool bold = OneIn(2);
-        name = QStringLiteral("insert %1 (colour %2 bold %3)").arg(Shown(text)).arg(colour).arg(bold);
-        Both([&](RichTextBox &editor) {
-            if (colour) {
-                editor.SetSelColor(color);
-                editor.SetSelBold(bold);
-            }
-            editor.SetSelText(text);
-        });
-        if (OneIn(2)) {
-            name += QStringLiteral(", typing on");
-            Both([](RichTextBox &editor) { QTest::keyClick(&editor, Qt::Key_Z); });
-        }
-    } else if (kind < 52) {
-        const VbColor color = AnyColor();
-        const bool bold = OneIn(2);
-        const int which = Below(3);
-        name = QStringLiteral("format %1 %2 %3").arg(which).arg(color).arg(bold);
-        Both([&](RichTextBox &editor) {
-            if (which != 1)
-                editor.SetSelColor(color);
-            if (which != 0)
-                editor.SetSelBold(bold);
-        });
-        if (OneIn(2)) {
-            name += QStringLiteral(", typing on");
-            Both([](RichTextBox &editor) { QTest::keyClick(&editor, Qt::Key_Y); });
-        }
-    } else if (kind < 66) {
-        // A recolour of the same text, or a put of a page that differs in a part of its text.
-        RichText next;
-        if (OneIn(2)) {
-            name = QStringLiteral("recolour");
-            next = Recoloured(subject_.Text());
-        } else {
-            // As a conversion or a replacement does: a few places of the text change, the rest
-            // keeping its formats, now and then all recoloured after; half the time just after a
-            // recolour, so that the places lie in lines that have not taken their colours yet.
-            name = QStringLiteral("put");
-            if (OneIn(2)) {
-                name = QStringLiteral("recolour, put");
-                const RichText recoloured = Recoloured(subject_.Text());
-                Both([&](RichTextBox &editor) { editor.SetTextRTF(recoloured); });
-            }
-            next = subject_.TextRTF();
-            for (int places = 1 + Below(3); places > 0; --places) {
-                const int from = Below(int(next.text.size()) + 1);
-                const int to = std::min(from + Below(30), int(next.text.size()));
-                SpliceRichText(next, from, to, Recoloured(AnyText(30)));
-            }
-            if (next.text.size() > 700 || next.text.isEmpty())
-                next = AnyPage();
-            else if (OneIn(3))
-                next = Recoloured(next.text);
-        }
-        Both([&](RichTextBox &editor) { editor.SetTextRTF(next); });
-        SelectAnywhere();
-    } else if (kind < 72) {
-        if (history_.empty())
+    int total = 0;
+    for (const Operation &operation : kOperations)
+        total += operation.weight;
+    int pick = Below(total);
+    for (const Operation &operation : kOperations) {
+        if (pick < operation.weight) {
+            if (const QString name = (this->*operation.run)(); !name.isEmpty())
+                done_ << name;
             return;
-        const TextValue earlier = history_[Below(int(history_.size()))];
-        name = QStringLiteral("undo or redo");
-        Both([&](RichTextBox &editor) { editor.SetValue(earlier); });
-        SelectAnywhere();
-    } else if (kind < 76) {
-        const QString text = AnyText(40);
-        name = QStringLiteral("plain put %1").arg(Shown(text));
-        Both([&](RichTextBox &editor) { editor.SetText(text); });
-    } else if (kind < 80) {
-        name = subject_.isVisible() ? QStringLiteral("hide") : QStringLiteral("show");
-        subject_.setVisible(!subject_.isVisible());
-        if (subject_.isVisible() && QTest::qWaitForWindowExposed(&subject_))
-            subject_.repaint();
-    } else if (kind < 86) {
-        const int to = Below(subject_.verticalScrollBar()->maximum() + 1);
-        name = QStringLiteral("scroll to %1").arg(to);
-        subject_.verticalScrollBar()->setValue(to);
-        if (subject_.isVisible())
-            subject_.repaint();
-        else
-            subject_.Paint(); // off the screen, as a preview would
-    } else if (kind < 90) {
-        const QString text = AnyText(10) + (OneIn(2) ? QStringLiteral("\r\n") : QString());
-        name = QStringLiteral("paste %1").arg(Shown(text));
-        QApplication::clipboard()->setText(text);
-        Both([](RichTextBox &editor) { editor.paste(); });
-    } else if (kind < 93) {
-        // Half the time just after a recolour, into a line that has not taken its colours yet.
-        name = QStringLiteral("input method");
+        }
+        pick -= operation.weight;
+    }
+}
+
+QString RandomEdits::Type()
+{
+    static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+        {Qt::Key_A, {}},
+        {Qt::Key_B, Qt::ShiftModifier},
+        {Qt::Key_Less, {}},
+        {Qt::Key_Greater, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, Qt::ShiftModifier},
+        {Qt::Key_Insert, {}},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+    };
+    // Keys, and now and then what an input method types in between.
+    QString name = QStringLiteral("type");
+    const int keys = 1 + Below(5);
+    for (int i = 0; i < keys; ++i) {
+        const int which = Below(int(std::size(kKeys)) + 1);
+        if (which == int(std::size(kKeys))) {
+            const QString text = AnyText(2).remove(u'\n');
+            name += QStringLiteral(" input method %1").arg(Shown(text));
+            Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
+            continue;
+        }
+        const auto &[key, modifiers] = kKeys[which];
+        name += QStringLiteral(" %1/%2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
+        Both([&](RichTextBox &editor) { QTest::keyClick(&editor, key, modifiers); });
+    }
+    return name;
+}
+
+QString RandomEdits::TypingOn(Qt::Key key)
+{
+    if (!OneIn(2))
+        return QString();
+    Both([key](RichTextBox &editor) { QTest::keyClick(&editor, key); });
+    return QStringLiteral(", typing on");
+}
+
+QString RandomEdits::Insert()
+{
+    const QString text = AnyText(8);
+    const bool colour = OneIn(2);
+    const VbColor color = AnyColor();
+    const bool bold = OneIn(2);
+    const QString name = QStringLiteral("insert %1 (colour %2 bold %3)").arg(Shown(text)).arg(colour).arg(bold);
+    Both([&](RichTextBox &editor) {
+        if (colour) {
+            editor.SetSelColor(color);
+            editor.SetSelBold(bold);
+        }
+        editor.SetSelText(text);
+    });
+    return name + TypingOn(Qt::Key_Z);
+}
+
+QString RandomEdits::Format()
+{
+    const VbColor color = AnyColor();
+    const bool bold = OneIn(2);
+    const int which = Below(3);
+    const QString name = QStringLiteral("format %1 %2 %3").arg(which).arg(color).arg(bold);
+    Both([&](RichTextBox &editor) {
+        if (which != 1)
+            editor.SetSelColor(color);
+        if (which != 0)
+            editor.SetSelBold(bold);
+    });
+    return name + TypingOn(Qt::Key_Y);
+}
+
+QString RandomEdits::Put()
+{
+    // A recolour of the same text, or a put of a page that differs in a part of its text.
+    QString name;
+    RichText next;
+    if (OneIn(2)) {
+        name = QStringLiteral("recolour");
+        next = Recoloured(subject_.Text());
+    } else {
+        // As a conversion or a replacement does: a few places of the text change, the rest keeping
+        // its formats, now and then all recoloured after; half the time just after a recolour, so
+        // that the places lie in lines that have not taken their colours yet.
+        name = QStringLiteral("put");
         if (OneIn(2)) {
-            name = QStringLiteral("recolour, input method");
+            name = QStringLiteral("recolour, put");
             const RichText recoloured = Recoloured(subject_.Text());
             Both([&](RichTextBox &editor) { editor.SetTextRTF(recoloured); });
-            SelectAnywhere();
         }
-        const QString text = OneIn(2) ? QStringLiteral("\u00E9") : AnyText(3).remove(u'\n');
-        name += u' ' + Shown(text);
-        Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
-    } else if (kind < 96) {
-        // Another document shown and typed into meanwhile; the first comes back with the caret at
-        // 0 and the typing format of the other.
-        name = QStringLiteral("switch away and back");
-        auto parked = subject_.SwapDocument(nullptr);
-        subject_.SetTextRTF(AnyPage());
-        subject_.SetSelStart(Below(subject_.Length() + 1));
-        QTest::keyClick(&subject_, Qt::Key_Q);
-        const VbColor color = subject_.SelColor();
-        const bool bold = subject_.SelBold();
-        subject_.SwapDocument(parked);
-        reference_->SetSelStart(0);
-        reference_->SetSelColor(color);
-        reference_->SetSelBold(bold);
-    } else {
-        name = QStringLiteral("span");
-        Both([](RichTextBox &editor) { editor.Span(QStringLiteral(" >")); });
+        next = subject_.TextRTF();
+        for (int places = 1 + Below(3); places > 0; --places) {
+            const int from = Below(int(next.text.size()) + 1);
+            const int to = std::min(from + Below(30), int(next.text.size()));
+            SpliceRichText(next, from, to, Recoloured(AnyText(30)));
+        }
+        if (next.text.size() > 700 || next.text.isEmpty())
+            next = AnyPage();
+        else if (OneIn(3))
+            next = Recoloured(next.text);
     }
-    done_ << name;
+    Both([&](RichTextBox &editor) { editor.SetTextRTF(next); });
+    SelectAnywhere();
+    return name;
+}
+
+QString RandomEdits::UndoOrRedo()
+{
+    if (history_.empty())
+        return QString();
+    const TextValue earlier = history_[Below(int(history_.size()))];
+    Both([&](RichTextBox &editor) { editor.SetValue(earlier); });
+    SelectAnywhere();
+    return QStringLiteral("undo or redo");
+}
+
+QString RandomEdits::PlainPut()
+{
+    const QString text = AnyText(40);
+    Both([&](RichTextBox &editor) { editor.SetText(text); });
+    return QStringLiteral("plain put %1").arg(Shown(text));
+}
+
+QString RandomEdits::HideOrShow()
+{
+    const QString name = subject_.isVisible() ? QStringLiteral("hide") : QStringLiteral("show");
+    subject_.setVisible(!subject_.isVisible());
+    if (subject_.isVisible() && QTest::qWaitForWindowExposed(&subject_))
+        subject_.repaint();
+    return name;
+}
+
+QString RandomEdits::Scroll()
+{
+    const int to = Below(subject_.verticalScrollBar()->maximum() + 1);
+    subject_.verticalScrollBar()->setValue(to);
+    if (subject_.isVisible())
+        subject_.repaint();
+    else
+        Paint(subject_); // off the screen, as a preview would
+    return QStringLiteral("scroll to %1").arg(to);
+}
+
+QString RandomEdits::Paste()
+{
+    const QString text = AnyText(10) + (OneIn(2) ? QStringLiteral("\r\n") : QString());
+    QApplication::clipboard()->setText(text);
+    Both([](RichTextBox &editor) { editor.paste(); });
+    return QStringLiteral("paste %1").arg(Shown(text));
+}
+
+QString RandomEdits::InputMethod()
+{
+    // Half the time just after a recolour, into a line that has not taken its colours yet.
+    QString name = QStringLiteral("input method");
+    if (OneIn(2)) {
+        name = QStringLiteral("recolour, input method");
+        const RichText recoloured = Recoloured(subject_.Text());
+        Both([&](RichTextBox &editor) { editor.SetTextRTF(recoloured); });
+        SelectAnywhere();
+    }
+    const QString text = OneIn(2) ? QStringLiteral("\u00E9") : AnyText(3).remove(u'\n');
+    Both([&](RichTextBox &editor) { CommitInputMethod(editor, text); });
+    return name + u' ' + Shown(text);
+}
+
+QString RandomEdits::SwitchAway()
+{
+    // Another document shown and typed into meanwhile; the first comes back with the caret at 0 and
+    // the typing format of the other.
+    auto parked = subject_.SwapDocument(nullptr);
+    subject_.SetTextRTF(AnyPage());
+    subject_.SetSelStart(Below(subject_.Length() + 1));
+    QTest::keyClick(&subject_, Qt::Key_Q);
+    const VbColor color = subject_.SelColor();
+    const bool bold = subject_.SelBold();
+    subject_.SwapDocument(parked);
+    reference_->SetSelStart(0);
+    reference_->SetSelColor(color);
+    reference_->SetSelBold(bold);
+    return QStringLiteral("switch away and back");
+}
+
+QString RandomEdits::Span()
+{
+    Both([](RichTextBox &editor) { editor.Span(QStringLiteral(" >")); });
+    return QStringLiteral("span");
 }
 
 QString RandomEdits::CompareTypingFormats()
@@ -451,15 +514,8 @@ QString RandomEdits::Compare(bool everything)
             return QStringLiteral("ColorAt or BoldAt(%1)").arg(at);
         return QString();
     case 3:
-        // What the screen shows.
-        subject_.Paint();
-        {
-            int from = 0;
-            const QVector<TextRun> painted = subject_.PaintedRuns(from);
-            const int to = from + (painted.isEmpty() ? 0 : painted.last().start + painted.last().length);
-            if (painted != RunsOf(a.TextRTF(), from, to))
-                return QStringLiteral("the painted lines from %1 to %2").arg(from).arg(to);
-        }
+        // What the screen shows: the editor compares every line it draws with its value.
+        Paint(subject_);
         return QString();
     default:
         break;
@@ -490,7 +546,14 @@ QString RandomEdits::Run(int steps)
                               ? QStringLiteral("the revision, unchanged with the value changed,")
                               : Compare(OneIn(12));
         if (!differs.isEmpty())
-            return QStringLiteral("seed %1, step %2: %3 differs from a fresh editor's after: %4")
+            differs += QStringLiteral(" differs from a fresh editor's");
+        // What its own checks found (a line edited, drawn or read out of date) and a change Qt
+        // misreported, which no step here makes.
+        if (const QStringList warned = warnings_.Take(); !warned.isEmpty())
+            differs += (differs.isEmpty() ? QString() : QStringLiteral(", and ")) +
+                       QStringLiteral("the editor warned (%1)").arg(warned.join(QStringLiteral("; ")));
+        if (!differs.isEmpty())
+            return QStringLiteral("seed %1, step %2: %3 after: %4")
                 .arg(seed_)
                 .arg(step)
                 .arg(differs, done_.mid(std::max<qsizetype>(0, done_.size() - 6)).join(QStringLiteral("; ")));

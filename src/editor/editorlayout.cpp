@@ -1,4 +1,4 @@
-#include "platform/editorlayout.h"
+#include "editor/editorlayout.h"
 
 #include <QScopedValueRollback>
 #include <QTextBlock>

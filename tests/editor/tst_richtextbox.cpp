@@ -1,5 +1,9 @@
-#include "platform/richtextbox.h"
+#include "editor/editorchecks.h"
+#include "editor/richtextbox.h"
+#include "formatted.h"
+#include "support/caretpoint.h"
 #include "support/colorcompare.h"
+#include "support/editorwarnings.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -12,42 +16,19 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <functional>
+#include <memory>
 #include <random>
+
+using namespace editor_tests;
 
 namespace
 {
 
-constexpr VbColor kRed = RGB(255, 0, 0);
-constexpr VbColor kGreen = RGB(0, 128, 0);
-constexpr VbColor kBlue = RGB(0, 0, 255);
-constexpr VbColor kGrey = RGB(128, 128, 128);
 const QChar kNbsp(0x00A0);
-
-struct Piece {
-    QString text;
-    VbColor color;
-    bool bold;
-};
-
-// A stored formatted value built from pieces; adjacent pieces must differ in format.
-RichText Formatted(std::initializer_list<Piece> pieces, const QString &font = QStringLiteral("MS Sans Serif"))
-{
-    RichText value;
-    value.plain = false;
-    value.fontName = font;
-    for (const Piece &p : pieces) {
-        value.runs.append(TextRun{int(value.text.size()), int(p.text.size()), p.color, p.bold});
-        value.text += p.text;
-    }
-    return value;
-}
 
 RichText ManyRuns(int count)
 {
@@ -84,6 +65,16 @@ QString DesktopFace(const QString &name)
     return QString::fromUtf8(match.readAllStandardOutput());
 }
 
+// Counts the paints of the widget it watches.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 QList<std::pair<VbColor, bool>> Uniform(int length, VbColor color, bool bold)
 {
     return QList<std::pair<VbColor, bool>>(length, {color, bold});
@@ -91,7 +82,7 @@ QList<std::pair<VbColor, bool>> Uniform(int length, VbColor color, bool bold)
 
 } // namespace
 
-class TstRichTextBox : public QObject
+class TstRichTextBox : public EditorTestBase
 {
     Q_OBJECT
 private slots:
@@ -100,13 +91,11 @@ private slots:
     void putOfNewFormatsRestylesTheTextInPlace();
     void putsOfAnyValuesLeaveExactlyThatValue();
     void restyledLinesShowReadAndEditInTheirNewFormats();
-    void changeMisreportedByQtTakesNoStaleFormats();
     void lineFirstShownTakesItsFormatsBeforeItsLayout();
-    void linesLaidOutDuringAPutTakeNoOldFormats();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
-    void charactersTheDocumentWouldBreakStayAndShow_data();
-    void charactersTheDocumentWouldBreakStayAndShow();
+    void charactersTheDocumentWouldBreakStay_data();
+    void charactersTheDocumentWouldBreakStay();
     void fontResolvesAsTheDesktopDoes_data();
     void fontResolvesAsTheDesktopDoes();
     void selTextInsertsInTypingFormatAndTypingGoesOn();
@@ -134,7 +123,6 @@ private slots:
     void mouseDownReportsButtonShiftAndPosition();
     void pressInsideSelectionSelectsInsteadOfDragging();
     void noContextMenuAndNoDrops();
-    void typedLineWrapsAsQtWrapsIt();
 };
 
 void TstRichTextBox::formattedValueRoundTripsExactly_data()
@@ -177,38 +165,18 @@ void TstRichTextBox::formattedValueRoundTripsExactly()
 
 void TstRichTextBox::putOfNewFormatsRestylesTheTextInPlace()
 {
-    const QString text = QStringLiteral("<b>x\r\n<p>\u2028y\u2029</p>\uFDD0\n<i>z</i>");
+    // How the document takes it in place: TstEditorDocument.
+    const QString text = StandInPage();
     RichTextBox editor;
     editor.SetTextRTF(Formatted({{text, kRed, false}}));
-    // A cursor of the document's own stays where it is unless its text is removed.
-    QTextCursor mark(editor.document());
-    mark.setPosition(8);
-    QSignalSpy changes(editor.document(), &QTextDocument::contentsChange);
     const quint64 revision = editor.Revision();
 
-    const RichText restyled = Formatted({{"<b>", kGrey, true},
-                                         {"x\r", kRed, false},
-                                         {"\n", kGreen, true},
-                                         {"<p>", kGrey, true},
-                                         {"\u2028y\u2029", kBlue, false},
-                                         {"</p>", kGrey, true},
-                                         {"\uFDD0\n", kRed, false},
-                                         {"<i>", kGrey, true},
-                                         {"z", kRed, false},
-                                         {"</i>", kGrey, true}});
+    const RichText restyled = RestyledStandInPage();
     editor.SetTextRTF(restyled);
     QCOMPARE(editor.TextRTF(), restyled);
     QCOMPARE(editor.ReadTextRTF(), restyled);
     QCOMPARE(editor.Text(), text);
     QVERIFY(editor.Revision() != revision);
-    QCOMPARE(mark.position(), 8);
-    for (const QList<QVariant> &change : changes)
-        QCOMPARE(change.at(1).toInt(), change.at(2).toInt()); // nothing removed or added
-    // The stand-ins still show on their shaded ground and still stand for their characters.
-    QCOMPARE(editor.document()->firstBlock().text(), QStringLiteral("<b>x\u21A4"));
-    QTextCursor standIn(editor.document());
-    standIn.setPosition(5);
-    QVERIFY(standIn.charFormat().hasProperty(QTextFormat::BackgroundBrush));
     QCOMPARE(editor.CharAt(4), QChar(u'\r'));
 
     // The same value again changes nothing, not even the revision.
@@ -287,23 +255,19 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
                           {"</p>", kGrey, true},
                           {"\n", kRed, false}});
     };
-    auto documentFormatAt = [](const RichTextBox &editor, int position) {
-        QTextCursor c(editor.document());
-        c.setPosition(position + 1);
-        return std::make_pair(FromQColor(c.charFormat().foreground().color()),
-                              c.charFormat().fontWeight() > QFont::Normal);
-    };
-
-    // Shown: the lines in view are painted in their formats.
+    // Shown: the lines in view are painted in their formats (the editor compares every line it
+    // draws with its value, and says so when they differ: a warning fails the test).
     {
+        QVERIFY(EditorChecksOn());
         RichTextBox editor;
         editor.resize(300, 200);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         editor.SetTextRTF(Formatted({{text, kBlue, false}}));
         editor.SetTextRTF(restyledValue());
-        QTRY_COMPARE(documentFormatAt(editor, 1), std::make_pair(kGrey, true));
-        QCOMPARE(documentFormatAt(editor, 14), std::make_pair(kRed, false));
+        PaintCount count;
+        editor.viewport()->installEventFilter(&count);
+        QTRY_VERIFY(count.paints > 0);
     }
     // Typed into: the key types in the format of the character before, and the line stays right.
     {
@@ -333,35 +297,12 @@ void TstRichTextBox::restyledLinesShowReadAndEditInTheirNewFormats()
     }
 }
 
-void TstRichTextBox::changeMisreportedByQtTakesNoStaleFormats()
-{
-    // Were Qt to report a change that does not fit the text, the change is found where the texts
-    // part; formats that the restyled lines have not taken yet are never read back from them.
-    RichTextBox editor;
-    editor.SetTextRTF(Formatted({{"<p>one</p>\n<p>two</p>\n", kBlue, false}}));
-    const RichText restyled =
-        Formatted({{"<p>", kGrey, true}, {"one", kRed, false}, {"</p>\n<p>", kGrey, true}, {"two</p>\n", kRed, false}});
-    editor.SetTextRTF(restyled);
-    {
-        const QSignalBlocker unheard(editor.document());
-        QTextCharFormat green;
-        green.setForeground(ToQColor(kGreen));
-        QTextCursor c(editor.document());
-        c.setPosition(15);
-        c.insertText(QStringLiteral("x"), green);
-    }
-    emit editor.document()->contentsChange(editor.Length() + 5, 0, 0);
-
-    RichText expected = restyled;
-    SpliceRichText(expected, 15, 15, Formatted({{"x", kGreen, false}}));
-    QCOMPARE(editor.TextRTF(), expected);
-    QCOMPARE(editor.ReadTextRTF(), expected);
-}
-
 void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
 {
     // A restyled line shown for the first time takes its formats before it is laid out, so it is
-    // laid out once, in them, and the key that scrolls it into view paints the view once.
+    // laid out once, in them, and the key that scrolls it into view paints the view once. (The
+    // editor compares every line it draws with its value: a line drawn in old formats is a warning,
+    // which fails the test.)
     RichText restyled = Formatted({});
     for (int i = 0; i < 300; ++i) {
         for (const Piece &p : {Piece{"<p>", kGrey, true}, Piece{QStringLiteral("line %1").arg(i), kRed, false},
@@ -370,14 +311,7 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
             restyled.text += p.text;
         }
     }
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } count;
+    PaintCount count;
     // No caret blinking between the paints counted.
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -389,8 +323,9 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
     editor.SetTextRTF(Formatted({{restyled.text, kBlue, false}}));
     editor.SetTextRTF(restyled);
     QApplication::processEvents();
-    QTextBlock shown = editor.cursorForPosition(QPoint(1, 1)).block();
-    QCOMPARE(shown.blockNumber(), 0);
+    // The first line in view, as the lines do not wrap.
+    int shown = editor.verticalScrollBar()->value();
+    QCOMPARE(shown, 0);
     editor.viewport()->installEventFilter(&count);
     // By a key (whose caret movement lays the new lines out) and by the scroll bar (painting them).
     const std::function<void()> ways[] = {[&] { QTest::keyClick(&editor, Qt::Key_PageDown); },
@@ -402,33 +337,10 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
         QApplication::processEvents();
         QApplication::processEvents();
         QCOMPARE(count.paints, 1);
-        const QTextBlock now = editor.cursorForPosition(QPoint(1, 1)).block();
-        QVERIFY(now.blockNumber() > shown.blockNumber());
+        const int now = editor.verticalScrollBar()->value();
+        QVERIFY(now > shown);
         shown = now;
-        QTextCursor c(shown);
-        c.setPosition(shown.position() + 1);
-        QCOMPARE_COLOR(FromQColor(c.charFormat().foreground().color()), kGrey);
-        QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
-        c.setPosition(shown.position() + 4);
-        QCOMPARE_COLOR(FromQColor(c.charFormat().foreground().color()), kRed);
     }
-}
-
-void TstRichTextBox::linesLaidOutDuringAPutTakeNoOldFormats()
-{
-    // Lines laid out while a put changes the document (as when an input method asks where the caret
-    // is) are laid out as they are: the value they would take formats from is not the new one yet.
-    const QString first = QStringLiteral("line\n").repeated(150); // the lines changed are not laid out
-    RichTextBox editor;
-    editor.SetTextRTF(Formatted({{first, kGreen, false}, {"<p>two</p>\n", kBlue, false}}));
-    editor.SetTextRTF(Formatted({{first, kGreen, false}, {"<p>two</p>\n", kRed, true}}));
-    QObject::connect(editor.document(), &QTextDocument::contentsChange, &editor, [&] {
-        for (QTextBlock b = editor.document()->firstBlock(); b.isValid(); b = b.next())
-            editor.document()->documentLayout()->blockBoundingRect(b);
-    });
-    const RichText next = Formatted({{first + "<h1>" + QString(300, u'b') + "</h1>\n", kGreen, false}});
-    editor.SetTextRTF(next);
-    QCOMPARE(editor.ReadTextRTF(), next);
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
@@ -459,7 +371,7 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
 
     editor.SetTextRTF(RichText::FromPlain(put));
     QCOMPARE(editor.Text(), shown);
-    QCOMPARE(editor.document()->blockCount(), shown.count(u'\n') + 1);
+    QCOMPARE(editor.blockCount(), shown.count(u'\n') + 1);
     QCOMPARE(Formats(editor), Uniform(shown.size(), kRed, true));
     const RichText back = editor.TextRTF();
     QVERIFY(!back.plain);
@@ -472,28 +384,26 @@ void TstRichTextBox::plainValueShowsLiterallyInTypingFormat()
     QCOMPARE(Formats(editor), Uniform(shown.size(), kGreen, true));
 }
 
-void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow_data()
+void TstRichTextBox::charactersTheDocumentWouldBreakStay_data()
 {
+    // How each shows: TstStandIns.
     QTest::addColumn<QChar>("character");
-    QTest::addColumn<QChar>("shown");
     // clang-format off
-    QTest::newRow("carriage return") << QChar(u'\r') << QChar(0x21A4);
-    QTest::newRow("line separator") << QChar(QChar::LineSeparator) << QChar(0x21B2);
-    QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator) << QChar(0x00B6);
-    QTest::newRow("frame mark") << QChar(0xFDD0) << QChar(0xFFFD);
+    QTest::newRow("carriage return") << QChar(u'\r');
+    QTest::newRow("line separator") << QChar(QChar::LineSeparator);
+    QTest::newRow("paragraph separator") << QChar(QChar::ParagraphSeparator);
+    QTest::newRow("frame mark") << QChar(0xFDD0);
     // clang-format on
 }
 
-void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
+void TstRichTextBox::charactersTheDocumentWouldBreakStay()
 {
     QFETCH(QChar, character);
-    QFETCH(QChar, shown);
     RichTextBox editor;
     const QString text = QStringLiteral("a") + character + QStringLiteral("b\nc");
     editor.SetText(text);
     QCOMPARE(editor.Text(), text);
-    QCOMPARE(editor.document()->blockCount(), 2);
-    QCOMPARE(editor.document()->firstBlock().text(), QStringLiteral("a") + shown + QStringLiteral("b"));
+    QCOMPARE(editor.blockCount(), 2);
     QCOMPARE(editor.CharAt(1), character);
 
     // Text typed or put right after it is text, never another such character.
@@ -502,10 +412,7 @@ void TstRichTextBox::charactersTheDocumentWouldBreakStayAndShow()
     editor.SetSelText(QStringLiteral("y"));
     const QString typed = QStringLiteral("a") + character + QStringLiteral("xyb\nc");
     QCOMPARE(editor.Text(), typed);
-    QTextCursor typedX(editor.document());
-    typedX.setPosition(3);
-    QVERIFY(!typedX.charFormat().hasProperty(QTextFormat::BackgroundBrush)); // not shaded as the stand-in
-    QCOMPARE(editor.ReadTextRTF(), editor.TextRTF());
+    QCOMPARE(editor.ReadTextRTF(), editor.TextRTF()); // the document reads back no stand-in there
     editor.SetSelStart(0);
     editor.SetSelLength(editor.Length());
     QCOMPARE(editor.SelText(), typed);
@@ -583,10 +490,7 @@ void TstRichTextBox::formatWithSelectionFormatsItAndWhatReplacesIt()
              (QVector<TextRun>{{0, 1, kGreen, false}, {1, 2, kRed, true}, {3, 3, kGreen, false}}));
 
     // Typing over the selection, even selected backwards, takes the format just set.
-    QTextCursor backwards = editor.textCursor();
-    backwards.setPosition(4);
-    backwards.setPosition(1, QTextCursor::KeepAnchor);
-    editor.setTextCursor(backwards);
+    editor.Select(4, 1);
     editor.SetSelColor(kBlue);
     QTest::keyClick(&editor, Qt::Key_Q);
     QCOMPARE(editor.Text(), QStringLiteral("aqef"));
@@ -886,7 +790,7 @@ void TstRichTextBox::typedLineSeparatorIsALineBreak()
     editor.SetSelStart(1);
     QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor.Text(), QStringLiteral("a\nb"));
-    QCOMPARE(editor.document()->blockCount(), 2);
+    QCOMPARE(editor.blockCount(), 2);
     QCOMPARE(editor.SelStart(), 2);
     // So is a line separator an input method commits: a line of the text is a line of the document,
     // so keys that stop at a line's end stop there (overwrite mode types before the break).
@@ -894,7 +798,7 @@ void TstRichTextBox::typedLineSeparatorIsALineBreak()
     commit.setCommitString(QStringLiteral("x\u2028y"));
     QApplication::sendEvent(&editor, &commit);
     QCOMPARE(editor.Text(), QStringLiteral("a\nx\nyb"));
-    QCOMPARE(editor.document()->blockCount(), 3);
+    QCOMPARE(editor.blockCount(), 3);
     editor.SetSelStart(3);
     editor.setOverwriteMode(true);
     QTest::keyClick(&editor, Qt::Key_Z);
@@ -990,17 +894,18 @@ void TstRichTextBox::copyPutsPlainTextOnly()
 void TstRichTextBox::qtUndoIsOff()
 {
     RichTextBox editor;
+    QSignalSpy undo(&editor, &QPlainTextEdit::undoAvailable);
     editor.SetText(QStringLiteral("start"));
     editor.SetSelStart(5);
     QTest::keyClicks(&editor, QStringLiteral("ab"));
     editor.SetSelText(QStringLiteral("cd"));
     QCOMPARE(editor.Text(), QStringLiteral("startabcd"));
-    QVERIFY(!editor.document()->isUndoAvailable());
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    editor.undo();
     QCOMPARE(editor.Text(), QStringLiteral("startabcd"));
+    for (const QList<QVariant> &available : undo)
+        QVERIFY(!available.at(0).toBool());
 }
 
 void TstRichTextBox::mouseDownReportsButtonShiftAndPosition_data()
@@ -1054,14 +959,11 @@ void TstRichTextBox::pressInsideSelectionSelectsInsteadOfDragging()
     editor.SetText(QStringLiteral("abcdefghijklmnop"));
     editor.SetSelStart(2);
     editor.SetSelLength(10);
-    auto pointAt = [&](int position) {
-        QTextCursor c = editor.textCursor();
-        c.setPosition(position);
-        return editor.cursorRect(c).center();
-    };
-    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, pointAt(5));
-    QTest::mouseMove(editor.viewport(), pointAt(14));
-    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, pointAt(14));
+    const QPoint inside = CaretPoint(editor, 5);
+    const QPoint after = CaretPoint(editor, 14);
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, inside);
+    QTest::mouseMove(editor.viewport(), after);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, after);
     QCOMPARE(editor.Text(), QStringLiteral("abcdefghijklmnop"));
     QCOMPARE(editor.SelStart(), 5);
     QCOMPARE(editor.SelLength(), 9);
@@ -1079,53 +981,6 @@ void TstRichTextBox::noContextMenuAndNoDrops()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(!editor.acceptDrops());
     QVERIFY(!editor.viewport()->acceptDrops());
-}
-
-void TstRichTextBox::typedLineWrapsAsQtWrapsIt()
-{
-    // The editor lays out a line that a keystroke changes (and the lines of a break or a join)
-    // itself; Qt's own editor of the same size, font and text lays them out the same, line by line.
-    const QString page =
-        QStringLiteral("a short line\n") + QStringLiteral("word ").repeated(12) + QStringLiteral("\nlast line\n");
-    RichTextBox editor;
-    QPlainTextEdit qt;
-    for (QPlainTextEdit *view : {static_cast<QPlainTextEdit *>(&editor), &qt}) {
-        view->setFont(editor.font());
-        view->resize(240, 200);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
-    }
-    auto sameAsQt = [&](int blockNumber) {
-        qt.setPlainText(editor.Text());
-        QApplication::processEvents();
-        const QTextBlock mine = editor.document()->findBlockByNumber(blockNumber);
-        const QTextBlock reference = qt.document()->findBlockByNumber(blockNumber);
-        QCOMPARE(mine.text(), reference.text());
-        QVERIFY(mine.layout()->lineCount() > 0); // laid out already
-        qt.document()->documentLayout()->blockBoundingRect(reference);
-        QCOMPARE(mine.layout()->lineCount(), reference.layout()->lineCount());
-        for (int i = 0; i < mine.layout()->lineCount(); ++i) {
-            const QTextLine a = mine.layout()->lineAt(i);
-            const QTextLine b = reference.layout()->lineAt(i);
-            QCOMPARE(a.textStart(), b.textStart());
-            QCOMPARE(a.textLength(), b.textLength());
-            QCOMPARE(a.position(), b.position());
-            QCOMPARE(a.width(), b.width());
-        }
-        QCOMPARE(editor.document()->lineCount(), qt.document()->lineCount());
-        QCOMPARE(editor.verticalScrollBar()->maximum(), qt.verticalScrollBar()->maximum());
-    };
-    editor.SetText(page);
-    QApplication::processEvents();
-    editor.SetSelStart(20);
-    QTest::keyClicks(&editor, QStringLiteral("abcdefghij klmnopqrstuvwxyz"));
-    QVERIFY(editor.document()->findBlockByNumber(1).layout()->lineCount() > 1);
-    sameAsQt(1);
-    QTest::keyClick(&editor, Qt::Key_Return);
-    sameAsQt(1);
-    sameAsQt(2);
-    QTest::keyClick(&editor, Qt::Key_Backspace);
-    sameAsQt(1);
 }
 
 QV_REGISTER_TEST(TstRichTextBox)

@@ -1,4 +1,4 @@
-#include "platform/stalespans.h"
+#include "editor/stalespans.h"
 
 #include <algorithm>
 
@@ -19,6 +19,13 @@ void StaleSpans::Mark(int from, int to)
     first->from = std::min(first->from, from);
     first->to = std::max((last - 1)->to, to);
     spans_.erase(first + 1, last);
+}
+
+bool StaleSpans::Overlaps(int from, int to) const
+{
+    const auto first = std::lower_bound(spans_.cbegin(), spans_.cend(), from,
+                                        [](const TextSpan &span, int at) { return span.to <= at; });
+    return from < to && first != spans_.cend() && first->from < to;
 }
 
 QVector<TextSpan> StaleSpans::Take(int from, int to)

@@ -1,4 +1,4 @@
-#include "platform/keycodes.h"
+#include "editor/keycodes.h"
 
 #include <QKeyEvent>
 

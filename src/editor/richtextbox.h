@@ -41,7 +41,13 @@
 // overwrite mode; Shift+Enter is a plain line break; Alt with a character key types nothing
 // (KeyPress is reported for every key that types). MouseDown reports the button (1 left, 2 right,
 // 4 middle) and the position in the editor widget's own pixels; Qt's context menu is never shown.
-#include "platform/editordocument.h"
+//
+// One door: the control is a QPlainTextEdit to the window it sits in (geometry, focus, scrolling,
+// Qt's signals), but what would reach its document or edit it around EditorDocument (document(),
+// textCursor(), setTextCursor(), setPlainText(), mergeCurrentCharFormat(), Qt's undo, ...) is
+// private here and out of reach from outside the control, and the class is final, so no subclass
+// reaches Qt's protected view of its lines either. Callers use the members below.
+#include "editor/editordocument.h"
 
 #include <QPlainTextEdit>
 #include <memory>
@@ -51,15 +57,12 @@
 // another.
 class ParkedDocument
 {
-public:
-    ~ParkedDocument();
-
 private:
     friend class RichTextBox;
-    std::optional<EditorDocument> shown_; // its document owned
+    std::optional<EditorDocument> shown_;
 };
 
-class RichTextBox : public QPlainTextEdit
+class RichTextBox final : public QPlainTextEdit
 {
     Q_OBJECT
 public:
@@ -91,6 +94,13 @@ public:
     void SetSelLength(int length);
     QString SelText() const;
     void SetSelText(const QString &text);
+    // The selection with its direction: the anchor stays where a Shift+arrow or a drag began, the
+    // caret is where the keys move it. SelStart is the lesser of the two.
+    int SelAnchor() const;
+    int SelCaret() const;
+    // Selects from anchor to caret, each clamped to the text. As with SetSelStart, a caret put back
+    // where it stands keeps the typing format set there.
+    void Select(int anchor, int caret);
 
     VbColor SelColor() const;
     void SetSelColor(VbColor color);
@@ -144,6 +154,38 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Qt's ways to the document and to edits that would pass it by.
+    using QPlainTextEdit::appendHtml;
+    using QPlainTextEdit::appendPlainText;
+    using QPlainTextEdit::clear;
+    using QPlainTextEdit::createStandardContextMenu;
+    using QPlainTextEdit::currentCharFormat;
+    using QPlainTextEdit::cursorForPosition;
+    using QPlainTextEdit::cut;
+    using QPlainTextEdit::document;
+    using QPlainTextEdit::extraSelections;
+    using QPlainTextEdit::find;
+    using QPlainTextEdit::insertPlainText;
+    using QPlainTextEdit::mergeCurrentCharFormat;
+    using QPlainTextEdit::moveCursor;
+    using QPlainTextEdit::print;
+    using QPlainTextEdit::redo;
+    using QPlainTextEdit::setCurrentCharFormat;
+    using QPlainTextEdit::setDocument;
+    using QPlainTextEdit::setExtraSelections;
+    using QPlainTextEdit::setMaximumBlockCount;
+    using QPlainTextEdit::setPlainText;
+    using QPlainTextEdit::setTextCursor;
+    using QPlainTextEdit::setUndoRedoEnabled;
+    using QPlainTextEdit::textCursor;
+    using QPlainTextEdit::toPlainText;
+    using QPlainTextEdit::undo;
+
+    // Every edit of the document runs inside this, the control's own (SetSelText, a paste,
+    // formatting a selection) and Qt's key and input-method handling alike: the lines of the
+    // selection and of a character either side are brought up to date first, so nothing an edit
+    // reads or keeps is stale. `change` gets the editor's cursor.
+    template <typename Change> void Edit(Change &&change);
     QTextCharFormat TypingFormat() const;
     void ChangeTypingFormat(const QTextCharFormat &change);
     // Qt types in the cursor's char format, which after a stand-in would carry its real character.
@@ -154,10 +196,13 @@ private:
     void Load(const TextValue &value, const QTextCharFormat &fallback);
     void CaretToStart(const QTextCharFormat &fallback);
     void OnContentsChange(int position, int removed, int added);
-    QTextDocument *NewDocument() const;
-    // Shows the document in the editor and hands back the one shown before, whose document the
-    // caller owns from then on.
+    std::unique_ptr<QTextDocument> NewDocument() const;
+    // Shows the document in the editor and hands back the one shown before.
     EditorDocument ShowDocument(EditorDocument incoming);
+    // Lets the editor show the document shown_ holds.
+    void Attach();
+    // While the checks run (editorchecks.h): warns of a line in view that does not show the value.
+    void CheckLinesInView() const;
     // Tells the shown document's layout the width the view lays it out at.
     void GiveLayoutViewWidth();
     void ApplyFont();
