@@ -1,6 +1,7 @@
 #include "platform/formwindow.h"
 
 #include "platform/dialogfont.h"
+#include "platform/listactions.h"
 #include "platform/richtext.h"
 #include "platform/twips.h"
 
@@ -9,7 +10,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,21 +112,6 @@ bool OwnsEnter(const QWidget *widget)
     return false;
 }
 
-bool IsPlainEnter(const QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// Chooses the view's current entry as a click on it would, when it is only framed.
-void ChooseCurrentEntry(QAbstractItemView *view)
-{
-    const QModelIndex current = view->currentIndex();
-    QItemSelectionModel *selection = view->selectionModel();
-    if (current.isValid() && selection && view->selectionMode() != QAbstractItemView::NoSelection &&
-        !selection->isSelected(current))
-        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
 } // namespace
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
@@ -163,11 +148,11 @@ void FormWindow::showEvent(QShowEvent *event)
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Before the view itself sees Enter: it then reports its current entry activated, as a double
-    // click would, and passes the key on to the window, which presses no button for it.
+    // Before the view itself sees Enter: the framed entry is chosen, also in a list that opens
+    // nothing on Enter; one that does opens it (OnEntryOpened). The window presses no button for it.
     if (event->type() == QEvent::KeyPress && IsPlainEnter(static_cast<QKeyEvent *>(event))) {
         if (auto *view = qobject_cast<QAbstractItemView *>(watched))
-            ChooseCurrentEntry(view);
+            ChooseFramedEntry(view);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -13,9 +13,9 @@
 //
 // Keys: Enter presses the focused button, else the window's default button; it never presses a
 // button while a list, a tree or a multi-line box has the focus (there Enter belongs to the
-// control). In a list or tree Enter acts on the framed (current) entry as a double click would:
-// the entry is chosen first, as the double click's first click would choose it, then the list
-// reports it activated; a list that takes the focus frames its first entry without choosing it.
+// control). In a list or tree Enter chooses the framed (current) entry, as the first click of a
+// double click would, and opens it where the window opens entries (platform/listactions.h); a list
+// that takes the focus frames its first entry without choosing it.
 // Esc presses the window's cancel button, else does what the close box does.
 //
 // Showing: a window comes up above the others at every showing. Without a window manager a

@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "core/windownames.h"
 #include "markup/insertion.h"
+#include "platform/listactions.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/listwindow.h"
@@ -21,7 +22,7 @@ HTML_float_list::HTML_float_list(AppContext &ctx, QWidget *owner)
     for (const QuickTagRow &row : QuickTagRows())
         List1->addItem(QString::fromUtf16(row.caption));
     connect(List1, &QListWidget::currentRowChanged, this, &HTML_float_list::ShowPreview);
-    connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { DoubleClick(List1->row(item)); });
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { DoubleClick(entry.row()); });
 }
 
 void HTML_float_list::Load()

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/sharedstate.h"
 #include "markup/insertion.h"
+#include "platform/listactions.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 
@@ -52,8 +53,7 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
         QListWidget *widget = AddList(place.list, place.listLeft, kListTop, place.listWidth, kListHeight);
         for (const JsEntry &entry : JsEntries(list))
             widget->addItem(QString::fromUtf16(entry.caption));
-        connect(widget, &QListWidget::itemActivated, this,
-                [this, widget, list](QListWidgetItem *item) { DoubleClick(list, widget->row(item)); });
+        OnEntryOpened(widget, [this, list](const QModelIndex &entry) { DoubleClick(list, entry.row()); });
         *lists[list - 1] = widget;
     }
 

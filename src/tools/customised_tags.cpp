@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "markup/insertion.h"
 #include "platform/datafiles.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -80,7 +81,7 @@ customised_tags::customised_tags(AppContext &ctx, QWidget *owner)
     Command3 = AddButton("Command3", QStringLiteral("Edit"), kEditColumn.left, 3000, kEditColumn.width, kButtonHeight);
 
     connect(List1, &QListWidget::currentRowChanged, this, &customised_tags::ShowTagTexts);
-    connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { InsertTag(List1->row(item)); });
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { InsertTag(entry.row()); });
     connect(Command1, &QPushButton::clicked, this, &customised_tags::Add);
     connect(Command2, &QPushButton::clicked, this, &customised_tags::Delete);
     connect(Command3, &QPushButton::clicked, this, &customised_tags::Edit);

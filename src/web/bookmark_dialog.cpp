@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "markup/insertion.h"
+#include "platform/listactions.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
@@ -39,8 +40,7 @@ bookmark_dialog::bookmark_dialog(AppContext &ctx, BookmarkImport &import, QWidge
     setFixedHeight(TwipsToPixels(kClientHeight));
 
     connect(Command2, &QPushButton::clicked, this, &bookmark_dialog::PasteLink);
-    // Activation is a double click, or Enter in the list.
-    connect(List1, &QListWidget::itemActivated, this, &bookmark_dialog::PasteLink);
+    OnEntryOpened(List1, [this](const QModelIndex &) { PasteLink(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ctx_.windows.ShowModal<open_bookmark>(); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/filewindow.h"
 #include "core/sharedstate.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/windowregistry.h"
 #include "web/browser_dialog.h"
@@ -31,7 +32,7 @@ browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *ow
     connect(Command3, &QPushButton::clicked, this, &browser_list::Add);
     connect(Command4, &QPushButton::clicked, this, &browser_list::Delete);
     connect(Command2, &QPushButton::clicked, this, &browser_list::Hide);
-    connect(List1, &QListWidget::itemActivated, this, &browser_list::Launch);
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { Launch(List1->itemFromIndex(entry)); });
 }
 
 void browser_list::Activate()

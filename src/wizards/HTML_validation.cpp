@@ -1,6 +1,7 @@
 #include "wizards/HTML_validation.h"
 
 #include "core/appcontext.h"
+#include "platform/listactions.h"
 #include "platform/richtextbox.h"
 
 #include <QGroupBox>
@@ -80,7 +81,7 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     connect(Command2, &QPushButton::clicked, this, &HTML_validation::LocateTag);
     connect(Command3, &QPushButton::clicked, this, &FormWindow::Unload);
     // A result line is located as "Locate Tag" locates it by a double click or Enter on it.
-    connect(List1, &QListWidget::itemActivated, this, &HTML_validation::LocateTag);
+    OnEntryOpened(List1, [this](const QModelIndex &) { LocateTag(); });
 }
 
 QChar HTML_validation::compliance_standard() const

@@ -186,7 +186,7 @@ void TstBrowserWindows::dialogListsProgramsOnly()
         // A click shows the full path; a double click does what OK does.
         QVERIFY(dialog.Chooser().SelectFile(QStringLiteral("firefox")));
         QCOMPARE(dialog.Text1->text(), Program(QStringLiteral("firefox")));
-        emit dialog.File1->itemActivated(dialog.File1->currentItem());
+        DoubleClickEntry(dialog.File1, dialog.File1->currentItem());
         QVERIFY(!dialog.isVisible());
     });
     f->Ctx().windows.ShowModal<browser_dialog>();
@@ -447,7 +447,7 @@ void TstBrowserWindows::doubleClickLaunchesAndHides()
     SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
     bool hiddenAtStart = false;
     OnList([&](browser_list &list) {
-        emit list.List1->itemActivated(list.List1->item(1));
+        DoubleClickEntry(list.List1, list.List1->item(1));
         hiddenAtStart = !list.isVisible();
         QCOMPARE(list.Text1->text(), QStringLiteral("chromium"));
     });

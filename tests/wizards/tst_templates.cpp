@@ -1,5 +1,6 @@
 #include "platform/fileread.h"
 #include "support/bytes.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/frmCreateTemplate.h"
@@ -46,8 +47,7 @@ class TstTemplates : public WindowTestBase
             }
             const auto items = w.File1->findItems(clicked, Qt::MatchExactly);
             QVERIFY(!items.isEmpty());
-            w.File1->setCurrentItem(items.first());
-            emit w.File1->itemActivated(items.first());
+            DoubleClickEntry(w.File1, items.first());
         });
         f->window->MenuItem(QStringLiteral("createtemplate"))->trigger();
     }
@@ -212,8 +212,7 @@ private slots:
             QTreeWidgetItem *node = w.TreeView1->topLevelItem(0)->child(0);
             if (kind == u"vanished")
                 QVERIFY(QFile::remove(path));
-            w.TreeView1->setCurrentItem(node);
-            emit w.TreeView1->itemActivated(node, 0);
+            DoubleClickEntry(w.TreeView1, node);
             stayed = f->Loaded<frmTemplateWiz>() && w.isVisible();
             if (stayed)
                 w.Unload();
