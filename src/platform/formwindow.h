@@ -15,7 +15,8 @@
 // button while a list, a tree or a multi-line box has the focus (there Enter belongs to the
 // control). In a list or tree Enter chooses the framed (current) entry, as the first click of a
 // double click would, and opens it where the window opens entries (platform/listactions.h); a list
-// that takes the focus frames its first entry without choosing it.
+// that takes the focus frames its first entry without choosing it, unless the window keeps its
+// framed entry chosen.
 // Esc presses the window's cancel button, else does what the close box does.
 //
 // Showing: a window comes up above the others at every showing. Without a window manager a

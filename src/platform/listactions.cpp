@@ -56,3 +56,12 @@ void ChooseFramedEntry(QAbstractItemView *view)
         !selection->isSelected(current))
         selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
+
+void KeepFramedEntryChosen(QAbstractItemView *view)
+{
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                     [view](const QModelIndex &current) {
+                         if (current.isValid())
+                             ChooseFramedEntry(view);
+                     });
+}

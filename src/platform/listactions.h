@@ -21,3 +21,7 @@ void OnEntryOpened(QAbstractItemView *view, std::function<void(const QModelIndex
 
 // Chooses the view's framed (current) entry as a click on it would, when it is only framed.
 void ChooseFramedEntry(QAbstractItemView *view);
+
+// The entry the view frames is always its chosen one, also the one it frames by itself when it
+// takes the keyboard: the buttons beside the list then act on the entry Enter acts on.
+void KeepFramedEntryChosen(QAbstractItemView *view);

@@ -75,6 +75,8 @@ customised_tags::customised_tags(AppContext &ctx, QWidget *owner)
     Text1 = AddField("Text1", 0, kText1Top, 2175, kText1Height);
     List1 = AddList("List1", 0, kListTop, 2175, 2595);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Delete and Edit act on the tag Enter inserts.
+    KeepFramedEntryChosen(List1);
     Command1 = AddButton("Command1", QStringLiteral("Add"), kAddColumn.left, 3000, kAddColumn.width, kButtonHeight);
     Command2 =
         AddButton("Command2", QStringLiteral("Delete"), kDeleteColumn.left, 3000, kDeleteColumn.width, kButtonHeight);

@@ -31,6 +31,8 @@ bookmark_dialog::bookmark_dialog(AppContext &ctx, BookmarkImport &import, QWidge
 {
     List1 = AddList("List1", 0, 0, kClientWidth, kListHeight);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // "Paste Link In Editor" pastes the link Enter pastes.
+    KeepFramedEntryChosen(List1);
     Command2 = AddButton("Command2", QStringLiteral("Paste Link In Editor"), 60, 3495, 1770);
     Command1 = AddButton("Command1", QStringLiteral("Open New Bookmark File"), 1890, 3495, 2025);
     SetDefaultButton(Command2);

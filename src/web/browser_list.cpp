@@ -19,6 +19,8 @@ browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *ow
 {
     List1 = AddList("List1", 120, 120, 5550, 1380);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The buttons act on the browser Enter launches.
+    KeepFramedEntryChosen(List1);
     Label1 = AddLabel("Label1", QStringLiteral("Default Browser"), 120, 1635, 1380, 255);
     Text1 = AddField("Text1", 1560, 1590, 4110, 285);
     Command1 = AddButton("Command1", QStringLiteral("Select As Default"), 120, 2040, 1575);

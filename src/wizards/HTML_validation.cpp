@@ -40,6 +40,8 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     : FormWindow({QStringLiteral("HTML Compliance Test"), 6420, 4470, BorderKind::FixedToolWindow}, owner), ctx_(ctx)
 {
     List1 = AddList("List1", 120, 120, 3855, 4155);
+    // "Locate Tag" locates the line Enter locates.
+    KeepFramedEntryChosen(List1);
 
     Frame1 = AddFrame("Frame1", QStringLiteral("Check Compliance With"), kRight, 120, kRightWidth,
                       360 + kOptionStep * int(kStandards.size()));

@@ -1,7 +1,8 @@
 // The lists of the tool windows by keyboard and mouse. A list that takes the keyboard frames its
-// first entry without choosing it; Enter there acts on that entry as a double click would (inserts
-// it, pastes the link, locates the tag), and leaves the entry chosen. One click only chooses an
-// entry, whatever the desktop's single-click setting.
+// first entry; Enter there acts on that entry as a double click would (inserts it, pastes the
+// link, locates the tag), and leaves the entry chosen. Where buttons beside the list act on the
+// chosen entry, the framed entry is the chosen one from the start, so they act on the entry Enter
+// acts on. One click only chooses an entry, whatever the desktop's single-click setting.
 #include "app/open_dialog.h"
 #include "core/customtagfile.h"
 #include "core/sharedstate.h"
@@ -12,6 +13,7 @@
 #include "support/windowtest.h"
 #include "tools/HTML_float_list.h"
 #include "tools/JS_float_list.h"
+#include "tools/custom_tags_add.h"
 #include "tools/customised_tags.h"
 #include "web/bookmark_dialog.h"
 #include "wizards/HTML_validation.h"
@@ -19,9 +21,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QTest>
 
 namespace
@@ -72,14 +76,15 @@ private slots:
         QTest::addColumn<QString>("window");  // the window that holds the list
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("chosen");      // the framed entry is chosen before Enter
         QTest::addColumn<QString>("expected"); // the editor's text, its selection in brackets
         // clang-format off
-        QTest::newRow("Quick Tags") << "quicktags" << false << WindowName<HTML_float_list>() << "List1" << "" << "<A HREF=\"\"></A>";
-        QTest::newRow("Custom Tags") << "customtags" << false << WindowName<customised_tags>() << "List1" << "" << "<B></B>";
-        QTest::newRow("JavaScript: Properties") << "javascript" << false << WindowName<JS_float_list>() << "List1" << "" << ".action";
-        QTest::newRow("JavaScript: Reserved Keywords") << "javascript" << false << WindowName<JS_float_list>() << "List4" << "" << "abstract";
-        QTest::newRow("bookmark list at its first showing") << "bookmark" << true << WindowName<bookmark_dialog>() << "List1" << "" << "<A HREF=\"a.htm\">First</A>";
-        QTest::newRow("compliance results: Start Test by Enter, then Locate") << "htmlvalidation" << true << WindowName<HTML_validation>() << "List1" << "<BLINK>a<BLINK>b" << "[<BLINK>]a<BLINK>b";
+        QTest::newRow("Quick Tags") << "quicktags" << false << WindowName<HTML_float_list>() << "List1" << "" << false << "<A HREF=\"\"></A>";
+        QTest::newRow("Custom Tags") << "customtags" << false << WindowName<customised_tags>() << "List1" << "" << true << "<B></B>";
+        QTest::newRow("JavaScript: Properties") << "javascript" << false << WindowName<JS_float_list>() << "List1" << "" << false << ".action";
+        QTest::newRow("JavaScript: Reserved Keywords") << "javascript" << false << WindowName<JS_float_list>() << "List4" << "" << false << "abstract";
+        QTest::newRow("bookmark list at its first showing") << "bookmark" << true << WindowName<bookmark_dialog>() << "List1" << "" << true << "<A HREF=\"a.htm\">First</A>";
+        QTest::newRow("compliance results: Start Test by Enter, then Locate") << "htmlvalidation" << true << WindowName<HTML_validation>() << "List1" << "<BLINK>a<BLINK>b" << true << "[<BLINK>]a<BLINK>b";
         // clang-format on
     }
     void enterActsOnTheFramedEntry()
@@ -89,17 +94,62 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, list);
         QFETCH(QString, document);
+        QFETCH(bool, chosen);
         QFETCH(QString, expected);
         QListWidget *entries = OpenList(*f, item, enterFirst, window, list, document);
         QVERIFY(entries);
         entries->setFocus(Qt::TabFocusReason);
         QCOMPARE(entries->currentRow(), 0);
-        QVERIFY(entries->selectedItems().isEmpty());
+        QCOMPARE(entries->selectedItems().isEmpty(), !chosen);
 
         QTest::keyClick(entries, Qt::Key_Return);
         QCOMPARE(Shown(f->Editor()), expected);
         QCOMPARE(entries->selectedItems(), QList<QListWidgetItem *>{entries->item(0)});
         QVERIFY(entries->window()->isVisible());
+    }
+
+    // The list takes the keyboard with its first entry framed, and the button acts on that entry,
+    // as Enter would.
+    void buttonsActOnTheFramedEntry_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("enterFirst");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("expected"); // the editor, then the custom tags, then what Edit showed
+        // clang-format off
+        QTest::newRow("Custom Tags: Delete") << "customtags" << false << WindowName<customised_tags>() << "Command2" << "" << " | Italic | ";
+        QTest::newRow("Custom Tags: Edit") << "customtags" << false << WindowName<customised_tags>() << "Command3" << "" << " | Bold Italic | Bold";
+        QTest::newRow("bookmark list: Paste Link In Editor") << "bookmark" << true << WindowName<bookmark_dialog>() << "Command2" << "" << "<A HREF=\"a.htm\">First</A> | Bold Italic | ";
+        QTest::newRow("compliance: Locate Tag") << "htmlvalidation" << true << WindowName<HTML_validation>() << "Command2" << "<BLINK>a<BLINK>b" << "[<BLINK>]a<BLINK>b | Bold Italic | ";
+        // clang-format on
+    }
+    void buttonsActOnTheFramedEntry()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, enterFirst);
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, document);
+        QFETCH(QString, expected);
+        QListWidget *entries = OpenList(*f, item, enterFirst, window, QStringLiteral("List1"), document);
+        QVERIFY(entries);
+        entries->setFocus(Qt::TabFocusReason);
+        QCOMPARE(entries->currentRow(), 0);
+        QString edited;
+        if (button == QLatin1String("Command3")) {
+            f->On<custom_tags_add>([&edited](custom_tags_add &d) {
+                edited = d.Text1->text();
+                d.Command2->click();
+            });
+        }
+        entries->window()->findChild<QPushButton *>(button)->click();
+        QStringList tags;
+        for (const CustomTagRecord &record : f->window->State().CustomTagTable.records)
+            tags << record.tag_name.trimmed();
+        QCOMPARE(Shown(f->Editor()) + QStringLiteral(" | ") + tags.join(u' ') + QStringLiteral(" | ") + edited,
+                 expected);
     }
 };
 

@@ -49,6 +49,7 @@ private slots:
     void cancelledAddIsClearedByNextCommand();
     void fullListRegistersNothing();
     void selectAsDefault();
+    void buttonsActOnTheFramedBrowser();
     void missingSelection_data();
     void missingSelection();
     void deleteMovesDefault_data();
@@ -311,6 +312,27 @@ void TstBrowserWindows::selectAsDefault()
     QCOMPARE(Table().default_browser_path, Program(longName));
     QCOMPARE(ReadBytes(cwd->File(QStringLiteral("qv~browser.qv"))),
              longName.left(20).toUtf8() + Padded(Program(longName).toUtf8(), 100));
+}
+
+// The list takes the keyboard with its first browser framed: that is the chosen browser, the one
+// Enter would launch and the buttons act on.
+void TstBrowserWindows::buttonsActOnTheFramedBrowser()
+{
+    Start();
+    SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
+    OnList([&](browser_list &list) {
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.List1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list.List1->currentRow(), 0);
+        list.Command1->click();
+        QCOMPARE(list.Text1->text(), QStringLiteral("firefox"));
+        list.Command4->click();
+        QCOMPARE(Entries(*list.List1), QStringList{QStringLiteral("chromium")});
+        list.Command2->click();
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QVERIFY(f->messages.boxes.isEmpty());
+    QCOMPARE(Table().browser_names, QStringList{QStringLiteral("chromium")});
 }
 
 void TstBrowserWindows::missingSelection_data()
