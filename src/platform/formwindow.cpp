@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 Qt::WindowFlags WindowFlagsOf(BorderKind border)
 {
@@ -233,6 +234,16 @@ QPlainTextEdit *FormWindow::AddTextBox(const char *name, int left, int top, int 
 QString FormWindow::BoxText(const QPlainTextEdit *box)
 {
     return WithNewlines(box->document()->toRawText());
+}
+
+void GiveKeyboardTo(QWidget &window)
+{
+    const QList<QWidget *> children = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const bool owns = std::any_of(children.begin(), children.end(),
+                                  [](const QWidget *child) { return child->isWindow() && child->isVisible(); });
+    if (!owns)
+        window.raise();
+    window.activateWindow();
 }
 
 void ColorLabel(QLabel *label, const QColor &color)

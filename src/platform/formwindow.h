@@ -129,6 +129,10 @@ private:
     bool unloading_ = false;
 };
 
+// Gives the window the keyboard and brings it forward. A window that owns shown windows is not
+// raised: where no window manager keeps them above their owner, it would cover them.
+void GiveKeyboardTo(QWidget &window);
+
 // Fills the widget's background with the colour.
 void PaintBackground(QWidget *widget, const QColor &color);
 

@@ -46,14 +46,16 @@ FormWindow *WindowRegistry::Get(const QString &name)
     return window;
 }
 
-int WindowRegistry::ShowModal(const QString &name)
+int WindowRegistry::ShowModal(const QString &name, QWidget *keyboardAfter)
 {
     FormWindow *window = Get(name);
     if (!window)
         return 0;
     // The window that has the keyboard now gets it back when this one closes: a window manager
-    // would hand it to the owner, the main window, also when a tool window opened the dialog.
-    const QPointer<QWidget> opener = QApplication::activeWindow();
+    // would hand it to the owner, the main window, also when a tool window opened the dialog. Only
+    // one window is asked for the keyboard: of two requests, the one made first may well be the one
+    // that lands last.
+    const QPointer<QWidget> opener = keyboardAfter ? keyboardAfter : QApplication::activeWindow();
     window->setWindowModality(Qt::ApplicationModal);
     window->Activate();
     QPointer<FormWindow> guard(window);
@@ -62,10 +64,8 @@ int WindowRegistry::ShowModal(const QString &name)
     // hid it) is hidden here so that the caller continues as after a real modal close.
     if (guard && guard->isVisible())
         guard->hide();
-    if (opener && opener.data() != guard.data() && opener->isVisible()) {
-        opener->raise();
-        opener->activateWindow();
-    }
+    if (opener && opener.data() != guard.data() && opener->isVisible())
+        GiveKeyboardTo(*opener);
     return result;
 }
 

@@ -57,9 +57,13 @@ public:
     template <class W> W *Get() { return qobject_cast<W *>(Get(WindowName<W>())); }
 
     // Activates and runs the window modally; returns the dialog's result (0 when not registered).
-    // The window that was active before gets the keyboard back afterwards, if it is still shown.
-    int ShowModal(const QString &name);
-    template <class W> int ShowModal() { return ShowModal(WindowName<W>()); }
+    // Once it has closed, the keyboard goes back to the window that was active before, or to
+    // keyboardAfter where the caller's own rule names who takes it then; if that is still shown.
+    int ShowModal(const QString &name, QWidget *keyboardAfter = nullptr);
+    template <class W> int ShowModal(QWidget *keyboardAfter = nullptr)
+    {
+        return ShowModal(WindowName<W>(), keyboardAfter);
+    }
     // Shows the window beside the others, or brings an open one forward; either way it takes the
     // keyboard focus.
     FormWindow *ShowModeless(const QString &name);

@@ -52,11 +52,13 @@ void HTML_float_list::DoubleClick(int index)
     if (index >= 0 && index < qsizetype(rows.size())) {
         const QuickTagRow &row = rows[index];
         if (row.kind == QuickTagKind::Link) {
-            // The link dialog builds and inserts its own element.
-            ctx_.windows.ShowModal(QString::fromLatin1(window_name::link_tag));
-        } else if (row.kind != QuickTagKind::Blank) {
-            InsertRequest(ctx_, {QuickTagOpen(row, ctx_.state.crlf), QuickTagClose(row, ctx_.state.crlf)});
+            // The link dialog builds and inserts its own element; once it has closed, the keyboard
+            // goes to the main window, not back to this list.
+            ctx_.windows.ShowModal(QString::fromLatin1(window_name::link_tag), ctx_.mainWindow);
+            return;
         }
+        if (row.kind != QuickTagKind::Blank)
+            InsertRequest(ctx_, {QuickTagOpen(row, ctx_.state.crlf), QuickTagClose(row, ctx_.state.crlf)});
     }
     ctx_.mainWindow->activateWindow();
 }

@@ -2,10 +2,11 @@
 // scripts/run-on-desktop.sh starts for this class: a window manager decides which window is active
 // and which stays above which, and the offscreen platform makes every shown window active at once.
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
-// above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
-// editor; the first internal preview keeps the main window's native window and its state; the
-// windows that show pages draw without OpenGL; a dialog opened from a tool window gives the keyboard
-// back to that tool window. Without a window manager (a class of its own), a dialog shown again
+// above the maximised main window with the focus; pasting a bookmark or locating a tag hands the
+// keyboard to the editor; the first internal preview keeps the main window's native window and its
+// state; the windows that show pages draw without OpenGL; a dialog opened from a tool window gives
+// the keyboard back to that tool window, or to the main window where the tool window's rule says so
+// (Quick Tags' link dialog). Without a window manager (a class of its own), a dialog shown again
 // comes up on top.
 #include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
@@ -15,6 +16,7 @@
 #include "app/programstart.h"
 #include "core/commands.h"
 #include "core/optionsrecord.h"
+#include "core/windownames.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/richtextbox.h"
@@ -39,6 +41,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QOpenGLContext>
 #include <QPointer>
@@ -294,68 +297,101 @@ private slots:
         QVERIFY(Above(tip->winId(), main.winId()));
     }
 
-    void bookmarkPasteHandsTheKeyboardToTheEditor_data()
+    void listActionHandsTheKeyboardToTheEditor_data()
     {
+        QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected"); // the editor's text, its selection in brackets
+        const QString pasted = QStringLiteral("<A HREF=\"b.htm\">Second</A>");
+        const QString located = QStringLiteral("<BLINK>a[<BLINK>]b<BLINK>c");
         // clang-format off
-        QTest::newRow("Paste Link In Editor") << "button";
-        QTest::newRow("double click") << "double click";
-        QTest::newRow("Enter") << "enter";
+        QTest::newRow("bookmark list: Paste Link In Editor") << WindowName<bookmark_dialog>() << "button" << pasted;
+        QTest::newRow("bookmark list: double click") << WindowName<bookmark_dialog>() << "double click" << pasted;
+        QTest::newRow("bookmark list: Enter") << WindowName<bookmark_dialog>() << "enter" << pasted;
+        QTest::newRow("compliance: Locate Tag") << WindowName<HTML_validation>() << "button" << located;
+        QTest::newRow("compliance: double click") << WindowName<HTML_validation>() << "double click" << located;
+        QTest::newRow("compliance: Enter") << WindowName<HTML_validation>() << "enter" << located;
         // clang-format on
     }
-    void bookmarkPasteHandsTheKeyboardToTheEditor()
+    // Pasting a bookmark and locating a tag hand the keyboard to the editor; the tool window stays.
+    void listActionHandsTheKeyboardToTheEditor()
     {
+        QFETCH(QString, tool);
         QFETCH(QString, how);
+        QFETCH(QString, expected);
         WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A><DT><A HREF=\"b.htm\">Second</A>");
         WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
         Main_Window &main = Start();
         QVERIFY(BecomesActive(&main));
-        auto *import = main.Windows().ShowModeless<bookmark_predialog>();
-        QVERIFY(import);
-        import->Command1->click();
-        auto *list = main.Windows().Loaded<bookmark_dialog>();
-        QVERIFY(list);
-        QVERIFY(BecomesActive(list));
-        QCOMPARE(list->List1->count(), 2);
-        list->List1->setCurrentRow(1);
+        QListWidget *list = nullptr;
+        QPushButton *button = nullptr;
+        if (tool == WindowName<bookmark_dialog>()) {
+            main.Windows().ShowModeless<bookmark_predialog>()->Command1->click();
+            auto *links = main.Windows().Loaded<bookmark_dialog>();
+            QVERIFY(links);
+            list = links->List1;
+            button = links->Command2;
+        } else {
+            main.RichTextBox1->SetText(QStringLiteral("<BLINK>a<BLINK>b<BLINK>c"));
+            auto *test = main.Windows().ShowModeless<HTML_validation>();
+            test->Command1->click();
+            list = test->List1;
+            button = test->Command2;
+        }
+        QVERIFY(BecomesActive(list->window()));
+        list->setFocus();
+        list->setCurrentRow(1);
         if (how == QLatin1String("button")) {
-            list->Command2->click();
+            button->click();
         } else if (how == QLatin1String("double click")) {
-            QWidget *viewport = list->List1->viewport();
-            const QPoint at = list->List1->visualItemRect(list->List1->item(1)).center();
+            QWidget *viewport = list->viewport();
+            const QPoint at = list->visualItemRect(list->item(1)).center();
             // As the window system delivers it: a click, then the double click and its release.
             QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
             QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
         } else {
-            QTest::keyClick(list->List1, Qt::Key_Return);
+            QTest::keyClick(list, Qt::Key_Return);
         }
-        QCOMPARE(main.RichTextBox1->Text(), QStringLiteral("<A HREF=\"b.htm\">Second</A>"));
+        RichTextBox &editor = *main.RichTextBox1;
+        QString shown = editor.Text();
+        if (editor.SelLength() > 0) {
+            shown.insert(editor.SelStart() + editor.SelLength(), u']');
+            shown.insert(editor.SelStart(), u'[');
+        }
+        QCOMPARE(shown, expected);
         QVERIFY(BecomesActive(&main));
         QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
         QVERIFY(list->isVisible());
     }
 
-    void dialogGivesTheKeyboardBackToItsToolWindow_data()
+    void dialogOfAToolWindowHandsTheKeyboardOn_data()
     {
         QTest::addColumn<QString>("tool");
-        QTest::addColumn<QString>("button"); // the tool window's button that opens the dialog, by Enter
+        QTest::addColumn<QString>("opener"); // the tool window's control that opens the dialog by Enter
+        QTest::addColumn<int>("row");        // the list's entry the opener frames, or -1
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<int>("key"); // what closes the dialog
+        QTest::addColumn<int>("key");       // what closes the dialog
+        QTest::addColumn<bool>("toEditor"); // the keys go to the page, else back to the opener
         // clang-format off
-        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << WindowName<customised_tags>() << "Command1" << WindowName<custom_tags_add>() << int(Qt::Key_Return);
-        QTest::newRow("Custom Tags, Edit: Esc") << WindowName<customised_tags>() << "Command3" << WindowName<custom_tags_add>() << int(Qt::Key_Escape);
-        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << WindowName<bookmark_dialog>() << "Command1" << WindowName<open_bookmark>() << int(Qt::Key_Escape);
+        QTest::newRow("Quick Tags, Link: OK by Enter") << WindowName<HTML_float_list>() << "List1" << 54 << QString::fromLatin1(window_name::link_tag) << int(Qt::Key_Return) << true;
+        QTest::newRow("Quick Tags, Link: Esc") << WindowName<HTML_float_list>() << "List1" << 54 << QString::fromLatin1(window_name::link_tag) << int(Qt::Key_Escape) << true;
+        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << WindowName<customised_tags>() << "Command1" << -1 << WindowName<custom_tags_add>() << int(Qt::Key_Return) << false;
+        QTest::newRow("Custom Tags, Edit: Esc") << WindowName<customised_tags>() << "Command3" << -1 << WindowName<custom_tags_add>() << int(Qt::Key_Escape) << false;
+        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << WindowName<bookmark_dialog>() << "Command1" << -1 << WindowName<open_bookmark>() << int(Qt::Key_Escape) << false;
         // clang-format on
     }
-    // The keyboard goes back to the tool window, on the button that opened the dialog, not to the
-    // main window that owns them both.
-    void dialogGivesTheKeyboardBackToItsToolWindow()
+    // Where a tool window's own rule says who takes the keyboard after its dialog (Quick Tags: the
+    // main window), that window takes it; otherwise the keyboard goes back to the tool window, on
+    // the control that opened the dialog, not to the main window that owns them both.
+    void dialogOfAToolWindowHandsTheKeyboardOn()
     {
         QFETCH(QString, tool);
-        QFETCH(QString, button);
+        QFETCH(QString, opener);
+        QFETCH(int, row);
         QFETCH(QString, dialog);
         QFETCH(int, key);
+        QFETCH(bool, toEditor);
         WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A>");
         WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
         Main_Window &main = Start();
@@ -369,15 +405,26 @@ private slots:
         QVERIFY(BecomesActive(toolWindow));
         bool closed = false;
         f_->runner.On(dialog, [&](FormWindow &shown) {
+            // The link dialog's OK inserts only with every field filled.
+            for (QLineEdit *field : shown.findChildren<QLineEdit *>())
+                field->setText(QStringLiteral("x"));
             closed = CloseByKey(shown, Qt::Key(key));
             return 0;
         });
-        auto *opener = toolWindow->findChild<QPushButton *>(button);
-        opener->setFocus();
-        QTest::keyClick(opener, Qt::Key_Return);
+        auto *control = toolWindow->findChild<QWidget *>(opener);
+        control->setFocus();
+        if (auto *list = qobject_cast<QListWidget *>(control))
+            list->setCurrentRow(row);
+        QTest::keyClick(control, Qt::Key_Return);
         QVERIFY(closed);
-        QVERIFY(BecomesActive(toolWindow));
-        QCOMPARE(FocusControl(), button);
+        if (toEditor) {
+            QVERIFY(BecomesActive(&main));
+            QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
+            QVERIFY(toolWindow->isVisible());
+        } else {
+            QVERIFY(BecomesActive(toolWindow));
+            QCOMPARE(FocusControl(), opener);
+        }
     }
 
     void firstPreviewKeepsTheMainWindow()
