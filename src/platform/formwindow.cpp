@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,6 +74,17 @@ void FormWindow::Unload()
         unloader_(this);
     else
         deleteLater();
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    const bool closing = !visible && isVisible() && !isModal() && QApplication::activeWindow() == this;
+    QDialog::setVisible(visible);
+    if (!closing)
+        return;
+    QWidget *next = parentWidget() ? parentWidget()->window() : keyboardHome_.data();
+    if (next && next->isVisible())
+        GiveKeyboardTo(*next);
 }
 
 void FormWindow::OnEscape()

@@ -21,7 +21,14 @@
 //
 // Showing: a window comes up above the others at every showing. Without a window manager a
 // window shown again keeps its old place in the stack, under any window raised since.
+//
+// Closing: a window shown beside the others (not modally) that holds the keyboard as it goes hands
+// the keyboard to its owner, or to its keyboard home when it has no owner. A window manager would
+// give it to some window; without one it would go to the screen's root, where typed letters still
+// reach the window under the pointer but no shortcut or menu key works. (A modal window's keyboard
+// goes back through the modal runner.)
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -76,6 +83,10 @@ public:
 
     // Called by the registry when it creates the window; Unload goes back through it.
     void SetUnloader(std::function<void(FormWindow *)> unloader) { unloader_ = std::move(unloader); }
+    // The window that takes the keyboard when this one, owned by none, closes.
+    void SetKeyboardHome(QWidget *home) { keyboardHome_ = home; }
+
+    void setVisible(bool visible) override;
 
     QPushButton *DefaultButton() const { return defaultButton_; }
     QPushButton *CancelButton() const { return cancelButton_; }
@@ -124,6 +135,7 @@ public:
 private:
     FormShape shape_;
     std::function<void(FormWindow *)> unloader_;
+    QPointer<QWidget> keyboardHome_;
     QPushButton *defaultButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
     bool unloading_ = false;

@@ -6,13 +6,15 @@
 // keyboard to the editor; the first internal preview keeps the main window's native window and its
 // state; the windows that show pages draw without OpenGL; a dialog opened from a tool window gives
 // the keyboard back to that tool window, or to the main window where the tool window's rule says so
-// (Quick Tags' link dialog). Without a window manager (a class of its own), a dialog shown again
-// comes up on top.
+// (Quick Tags' link dialog). Without a window manager (a class of its own), the program gives the
+// keyboard itself: to the main window at start-up and when a tool window or a dialog whose opener
+// has gone closes; and a dialog shown again comes up on top.
 #include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
 #include "app/about_quorvane.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
+#include "app/open_dialog.h"
 #include "app/programstart.h"
 #include "core/commands.h"
 #include "core/optionsrecord.h"
@@ -43,6 +45,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QProcess>
@@ -486,11 +489,47 @@ private slots:
 QV_REGISTER_DESKTOP_TEST(TstDesktop)
 
 // The program's windows on an X server without a window manager, which scripts/run-on-desktop.sh
-// --no-window-manager starts for this class: nothing keeps a dialog above the main window but the
-// program itself.
+// --no-window-manager starts for this class: nothing keeps a dialog above the main window and
+// nothing gives a window the keyboard but the program itself. Keys are sent as the X server
+// delivers them (xdotool), so a shortcut works only where the program really has the keyboard.
 class TstDesktopWithoutManager : public DesktopTestBase
 {
     Q_OBJECT
+
+    // Keys as the X server delivers them to the window that has the keyboard (xdotool's names).
+    static void Press(const QString &keys)
+    {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    }
+
+    // The window has the keyboard, for the X server and for the program.
+    bool HasTheKeyboard(QWidget &window)
+    {
+        return QTest::qWaitFor(
+            [&] { return keyboard_->Window() == window.winId() && QApplication::activeWindow() == &window; }, 10000);
+    }
+
+    // Ctrl+O opens the Open window; Alt+F opens the File menu, and Esc closes it.
+    bool ShortcutsWork(Main_Window &main)
+    {
+        bool opened = false;
+        f_->runner.On<open_dialog>([&](FormWindow &) {
+            opened = true;
+            return 0;
+        });
+        Press(QStringLiteral("ctrl+o"));
+        if (!QTest::qWaitFor([&] { return opened; }, 10000) || !HasTheKeyboard(main))
+            return false;
+        Press(QStringLiteral("alt+f"));
+        const bool menu = QTest::qWaitFor(
+            [&] {
+                auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                return popup && popup->title() == QLatin1String("&File");
+            },
+            10000);
+        Press(QStringLiteral("Escape"));
+        return menu && QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -499,6 +538,91 @@ private slots:
             QSKIP("needs an X server: CTest runs this class through scripts/run-on-desktop.sh");
         if (XProperty(0, "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")))
             QSKIP("needs an X server without a window manager: scripts/run-on-desktop.sh --no-window-manager");
+    }
+
+    // At start-up, before any click, the main window has the keyboard: its shortcuts and menu keys
+    // work, not only the letters that reach the window under the pointer.
+    void mainWindowHasTheKeyboardAtStartUp()
+    {
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        QVERIFY(ShortcutsWork(main));
+    }
+
+    void toolWindowGivesTheKeyboardBackAsItCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("keys"); // what opens it, or "" to show it as its menu item does
+        // clang-format off
+        QTest::newRow("Find, by Ctrl+F") << WindowName<find_dialog>() << "ctrl+f";
+        QTest::newRow("Custom Tags") << WindowName<customised_tags>() << "";
+        QTest::newRow("Quick Tags") << WindowName<HTML_float_list>() << "";
+        QTest::newRow("Link View, owned by no window") << WindowName<frmWebExplorer>() << "";
+        // clang-format on
+    }
+    // Esc closes the tool window, and the main window has the keyboard again.
+    void toolWindowGivesTheKeyboardBackAsItCloses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, keys);
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        if (keys.isEmpty())
+            main.Windows().ShowModeless(window);
+        else
+            Press(keys);
+        QPointer<FormWindow> tool;
+        QTRY_VERIFY((tool = main.Windows().Loaded(window)));
+        QVERIFY(HasTheKeyboard(*tool));
+        Press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!tool || !tool->isVisible());
+        QVERIFY(HasTheKeyboard(main));
+        QVERIFY(ShortcutsWork(main));
+    }
+
+    void dialogWhoseOpenerHasGoneHandsTheKeyboardOn_data()
+    {
+        QTest::addColumn<bool>("ok"); // OK opens the bookmark list, Esc only closes the file window
+        // clang-format off
+        QTest::newRow("Esc: the main window, the file window's owner") << false;
+        QTest::newRow("OK: the bookmark list it shows") << true;
+        // clang-format on
+    }
+    // The bookmark import closes as it opens its file window. When the file window closes, the
+    // keyboard goes to its owner, the main window, unless it has shown the bookmark list, which
+    // keeps it.
+    void dialogWhoseOpenerHasGoneHandsTheKeyboardOn()
+    {
+        QFETCH(bool, ok);
+        WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A>");
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        bool closed = false;
+        f_->runner.On<open_bookmark>([&](FormWindow &shown) {
+            auto &files = static_cast<open_bookmark &>(shown);
+            if (!HasTheKeyboard(files))
+                return 0;
+            if (ok) {
+                files.Chooser().SelectFile(QStringLiteral("links.htm"));
+                Press(QStringLiteral("Return"));
+            } else {
+                Press(QStringLiteral("Escape"));
+            }
+            closed = QTest::qWaitFor([&] { return !files.isVisible(); }, 10000);
+            return 0;
+        });
+        auto *import = main.Windows().ShowModeless<bookmark_predialog>();
+        QVERIFY(HasTheKeyboard(*import));
+        Press(QStringLiteral("Return"));
+        QTRY_VERIFY(closed);
+        if (ok) {
+            auto *links = main.Windows().Loaded<bookmark_dialog>();
+            QVERIFY(links && links->isVisible());
+            QVERIFY(HasTheKeyboard(*links));
+        } else {
+            QVERIFY(HasTheKeyboard(main));
+            QVERIFY(ShortcutsWork(main));
+        }
     }
 
     // A dialog that only hid comes up again on top, with the keyboard, although the editor raised
