@@ -1,6 +1,7 @@
 #include "app/project_namebox.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace
 {
@@ -28,6 +29,13 @@ int ProjectNameBox::Caret() const
 void ProjectNameBox::LockFromCaret()
 {
     setReadOnly(Caret() >= int(text().size()) - kSuffixLength);
+}
+
+void ProjectNameBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (hasSelectedText() && selectedText() == text())
+        setCursorPosition(std::max(0, int(text().size()) - kSuffixLength));
 }
 
 void ProjectNameBox::keyPressEvent(QKeyEvent *event)

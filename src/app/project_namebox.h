@@ -18,6 +18,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Taking the keyboard selects no text (Qt selects it all when a dialog comes up or Tab reaches
+    // the box, and a typed name would then replace the suffix): the caret goes in front of the
+    // suffix.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     int Caret() const;

@@ -16,6 +16,8 @@
 #include "app/frmTipWizard.h"
 #include "app/open_dialog.h"
 #include "app/programstart.h"
+#include "app/project_saveas_dialog.h"
+#include "app/saveas_dialog.h"
 #include "core/commands.h"
 #include "core/optionsrecord.h"
 #include "core/windownames.h"
@@ -25,6 +27,7 @@
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
 #include "support/keyboard.h"
+#include "support/listentries.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -36,10 +39,12 @@
 #include "tools/frmStyleSheets.h"
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
+#include "web/browser_dialog.h"
 #include "web/frmWebExplorer.h"
 #include "web/open_bookmark.h"
 #include "wizards/HTML_validation.h"
 #include "wizards/find_dialog.h"
+#include "wizards/frmCreateTemplate.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -347,12 +352,7 @@ private slots:
         if (how == QLatin1String("button")) {
             button->click();
         } else if (how == QLatin1String("double click")) {
-            QWidget *viewport = list->viewport();
-            const QPoint at = list->visualItemRect(list->item(1)).center();
-            // As the window system delivers it: a click, then the double click and its release.
-            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+            DoubleClickEntry(list, list->item(1));
         } else {
             QTest::keyClick(list, Qt::Key_Return);
         }
@@ -427,6 +427,42 @@ private slots:
         } else {
             QVERIFY(BecomesActive(toolWindow));
             QCOMPARE(FocusControl(), opener);
+        }
+    }
+
+    void dialogTakesTheKeyboardWhereTheUserTypesFirst_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("focus");
+        // clang-format off
+        QTest::newRow("Save Project As: the file name") << WindowName<project_saveas_dialog>() << "Text1";
+        QTest::newRow("Create Template: the template name") << WindowName<frmCreateTemplate>() << "Text1";
+        QTest::newRow("Save As: the file name") << WindowName<saveas_dialog>() << "Text1";
+        QTest::newRow("Locate Your Browser: the path") << WindowName<browser_dialog>() << "Text1";
+        QTest::newRow("Link: the address") << QString::fromLatin1(window_name::link_tag) << "Text1";
+        // clang-format on
+    }
+    // At every showing, and Esc closes it.
+    void dialogTakesTheKeyboardWhereTheUserTypesFirst()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, focus);
+        Main_Window &main = Start();
+        QVERIFY(BecomesActive(&main));
+        for (const char *showing : {"first showing", "second showing"}) {
+            QString focused;
+            bool closed = false;
+            f_->runner.On(dialog, [&](FormWindow &shown) {
+                if (BecomesActive(&shown))
+                    focused = FocusControl();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                closed = !shown.isVisible();
+                return 0;
+            });
+            main.Windows().ShowModal(dialog);
+            QVERIFY2(focused == focus, showing);
+            QVERIFY2(closed, showing);
+            QVERIFY2(BecomesActive(&main), showing);
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -158,7 +159,7 @@ private slots:
 
     void nameBoxKeepsItsSuffix_data()
     {
-        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("caret");    // -1: the box takes the keyboard by Tab
         QTest::addColumn<QString>("keys"); // "<" backspace, "#" Delete, other characters typed
         QTest::addColumn<QString>("result");
         // clang-format off
@@ -169,6 +170,7 @@ private slots:
         QTest::newRow("typing inside the suffix") << 6 << "x" << "site.qvj";
         QTest::newRow("backspace inside the suffix") << 6 << "<" << "site.qvj";
         QTest::newRow("typing at the end") << 8 << "x<" << "site.qvj";
+        QTest::newRow("taking the keyboard by Tab selects nothing") << -1 << "x" << "sitex.qvj";
         // clang-format on
     }
     void nameBoxKeepsItsSuffix()
@@ -178,7 +180,12 @@ private slots:
         QFETCH(QString, result);
         ProjectNameBox box;
         box.SetName(caret == 0 ? QStringLiteral(".qvj") : QStringLiteral("site.qvj"));
-        box.setCursorPosition(caret);
+        if (caret >= 0) {
+            box.setCursorPosition(caret);
+        } else {
+            QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(&box, &tab);
+        }
         for (const QChar key : keys) {
             if (key == QLatin1Char('<'))
                 QTest::keyClick(&box, Qt::Key_Backspace);

@@ -1,5 +1,6 @@
 #include "platform/fileread.h"
 #include "support/bytes.h"
+#include "support/keyboard.h"
 #include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
@@ -21,14 +22,6 @@ const RecordedBox kOverwriteBox{kOverwrite, MsgButtons::YesNo, MsgIcon::None, QS
 QStringList TemplateFiles()
 {
     return QDir::current().entryList({QStringLiteral("*.qtp"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
-}
-
-// Double-clicks the node as a user would.
-void DoubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
-{
-    const QPoint at = tree->visualItemRect(item).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 } // namespace
 
@@ -53,6 +46,20 @@ class TstTemplates : public WindowTestBase
     }
 
 private slots:
+    // The creator opens in the name box, and Tab goes on to the buttons, then to the list.
+    void creatorStartsInTheNameBox()
+    {
+        WriteBytes(QStringLiteral("old.qtp"), "old");
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        f->On<frmCreateTemplate>([](frmCreateTemplate &w) {
+            QVERIFY(QTest::qWaitFor([] { return FocusControl() == QLatin1String("Text1"); }));
+            QCOMPARE(TabWalk(4), (QStringList{"Command1", "Command2", "File1", "Text1"}));
+            w.Command2->click();
+        });
+        f->window->MenuItem(QStringLiteral("createtemplate"))->trigger();
+    }
+
     void savesWithOverwriteQuestion_data()
     {
         QTest::addColumn<QString>("typed");
@@ -149,10 +156,10 @@ private slots:
             QTreeWidgetItem *root = tree->topLevelItem(0);
             QCOMPARE(root->childCount(), 1);
             QCOMPARE(root->child(0)->text(0), QStringLiteral("lead.qtp"));
-            DoubleClick(tree, root); // the root opens nothing; it folds
+            DoubleClickEntry(tree, root); // the root opens nothing; it folds
             QVERIFY(w.isVisible());
             tree->expandItem(root);
-            DoubleClick(tree, root->child(0));
+            DoubleClickEntry(tree, root->child(0));
         });
         const int before = f->window->State().DocumentTable.doc_count();
         f->window->MenuItem(QStringLiteral("templatewizard"))->trigger();
