@@ -143,7 +143,8 @@ void customised_tags::InsertTag(int row)
     const CustomTagRecord *record = Slot(row);
     if (!record)
         return;
-    InsertRequest(ctx_, {TrimBlanks(record->start_tag), TrimBlanks(record->end_tag)});
+    InsertRequest(ctx_,
+                  {TrimBlanks(record->start_tag), TrimBlanks(record->end_tag), Insertion::Pair, RequestText::Custom});
     ctx_.RichTextBox1.SetFocus();
 }
 
