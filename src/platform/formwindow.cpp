@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <algorithm>
 
 Qt::WindowFlags WindowFlagsOf(BorderKind border)
 {
@@ -250,11 +249,12 @@ QString FormWindow::BoxText(const QPlainTextEdit *box)
 
 void GiveKeyboardTo(QWidget &window)
 {
-    const QList<QWidget *> children = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    const bool owns = std::any_of(children.begin(), children.end(),
-                                  [](const QWidget *child) { return child->isWindow() && child->isVisible(); });
-    if (!owns)
+    QList<QWidget *> owned = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    owned.removeIf([](const QWidget *child) { return !child->isWindow() || !child->isVisible(); });
+    if (owned.isEmpty())
         window.raise();
+    for (QWidget *child : std::as_const(owned))
+        child->raise();
     window.activateWindow();
 }
 

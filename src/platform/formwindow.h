@@ -141,8 +141,9 @@ private:
     bool unloading_ = false;
 };
 
-// Gives the window the keyboard and brings it forward. A window that owns shown windows is not
-// raised: where no window manager keeps them above their owner, it would cover them.
+// Gives the window the keyboard and brings it forward. Where no window manager keeps the windows it
+// owns above it, they come up above it again (the editor raises its window as it takes the
+// keyboard), and it is not raised over them.
 void GiveKeyboardTo(QWidget &window);
 
 // Fills the widget's background with the colour.

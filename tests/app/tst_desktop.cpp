@@ -616,6 +616,32 @@ private slots:
         QVERIFY(ShortcutsWork(main));
     }
 
+    // After Quick Tags' link dialog the main window has the keyboard, and Quick Tags stays above
+    // it, as a window manager would keep it.
+    void quickTagsLinkDialogGivesThePageTheKeyboard()
+    {
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        auto *quickTags = main.Windows().ShowModeless<HTML_float_list>();
+        QVERIFY(HasTheKeyboard(*quickTags));
+        bool closed = false;
+        f_->runner.On(QString::fromLatin1(window_name::link_tag), [&](FormWindow &link) {
+            if (!HasTheKeyboard(link))
+                return 0;
+            Press(QStringLiteral("Escape"));
+            closed = QTest::qWaitFor([&] { return !link.isVisible(); }, 10000);
+            return 0;
+        });
+        quickTags->List1->setFocus();
+        quickTags->List1->setCurrentRow(54);
+        Press(QStringLiteral("Return"));
+        QTRY_VERIFY(closed);
+        QVERIFY(HasTheKeyboard(main));
+        const QList<WId> stack = ServerStacking();
+        QVERIFY(stack.indexOf(quickTags->winId()) > stack.indexOf(main.winId()));
+        QVERIFY(ShortcutsWork(main));
+    }
+
     void dialogWhoseOpenerHasGoneHandsTheKeyboardOn_data()
     {
         QTest::addColumn<bool>("ok"); // OK opens the bookmark list, Esc only closes the file window
