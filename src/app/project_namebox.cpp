@@ -80,6 +80,13 @@ template <typename Edit> void ProjectNameBox::Guarded(Edit edit)
     guarding_ = false;
 }
 
+void ProjectNameBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (hasSelectedText() && selectedText() == text())
+        setCursorPosition(SuffixStart() >= 0 ? SuffixStart() : int(text().size()));
+}
+
 void ProjectNameBox::keyPressEvent(QKeyEvent *event)
 {
     const int start = SuffixStart();

@@ -26,6 +26,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Taking the keyboard selects no text (Qt selects it all when a dialog comes up or Tab reaches
+    // the box, and a typed name would then replace the suffix): the caret goes in front of the
+    // suffix.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     class SuffixGuard;

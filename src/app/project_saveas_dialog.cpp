@@ -10,6 +10,11 @@
 #include "platform/twips.h"
 #include "platform/volumecheck.h"
 
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
 namespace
 {
 const QList<FileType> kTypes = {{QStringLiteral("Quorvane Pro Project Files (*.qvj)"), QString()}};
@@ -57,6 +62,14 @@ project_saveas_dialog::project_saveas_dialog(AppContext &ctx, QWidget *owner)
     Text1->SetName(QStringLiteral(".qvj"));
     AddLabels(kLabels);
     PlaceControls(kPlaces);
+    // The name is what the user types first: Tab reaches it before the buttons.
+    SetTabChain({File1, Dir1, Combo1, Drive1, Text1, Command1, Command2});
+}
+
+void project_saveas_dialog::Activate()
+{
+    Text1->setFocus();
+    FileWindow::Activate();
 }
 
 void project_saveas_dialog::FileClicked(const QString &name)

@@ -19,6 +19,8 @@ public:
     static constexpr char kName[] = "project_saveas_dialog";
     project_saveas_dialog(AppContext &ctx, QWidget *owner);
 
+    void Activate() override;
+
     ProjectNameBox *Text1 = nullptr;
 
 protected:

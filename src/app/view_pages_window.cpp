@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "editor/richtextbox.h"
 #include "platform/clickrest.h"
+#include "platform/listactions.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -22,7 +23,7 @@ view_pages_window::view_pages_window(AppContext &ctx, QWidget *owner)
         OnClick(item);
     });
     // Enter on an entry chooses it as a click does.
-    connect(List1, &QListWidget::itemActivated, this, &view_pages_window::OnClick);
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { OnClick(List1->itemFromIndex(entry)); });
 }
 
 void view_pages_window::Load()

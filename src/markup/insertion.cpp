@@ -57,34 +57,51 @@ bool IsQuote(QChar c)
 }
 
 // Walks a request once, copying it and lower-casing only tag and attribute names. A request that
-// starts in the content of a code element is code up to that element's end tag.
+// starts in the content of a script, style or comment is kept as it is up to that element's end.
 class TagNameLowercaser
 {
 public:
-    TagNameLowercaser(const QString &text, const QString &codeElement) : in_(text), codeElement_(codeElement)
+    TagNameLowercaser(const QString &text, RequestText kind, const QString &verbatim)
+        : in_(text), kind_(kind), verbatim_(verbatim)
     {
         out_.reserve(text.size());
     }
 
     Lowercased Run()
     {
-        if (!codeElement_.isEmpty())
-            CopyCode();
+        if (!verbatim_.isEmpty())
+            CopyVerbatim();
         while (i_ < in_.size()) {
             if (At(u"<!--"))
-                CopyThrough(u"-->");
+                Verbatim(kCommentContent.toString(), i_ + 4);
             else if (At(u"<!"))
                 CopyThrough(u">"); // declarations keep their case
-            else if (in_[i_] == u'<' && i_ + 1 < in_.size() && (in_[i_ + 1].isLetter() || in_[i_ + 1] == u'/'))
+            else if (TagStartsHere())
                 Tag();
             else
                 out_ += in_[i_++];
         }
-        return {out_, codeElement_};
+        return {out_, verbatim_};
     }
 
 private:
     bool At(QStringView s) const { return QStringView(in_).mid(i_).startsWith(s); }
+
+    // A "<" that opens a tag: one followed by a name (after the "/" of an end tag). Pasted text
+    // holds tags only whole: a ">" comes before the next "<"; "if (a<Max)" is no tag.
+    bool TagStartsHere() const
+    {
+        if (in_[i_] != u'<' || i_ + 1 == in_.size())
+            return false;
+        if (kind_ != RequestText::Pasted)
+            return in_[i_ + 1].isLetter() || in_[i_ + 1] == u'/';
+        const qsizetype name = in_[i_ + 1] == u'/' ? i_ + 2 : i_ + 1;
+        if (name >= in_.size() || !in_[name].isLetter())
+            return false;
+        const qsizetype close = in_.indexOf(u'>', name);
+        const qsizetype next = in_.indexOf(u'<', name);
+        return close >= 0 && (next < 0 || close < next);
+    }
 
     void CopyThrough(QStringView end)
     {
@@ -150,35 +167,49 @@ private:
                     [](QChar ch) { return !ch.isSpace() && ch != u'=' && ch != u'>' && ch != u'/' && !IsQuote(ch); });
             }
         }
-        // Script and style bodies are code, not markup: copied as they are up to their end tag.
-        if (!closing && (name == u"script" || name == u"style")) {
-            codeElement_ = name;
-            CopyCode();
-        }
+        // Script and style bodies are code, not markup.
+        if (!closing && (name == u"script" || name == u"style"))
+            Verbatim(name, i_);
     }
 
-    // Copies the code element's content; the element stays open when the text ends inside it.
-    void CopyCode()
+    // The content of a script, style or comment that starts at `content` (the comment's "<!--"
+    // still to be copied) is copied as it is. In what the program builds only an element whole in
+    // the text counts: a field that opens one leaves the tags after it as tags.
+    void Verbatim(const QString &element, qsizetype content)
     {
-        CopyUpTo(CodeEnd(in_, i_, codeElement_));
+        if (kind_ == RequestText::Markup && VerbatimEnd(in_, content, element) == in_.size()) {
+            if (element == kCommentContent)
+                CopyUpTo(content);
+            return;
+        }
+        verbatim_ = element;
+        CopyVerbatim();
+    }
+
+    // Copies the element's content; the element stays open when the text ends inside it.
+    void CopyVerbatim()
+    {
+        const qsizetype from = verbatim_ == kCommentContent && At(u"<!--") ? i_ + 4 : i_;
+        CopyUpTo(VerbatimEnd(in_, from, verbatim_));
         if (i_ < in_.size())
-            codeElement_.clear();
+            verbatim_.clear();
     }
 
     const QString &in_;
-    QString codeElement_;
+    const RequestText kind_;
+    QString verbatim_;
     QString out_;
     qsizetype i_ = 0;
 };
 
 } // namespace
 
-Lowercased LowercaseTagNamesFrom(const QString &text, RequestText kind, const QString &codeElement)
+Lowercased LowercaseTagNamesFrom(const QString &text, RequestText kind, const QString &verbatim)
 {
     if (kind == RequestText::Script)
         return {text, QString()};
-    if (text.contains(u'<') || !codeElement.isEmpty())
-        return TagNameLowercaser(text, codeElement).Run();
+    if (text.contains(u'<') || !verbatim.isEmpty())
+        return TagNameLowercaser(text, kind, verbatim).Run();
     return {LowercaseTagNames(text, kind), QString()};
 }
 
@@ -187,7 +218,7 @@ QString LowercaseTagNames(const QString &text, RequestText kind)
     if (kind == RequestText::Script)
         return text;
     if (text.contains(u'<'))
-        return TagNameLowercaser(text, QString()).Run().text;
+        return TagNameLowercaser(text, kind, QString()).Run().text;
     if (kind == RequestText::Pasted)
         return text;
     // An attribute handed over on its own, for the user to place inside a tag.
@@ -206,12 +237,14 @@ void InsertTagPair(AppContext &ctx, RequestText kind)
     const OptionsRecord &options = s.options_record;
     RichTextBox &editor = ctx.RichTextBox1;
     if (options.lowercase_tags == 1 && kind != RequestText::Script) {
-        // Text that goes into a script or style element of the page is code: the closing text
-        // goes on where the opening text leaves off.
-        const Lowercased open =
-            LowercaseTagNamesFrom(s.tag_open_text, kind, CodeElementAt(editor.Text(), editor.SelStart()));
+        // Pasted text that goes into a script, style or comment of the page keeps its case there;
+        // the tags an insertion builds are lowered wherever they go. The closing text goes on where
+        // the opening text leaves off.
+        const bool pasted = kind == RequestText::Pasted;
+        const Lowercased open = LowercaseTagNamesFrom(
+            s.tag_open_text, kind, pasted ? VerbatimAt(editor.Text(), editor.SelStart()) : QString());
         s.tag_open_text = open.text;
-        s.tag_close_text = LowercaseTagNamesFrom(s.tag_close_text, kind, open.codeElement).text;
+        s.tag_close_text = LowercaseTagNamesFrom(s.tag_close_text, kind, open.verbatim).text;
     }
     if (options.add_line_breaks == 1) {
         s.tag_open_text += s.crlf + s.crlf;

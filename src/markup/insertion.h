@@ -8,18 +8,26 @@
 
 struct AppContext;
 
-// What a request holds, as the lower-case option reads it: markup from a command, where a request
-// without tags may be a lone attribute ("ALIGN=left", "CHECKED") whose name is lowered; text the
-// user pasted, where only names inside tags are lowered and a word without tags keeps its case; or
-// a script, which the option never touches: in code a "<" is as likely a comparison as a tag, and
-// names are case-sensitive.
-enum class RequestText { Markup, Pasted, Script };
+// What a request holds, as the lower-case option reads it.
+// - Markup: what a command, dialog or list builds from its tables and the user's fields. Every tag
+//   it builds is lowered, wherever it goes in the page. A request without tags may be a lone
+//   attribute ("ALIGN=left", "CHECKED"), whose name is lowered. A script, style or comment it
+//   holds whole (its end in the same text, as a field may hold one) keeps its content; one a field
+//   only opens is no reason to leave the tags after it alone.
+// - Custom: the user's own tag pair, read as markup, but its two texts are one piece: a script,
+//   style or comment the starting text opens runs on into the ending text and keeps its case.
+// - Pasted: text the user pasted. Only whole tags are lowered: a "<" followed by a name, with a ">"
+//   before the next "<"; a word without tags keeps its case; what goes into a script, style or
+//   comment, of the page or opened by the text itself, keeps its case up to the element's end.
+// - Script: never touched: in code a "<" is as likely a comparison as a tag, and names are
+//   case-sensitive.
+enum class RequestText { Markup, Custom, Pasted, Script };
 
 // Wraps the editor's selection: the opening text, the former selection in the text colour, the
 // closing text. Applies the lower-case and line-break options to the request strings (which keep
 // the rewritten texts) and, with the centre-caret option, puts the caret before the closing text.
-// Where the selection starts in a script or style element of the page, the lower-case option
-// leaves the request's code alone up to that element's end tag.
+// Where the selection starts in a script, style or comment of the page, the lower-case option
+// leaves pasted text alone up to that element's end.
 void InsertTagPair(AppContext &ctx, RequestText kind = RequestText::Markup);
 
 // What a window hands to the insertion service: the two request texts and the routine that takes
@@ -29,7 +37,7 @@ struct TagRequest {
     QString open;
     QString close = QString();
     Insertion insertion = Insertion::Pair;
-    RequestText text = RequestText::Markup; // Pasted, Script: the user's own text
+    RequestText text = RequestText::Markup; // Custom, Pasted, Script: the user's own text
 };
 
 // The one call windows make: sets tag_open_text and tag_close_text and runs the request's routine.
@@ -41,17 +49,15 @@ void InsertTagText(AppContext &ctx);
 
 // Lower-cases the tag names and attribute names of an insertion request and nothing else:
 // attribute values (quoted or not), entity references, comments, script and style contents and
-// text between tags keep their case. A markup request without "<" that is a single attribute
-// ("ALIGN=left", "CHECKED") has its name lower-cased; any other text without tags is left as it is.
-// A script is left as it is whole.
+// text between tags keep their case, as RequestText says for each kind of request.
 QString LowercaseTagNames(const QString &text, RequestText kind = RequestText::Markup);
 
-// The same for a text that goes where the page holds the content of the code element codeElement
-// ("script" or "style", or "" for markup, as CodeElementAt gives it): up to that element's end tag
-// the text is code and keeps its case. Also gives the code element the text leaves open, where a
-// closing text that follows it starts.
+// The same for a text that goes where the page, or the opening text before it, holds the content
+// of the element `verbatim` ("script", "style", "!--", or "" for markup, as VerbatimAt gives it):
+// up to that element's end the text keeps its case. Also gives the element the text leaves open,
+// where a closing text that follows it starts (never for markup the program builds).
 struct Lowercased {
     QString text;
-    QString codeElement;
+    QString verbatim;
 };
-Lowercased LowercaseTagNamesFrom(const QString &text, RequestText kind, const QString &codeElement);
+Lowercased LowercaseTagNamesFrom(const QString &text, RequestText kind, const QString &verbatim);

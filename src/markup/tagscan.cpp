@@ -66,22 +66,22 @@ QStringView CodeElementNamed(QStringView text, qsizetype name)
 }
 } // namespace
 
-qsizetype CodeEnd(QStringView text, qsizetype from, QStringView element)
+qsizetype VerbatimEnd(QStringView text, qsizetype from, QStringView element)
 {
-    const QString endTag = QStringLiteral("</") + element.toString();
-    const qsizetype end = text.indexOf(endTag, from, Qt::CaseInsensitive);
-    return end < 0 ? text.size() : end;
+    const QString end = element == kCommentContent ? QStringLiteral("-->") : QStringLiteral("</") + element.toString();
+    const qsizetype found = text.indexOf(end, from, Qt::CaseInsensitive);
+    return found < 0 ? text.size() : found;
 }
 
-QString CodeElementAt(QStringView text, qsizetype position)
+QString VerbatimAt(QStringView text, qsizetype position)
 {
     const QStringView before = text.first(std::clamp<qsizetype>(position, 0, text.size()));
     qsizetype i = 0;
     while ((i = before.indexOf(u'<', i)) >= 0) {
         if (before.mid(i).startsWith(u"<!--")) {
-            const qsizetype end = before.indexOf(u"-->", i + 4);
-            if (end < 0)
-                return QString();
+            const qsizetype end = VerbatimEnd(before, i + 4, kCommentContent);
+            if (end == before.size())
+                return kCommentContent.toString();
             i = end + 3;
             continue;
         }
@@ -93,7 +93,7 @@ QString CodeElementAt(QStringView text, qsizetype position)
         const qsizetype content = before.indexOf(u'>', i) + 1;
         if (content == 0)
             return QString(); // inside the opening tag
-        const qsizetype end = CodeEnd(before, content, element);
+        const qsizetype end = VerbatimEnd(before, content, element);
         if (end == before.size())
             return element.toString();
         i = end + 1;

@@ -38,12 +38,13 @@ struct TextRange {
 // taken into it.
 TextRange RangeOutsideTags(QStringView text, qsizetype start, qsizetype end);
 
-// Script and style elements hold code, not markup: their content runs to their end tag whatever it
-// holds ("if (a<b)" is no tag). The code element whose content holds the position ("script" or
-// "style"), or "" when the position lies in markup (a comment, a tag, text). Reads the text before
-// the position once.
-QString CodeElementAt(QStringView text, qsizetype position);
+// Content that is not markup: script and style elements hold code, which runs to their end tag
+// whatever it holds ("if (a<b)" is no tag), and a comment runs to its "-->". The element whose
+// content holds the position ("script", "style", or "!--" for a comment), or "" when the position
+// lies in markup (a tag, text). Reads the text before the position once.
+QString VerbatimAt(QStringView text, qsizetype position);
+inline constexpr QStringView kCommentContent = u"!--"; // VerbatimAt's name for a comment
 
-// Where the content of the code element `element` (lower case) that starts at `from` ends: the "<"
-// of its end tag, or the end of the text.
-qsizetype CodeEnd(QStringView text, qsizetype from, QStringView element);
+// Where the content of the element `element` (as VerbatimAt names it) that starts at `from` ends:
+// the "<" of its end tag, the "-->" of a comment, or the end of the text.
+qsizetype VerbatimEnd(QStringView text, qsizetype from, QStringView element);

@@ -4,6 +4,7 @@
 #include "platform/datafiles.h"
 #include "platform/drivelist.h"
 #include "platform/filepattern.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/volumecheck.h"
 
@@ -182,8 +183,7 @@ FileChooser::FileChooser(QWidget *parent, MessageService &messages, const QStrin
     files_->setObjectName(QStringLiteral("File1"));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FileChooser::OnFileSelectionChanged);
-    connect(files_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { emit FileDoubleClicked(item->text()); });
+    OnEntryOpened(files_, [this](const QModelIndex &file) { emit FileDoubleClicked(file.data().toString()); });
 
     if (lists == Lists::All) {
         folders_ = new QTreeWidget(parent);
@@ -194,7 +194,7 @@ FileChooser::FileChooser(QWidget *parent, MessageService &messages, const QStrin
         folders_->setItemsExpandable(false);
         folders_->setExpandsOnDoubleClick(false);
         folders_->setIndentation(12);
-        connect(folders_, &QTreeWidget::itemActivated, this, &FileChooser::OnFolderOpened);
+        OnEntryOpened(folders_, [this](const QModelIndex &folder) { OnFolderOpened(folders_->itemFromIndex(folder)); });
 
         drives_ = new QComboBox(parent);
         drives_->setProperty("dynamicEntries", true); // mount points of any length

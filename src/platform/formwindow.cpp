@@ -2,14 +2,15 @@
 
 #include "platform/dialogfont.h"
 #include "platform/documenttext.h"
+#include "platform/listactions.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,17 @@ void FormWindow::Unload()
         deleteLater();
 }
 
+void FormWindow::setVisible(bool visible)
+{
+    const bool closing = !visible && isVisible() && !isModal() && QApplication::activeWindow() == this;
+    QDialog::setVisible(visible);
+    if (!closing)
+        return;
+    QWidget *next = parentWidget() ? parentWidget()->window() : keyboardHome_.data();
+    if (next && next->isVisible())
+        GiveKeyboardTo(*next);
+}
+
 void FormWindow::OnEscape()
 {
     if (cancelButton_ && cancelButton_->isEnabled()) {
@@ -112,21 +124,6 @@ bool OwnsEnter(const QWidget *widget)
     return false;
 }
 
-bool IsPlainEnter(const QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// Chooses the view's current entry as a click on it would, when it is only framed.
-void ChooseCurrentEntry(QAbstractItemView *view)
-{
-    const QModelIndex current = view->currentIndex();
-    QItemSelectionModel *selection = view->selectionModel();
-    if (current.isValid() && selection && view->selectionMode() != QAbstractItemView::NoSelection &&
-        !selection->isSelected(current))
-        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
 } // namespace
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
@@ -163,11 +160,11 @@ void FormWindow::showEvent(QShowEvent *event)
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Before the view itself sees Enter: it then reports its current entry activated, as a double
-    // click would, and passes the key on to the window, which presses no button for it.
+    // Before the view itself sees Enter: the framed entry is chosen, also in a list that opens
+    // nothing on Enter; one that does opens it (OnEntryOpened). The window presses no button for it.
     if (event->type() == QEvent::KeyPress && IsPlainEnter(static_cast<QKeyEvent *>(event))) {
         if (auto *view = qobject_cast<QAbstractItemView *>(watched))
-            ChooseCurrentEntry(view);
+            ChooseFramedEntry(view);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -248,6 +245,17 @@ QPlainTextEdit *FormWindow::AddTextBox(const char *name, int left, int top, int 
 QString FormWindow::BoxText(const QPlainTextEdit *box)
 {
     return WithNewlines(box->document()->toRawText());
+}
+
+void GiveKeyboardTo(QWidget &window)
+{
+    QList<QWidget *> owned = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    owned.removeIf([](const QWidget *child) { return !child->isWindow() || !child->isVisible(); });
+    if (owned.isEmpty())
+        window.raise();
+    for (QWidget *child : std::as_const(owned))
+        child->raise();
+    window.activateWindow();
 }
 
 void ColorLabel(QLabel *label, const QColor &color)

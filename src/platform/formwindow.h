@@ -13,14 +13,22 @@
 //
 // Keys: Enter presses the focused button, else the window's default button; it never presses a
 // button while a list, a tree or a multi-line box has the focus (there Enter belongs to the
-// control). In a list or tree Enter acts on the framed (current) entry as a double click would:
-// the entry is chosen first, as the double click's first click would choose it, then the list
-// reports it activated; a list that takes the focus frames its first entry without choosing it.
+// control). In a list or tree Enter chooses the framed (current) entry, as the first click of a
+// double click would, and opens it where the window opens entries (platform/listactions.h); a list
+// that takes the focus frames its first entry without choosing it, unless the window keeps its
+// framed entry chosen.
 // Esc presses the window's cancel button, else does what the close box does.
 //
 // Showing: a window comes up above the others at every showing. Without a window manager a
 // window shown again keeps its old place in the stack, under any window raised since.
+//
+// Closing: a window shown beside the others (not modally) that holds the keyboard as it goes hands
+// the keyboard to its owner, or to its keyboard home when it has no owner. A window manager would
+// give it to some window; without one it would go to the screen's root, where typed letters still
+// reach the window under the pointer but no shortcut or menu key works. (A modal window's keyboard
+// goes back through the modal runner.)
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -75,6 +83,10 @@ public:
 
     // Called by the registry when it creates the window; Unload goes back through it.
     void SetUnloader(std::function<void(FormWindow *)> unloader) { unloader_ = std::move(unloader); }
+    // The window that takes the keyboard when this one, owned by none, closes.
+    void SetKeyboardHome(QWidget *home) { keyboardHome_ = home; }
+
+    void setVisible(bool visible) override;
 
     QPushButton *DefaultButton() const { return defaultButton_; }
     QPushButton *CancelButton() const { return cancelButton_; }
@@ -123,10 +135,16 @@ public:
 private:
     FormShape shape_;
     std::function<void(FormWindow *)> unloader_;
+    QPointer<QWidget> keyboardHome_;
     QPushButton *defaultButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
     bool unloading_ = false;
 };
+
+// Gives the window the keyboard and brings it forward. Where no window manager keeps the windows it
+// owns above it, they come up above it again (the editor raises its window as it takes the
+// keyboard), and it is not raised over them.
+void GiveKeyboardTo(QWidget &window);
 
 // Fills the widget's background with the colour.
 void PaintBackground(QWidget *widget, const QColor &color);

@@ -41,19 +41,25 @@ FormWindow *WindowRegistry::Get(const QString &name)
     FormWindow *window = (*factory)();
     window->setObjectName(name);
     window->SetUnloader([this](FormWindow *w) { Forget(w); });
+    if (!window->parentWidget())
+        window->SetKeyboardHome(qobject_cast<QWidget *>(parent()));
     loaded_.insert(name, window);
     window->Load();
     return window;
 }
 
-int WindowRegistry::ShowModal(const QString &name)
+int WindowRegistry::ShowModal(const QString &name, QWidget *keyboardAfter)
 {
     FormWindow *window = Get(name);
     if (!window)
         return 0;
     // The window that has the keyboard now gets it back when this one closes: a window manager
-    // would hand it to the owner, the main window, also when a tool window opened the dialog.
-    const QPointer<QWidget> opener = QApplication::activeWindow();
+    // would hand it to the owner, the main window, also when a tool window opened the dialog. Where
+    // that window has gone meanwhile (it closed to open this one), the dialog's owner gets it:
+    // without a window manager nothing else would. Only one window is asked for the keyboard: of
+    // two requests, the one made first may well be the one that lands last.
+    const QPointer<QWidget> opener = keyboardAfter ? keyboardAfter : QApplication::activeWindow();
+    const QPointer<QWidget> owner = window->parentWidget();
     window->setWindowModality(Qt::ApplicationModal);
     window->Activate();
     QPointer<FormWindow> guard(window);
@@ -62,10 +68,9 @@ int WindowRegistry::ShowModal(const QString &name)
     // hid it) is hidden here so that the caller continues as after a real modal close.
     if (guard && guard->isVisible())
         guard->hide();
-    if (opener && opener.data() != guard.data() && opener->isVisible()) {
-        opener->raise();
-        opener->activateWindow();
-    }
+    QWidget *next = opener && opener->isVisible() ? opener.data() : owner.data();
+    if (next && next != guard.data() && next->isVisible())
+        GiveKeyboardTo(*next);
     return result;
 }
 
@@ -137,19 +142,24 @@ QList<FormWindow *> WindowRegistry::ShownOwnedBy(const QWidget &owner) const
     return owned;
 }
 
-void WindowRegistry::OwnerShown(const QWidget &owner)
+void WindowRegistry::OwnerShown(QWidget &owner)
 {
     // A window manager ties a window to its owner only when the owner is on the screen as the
     // window comes up. The windows shown before their owner come up again as soon as the owner is
     // on the screen, so that they stay above it; and when the owner takes the focus (a window
-    // manager gives it to the newest window), they take it back.
+    // manager gives it to the newest window), they take it back. Without a window manager nobody
+    // gives the owner the keyboard: until it is asked for, typed letters reach the window under
+    // the pointer, but its shortcuts and menu keys do nothing.
     QWindow *handle = owner.windowHandle();
     if (!handle)
         return;
     new FirstShowing(
         handle,
         [this, &owner] {
-            for (FormWindow *window : ShownOwnedBy(owner)) {
+            const QList<FormWindow *> owned = ShownOwnedBy(owner);
+            if (owned.isEmpty())
+                GiveKeyboardTo(owner);
+            for (FormWindow *window : owned) {
                 window->hide();
                 window->show();
                 window->raise();

@@ -38,6 +38,8 @@ class WindowRegistry : public QObject
 public:
     using Factory = std::function<FormWindow *()>;
 
+    // parent: the program's main window, which takes the keyboard when a window it does not own
+    // closes (platform/formwindow.h).
     explicit WindowRegistry(ModalRunner &runner, QObject *parent = nullptr);
     ~WindowRegistry() override;
 
@@ -57,17 +59,23 @@ public:
     template <class W> W *Get() { return qobject_cast<W *>(Get(WindowName<W>())); }
 
     // Activates and runs the window modally; returns the dialog's result (0 when not registered).
-    // The window that was active before gets the keyboard back afterwards, if it is still shown.
-    int ShowModal(const QString &name);
-    template <class W> int ShowModal() { return ShowModal(WindowName<W>()); }
+    // Once it has closed, the keyboard goes back to the window that was active before, or to
+    // keyboardAfter where the caller's own rule names who takes it then; to the dialog's owner
+    // where that window is no longer shown.
+    int ShowModal(const QString &name, QWidget *keyboardAfter = nullptr);
+    template <class W> int ShowModal(QWidget *keyboardAfter = nullptr)
+    {
+        return ShowModal(WindowName<W>(), keyboardAfter);
+    }
     // Shows the window beside the others, or brings an open one forward; either way it takes the
     // keyboard focus.
     FormWindow *ShowModeless(const QString &name);
     template <class W> W *ShowModeless() { return qobject_cast<W *>(ShowModeless(WindowName<W>())); }
     // The owner has just been shown for the first time: once it is on the screen, the windows it owns
     // that were shown before it come up again, above it and with the focus, and they take the focus
-    // back when the owner first takes it.
-    void OwnerShown(const QWidget &owner);
+    // back when the owner first takes it. When it owns none of them, the owner itself takes the
+    // keyboard: without a window manager nothing else would give it.
+    void OwnerShown(QWidget &owner);
 
     void Unload(const QString &name);
     void UnloadAll();

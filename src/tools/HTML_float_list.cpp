@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "core/windownames.h"
 #include "markup/insertion.h"
+#include "platform/listactions.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "tools/listwindow.h"
@@ -21,7 +22,7 @@ HTML_float_list::HTML_float_list(AppContext &ctx, QWidget *owner)
     for (const QuickTagRow &row : QuickTagRows())
         List1->addItem(QString::fromUtf16(row.caption));
     connect(List1, &QListWidget::currentRowChanged, this, &HTML_float_list::ShowPreview);
-    connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { DoubleClick(List1->row(item)); });
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { DoubleClick(entry.row()); });
 }
 
 void HTML_float_list::Load()
@@ -51,11 +52,13 @@ void HTML_float_list::DoubleClick(int index)
     if (index >= 0 && index < qsizetype(rows.size())) {
         const QuickTagRow &row = rows[index];
         if (row.kind == QuickTagKind::Link) {
-            // The link dialog builds and inserts its own element.
-            ctx_.windows.ShowModal(QString::fromLatin1(window_name::link_tag));
-        } else if (row.kind != QuickTagKind::Blank) {
-            InsertRequest(ctx_, {QuickTagOpen(row, ctx_.state.crlf), QuickTagClose(row, ctx_.state.crlf)});
+            // The link dialog builds and inserts its own element; once it has closed, the keyboard
+            // goes to the main window, not back to this list.
+            ctx_.windows.ShowModal(QString::fromLatin1(window_name::link_tag), ctx_.mainWindow);
+            return;
         }
+        if (row.kind != QuickTagKind::Blank)
+            InsertRequest(ctx_, {QuickTagOpen(row, ctx_.state.crlf), QuickTagClose(row, ctx_.state.crlf)});
     }
     ctx_.mainWindow->activateWindow();
 }

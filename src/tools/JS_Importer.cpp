@@ -8,6 +8,7 @@
 #include "platform/filechooser.h"
 #include "platform/fileread.h"
 #include "platform/filetree.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -83,7 +84,7 @@ JS_Importer::JS_Importer(AppContext &ctx, QWidget *owner)
 
     connect(Command1, &QPushButton::clicked, this, &JS_Importer::PreviewJavaScript);
     // Activation is the double click, and Enter for the keyboard.
-    connect(TreeView1, &QTreeWidget::itemActivated, this, &JS_Importer::InsertNode);
+    OnEntryOpened(TreeView1, [this](const QModelIndex &node) { InsertNode(TreeView1->itemFromIndex(node)); });
 }
 
 void JS_Importer::Load()

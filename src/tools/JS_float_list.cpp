@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "editor/richtextbox.h"
 #include "markup/insertion.h"
+#include "platform/listactions.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
@@ -52,8 +53,7 @@ JS_float_list::JS_float_list(AppContext &ctx, QWidget *owner)
         QListWidget *widget = AddList(place.list, place.listLeft, kListTop, place.listWidth, kListHeight);
         for (const JsEntry &entry : JsEntries(list))
             widget->addItem(QString::fromUtf16(entry.caption));
-        connect(widget, &QListWidget::itemActivated, this,
-                [this, widget, list](QListWidgetItem *item) { DoubleClick(list, widget->row(item)); });
+        OnEntryOpened(widget, [this, list](const QModelIndex &entry) { DoubleClick(list, entry.row()); });
         *lists[list - 1] = widget;
     }
 

@@ -5,6 +5,7 @@
 #include "editor/richtextbox.h"
 #include "markup/insertion.h"
 #include "platform/datafiles.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
@@ -74,13 +75,15 @@ customised_tags::customised_tags(AppContext &ctx, QWidget *owner)
     Text1 = AddField("Text1", 0, kText1Top, 2175, kText1Height);
     List1 = AddList("List1", 0, kListTop, 2175, 2595);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Delete and Edit act on the tag Enter inserts.
+    KeepFramedEntryChosen(List1);
     Command1 = AddButton("Command1", QStringLiteral("Add"), kAddColumn.left, 3000, kAddColumn.width, kButtonHeight);
     Command2 =
         AddButton("Command2", QStringLiteral("Delete"), kDeleteColumn.left, 3000, kDeleteColumn.width, kButtonHeight);
     Command3 = AddButton("Command3", QStringLiteral("Edit"), kEditColumn.left, 3000, kEditColumn.width, kButtonHeight);
 
     connect(List1, &QListWidget::currentRowChanged, this, &customised_tags::ShowTagTexts);
-    connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { InsertTag(List1->row(item)); });
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { InsertTag(entry.row()); });
     connect(Command1, &QPushButton::clicked, this, &customised_tags::Add);
     connect(Command2, &QPushButton::clicked, this, &customised_tags::Delete);
     connect(Command3, &QPushButton::clicked, this, &customised_tags::Edit);
@@ -140,7 +143,8 @@ void customised_tags::InsertTag(int row)
     const CustomTagRecord *record = Slot(row);
     if (!record)
         return;
-    InsertRequest(ctx_, {TrimBlanks(record->start_tag), TrimBlanks(record->end_tag)});
+    InsertRequest(ctx_,
+                  {TrimBlanks(record->start_tag), TrimBlanks(record->end_tag), Insertion::Pair, RequestText::Custom});
     ctx_.RichTextBox1.SetFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "editor/richtextbox.h"
 #include "markup/insertion.h"
+#include "platform/listactions.h"
 #include "platform/twips.h"
 #include "platform/windowregistry.h"
 #include "web/bookmarkimport.h"
@@ -30,6 +31,8 @@ bookmark_dialog::bookmark_dialog(AppContext &ctx, BookmarkImport &import, QWidge
 {
     List1 = AddList("List1", 0, 0, kClientWidth, kListHeight);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // "Paste Link In Editor" pastes the link Enter pastes.
+    KeepFramedEntryChosen(List1);
     Command2 = AddButton("Command2", QStringLiteral("Paste Link In Editor"), 60, 3495, 1770);
     Command1 = AddButton("Command1", QStringLiteral("Open New Bookmark File"), 1890, 3495, 2025);
     SetDefaultButton(Command2);
@@ -39,8 +42,7 @@ bookmark_dialog::bookmark_dialog(AppContext &ctx, BookmarkImport &import, QWidge
     setFixedHeight(TwipsToPixels(kClientHeight));
 
     connect(Command2, &QPushButton::clicked, this, &bookmark_dialog::PasteLink);
-    // Activation is a double click, or Enter in the list.
-    connect(List1, &QListWidget::itemActivated, this, &bookmark_dialog::PasteLink);
+    OnEntryOpened(List1, [this](const QModelIndex &) { PasteLink(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ctx_.windows.ShowModal<open_bookmark>(); });
 }
 

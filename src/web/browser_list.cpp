@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/filewindow.h"
 #include "core/sharedstate.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/windowregistry.h"
 #include "web/browser_dialog.h"
@@ -19,6 +20,8 @@ browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *ow
 {
     List1 = AddList("List1", 120, 120, 5550, 1380);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The buttons act on the browser Enter launches.
+    KeepFramedEntryChosen(List1);
     Label1 = AddLabel("Label1", QStringLiteral("Default Browser"), 120, 1635, 1380, 255);
     Text1 = AddField("Text1", 1560, 1590, 4110, 285);
     Command1 = AddButton("Command1", QStringLiteral("Select As Default"), 120, 2040, 1575);
@@ -32,7 +35,7 @@ browser_list::browser_list(AppContext &ctx, BrowserPreview &preview, QWidget *ow
     connect(Command3, &QPushButton::clicked, this, &browser_list::Add);
     connect(Command4, &QPushButton::clicked, this, &browser_list::Delete);
     connect(Command2, &QPushButton::clicked, this, &browser_list::Hide);
-    connect(List1, &QListWidget::itemActivated, this, &browser_list::Launch);
+    OnEntryOpened(List1, [this](const QModelIndex &entry) { Launch(List1->itemFromIndex(entry)); });
 }
 
 void browser_list::Activate()

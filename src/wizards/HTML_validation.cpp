@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "editor/richtextbox.h"
+#include "platform/listactions.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -39,6 +40,8 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     : FormWindow({QStringLiteral("HTML Compliance Test"), 6420, 4470, BorderKind::FixedToolWindow}, owner), ctx_(ctx)
 {
     List1 = AddList("List1", 120, 120, 3855, 4155);
+    // "Locate Tag" locates the line Enter locates.
+    KeepFramedEntryChosen(List1);
 
     Frame1 = AddFrame("Frame1", QStringLiteral("Check Compliance With"), kRight, 120, kRightWidth,
                       360 + kOptionStep * int(kStandards.size()));
@@ -80,7 +83,7 @@ HTML_validation::HTML_validation(AppContext &ctx, QWidget *owner)
     connect(Command2, &QPushButton::clicked, this, &HTML_validation::LocateTag);
     connect(Command3, &QPushButton::clicked, this, &FormWindow::Unload);
     // A result line is located as "Locate Tag" locates it by a double click or Enter on it.
-    connect(List1, &QListWidget::itemActivated, this, &HTML_validation::LocateTag);
+    OnEntryOpened(List1, [this](const QModelIndex &) { LocateTag(); });
 }
 
 QChar HTML_validation::compliance_standard() const

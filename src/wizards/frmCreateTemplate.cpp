@@ -57,6 +57,8 @@ frmCreateTemplate::frmCreateTemplate(AppContext &ctx, QWidget *owner)
     Command2 = AddButton("Command2", QStringLiteral("Cancel"), 3360, 2400, 3120, 495);
     SetDefaultButton(Command1);
     SetCancelButton(Command2);
+    // The window opens where the user types the template's name.
+    Text1->setFocus();
 
     connect(chooser_, &FileChooser::FileClicked, this, &frmCreateTemplate::FileClicked);
     connect(chooser_, &FileChooser::FileDoubleClicked, this, &frmCreateTemplate::FileDoubleClicked);

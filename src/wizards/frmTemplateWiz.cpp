@@ -10,6 +10,7 @@
 #include "platform/filechooser.h"
 #include "platform/fileread.h"
 #include "platform/filetree.h"
+#include "platform/listactions.h"
 #include "platform/messageservice.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -70,7 +71,7 @@ frmTemplateWiz::frmTemplateWiz(AppContext &ctx, QWidget *owner)
     File1->hide();
 
     // A double click, or Enter on the selected node, opens a template.
-    connect(TreeView1, &QTreeWidget::itemActivated, this, &frmTemplateWiz::NodeDoubleClicked);
+    OnEntryOpened(TreeView1, [this](const QModelIndex &node) { NodeDoubleClicked(TreeView1->itemFromIndex(node)); });
 }
 
 void frmTemplateWiz::Load()

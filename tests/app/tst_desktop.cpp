@@ -2,25 +2,32 @@
 // scripts/run-on-desktop.sh starts for this class: a window manager decides which window is active
 // and which stays above which, and the offscreen platform makes every shown window active at once.
 // Tool windows take the keyboard when they are shown and close with Esc; the tip window comes up
-// above the maximised main window with the focus; pasting a bookmark hands the keyboard to the
-// editor; the first internal preview keeps the main window's native window and its state; the
-// windows that show pages draw without OpenGL; a dialog opened from a tool window gives the keyboard
-// back to that tool window. Without a window manager (a class of its own), a dialog shown again
-// comes up on top.
+// above the maximised main window with the focus; pasting a bookmark or locating a tag hands the
+// keyboard to the editor; the first internal preview keeps the main window's native window and its
+// state; the windows that show pages draw without OpenGL; a dialog opened from a tool window gives
+// the keyboard back to that tool window, or to the main window where the tool window's rule says so
+// (Quick Tags' link dialog). Without a window manager (a class of its own), the program gives the
+// keyboard itself: to the main window at start-up and when a tool window or a dialog whose opener
+// has gone closes; and a dialog shown again comes up on top.
 #include "app/FloatPreviewer.h"
 #include "app/Main_Window.h"
 #include "app/about_quorvane.h"
 #include "app/editingarea.h"
 #include "app/frmTipWizard.h"
+#include "app/open_dialog.h"
 #include "app/programstart.h"
+#include "app/project_saveas_dialog.h"
+#include "app/saveas_dialog.h"
 #include "core/commands.h"
 #include "core/optionsrecord.h"
+#include "core/windownames.h"
 #include "editor/richtextbox.h"
 #include "platform/browserview.h"
 #include "platform/datafiles.h"
 #include "platform/windowregistry.h"
 #include "support/bytes.h"
 #include "support/keyboard.h"
+#include "support/listentries.h"
 #include "support/mainfixture.h"
 #include "support/tempcwd.h"
 #include "support/testregistry.h"
@@ -32,14 +39,18 @@
 #include "tools/frmStyleSheets.h"
 #include "web/bookmark_dialog.h"
 #include "web/bookmark_predialog.h"
+#include "web/browser_dialog.h"
 #include "web/frmWebExplorer.h"
 #include "web/open_bookmark.h"
 #include "wizards/HTML_validation.h"
 #include "wizards/find_dialog.h"
+#include "wizards/frmCreateTemplate.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QProcess>
@@ -294,68 +305,96 @@ private slots:
         QVERIFY(Above(tip->winId(), main.winId()));
     }
 
-    void bookmarkPasteHandsTheKeyboardToTheEditor_data()
+    void listActionHandsTheKeyboardToTheEditor_data()
     {
+        QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected"); // the editor's text, its selection in brackets
+        const QString pasted = QStringLiteral("<A HREF=\"b.htm\">Second</A>");
+        const QString located = QStringLiteral("<BLINK>a[<BLINK>]b<BLINK>c");
         // clang-format off
-        QTest::newRow("Paste Link In Editor") << "button";
-        QTest::newRow("double click") << "double click";
-        QTest::newRow("Enter") << "enter";
+        QTest::newRow("bookmark list: Paste Link In Editor") << WindowName<bookmark_dialog>() << "button" << pasted;
+        QTest::newRow("bookmark list: double click") << WindowName<bookmark_dialog>() << "double click" << pasted;
+        QTest::newRow("bookmark list: Enter") << WindowName<bookmark_dialog>() << "enter" << pasted;
+        QTest::newRow("compliance: Locate Tag") << WindowName<HTML_validation>() << "button" << located;
+        QTest::newRow("compliance: double click") << WindowName<HTML_validation>() << "double click" << located;
+        QTest::newRow("compliance: Enter") << WindowName<HTML_validation>() << "enter" << located;
         // clang-format on
     }
-    void bookmarkPasteHandsTheKeyboardToTheEditor()
+    // Pasting a bookmark and locating a tag hand the keyboard to the editor; the tool window stays.
+    void listActionHandsTheKeyboardToTheEditor()
     {
+        QFETCH(QString, tool);
         QFETCH(QString, how);
+        QFETCH(QString, expected);
         WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A><DT><A HREF=\"b.htm\">Second</A>");
         WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
         Main_Window &main = Start();
         QVERIFY(BecomesActive(&main));
-        auto *import = main.Windows().ShowModeless<bookmark_predialog>();
-        QVERIFY(import);
-        import->Command1->click();
-        auto *list = main.Windows().Loaded<bookmark_dialog>();
-        QVERIFY(list);
-        QVERIFY(BecomesActive(list));
-        QCOMPARE(list->List1->count(), 2);
-        list->List1->setCurrentRow(1);
-        if (how == QLatin1String("button")) {
-            list->Command2->click();
-        } else if (how == QLatin1String("double click")) {
-            QWidget *viewport = list->List1->viewport();
-            const QPoint at = list->List1->visualItemRect(list->List1->item(1)).center();
-            // As the window system delivers it: a click, then the double click and its release.
-            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        QListWidget *list = nullptr;
+        QPushButton *button = nullptr;
+        if (tool == WindowName<bookmark_dialog>()) {
+            main.Windows().ShowModeless<bookmark_predialog>()->Command1->click();
+            auto *links = main.Windows().Loaded<bookmark_dialog>();
+            QVERIFY(links);
+            list = links->List1;
+            button = links->Command2;
         } else {
-            QTest::keyClick(list->List1, Qt::Key_Return);
+            main.RichTextBox1->SetText(QStringLiteral("<BLINK>a<BLINK>b<BLINK>c"));
+            auto *test = main.Windows().ShowModeless<HTML_validation>();
+            test->Command1->click();
+            list = test->List1;
+            button = test->Command2;
         }
-        QCOMPARE(main.RichTextBox1->Text(), QStringLiteral("<A HREF=\"b.htm\">Second</A>"));
+        QVERIFY(BecomesActive(list->window()));
+        list->setFocus();
+        list->setCurrentRow(1);
+        if (how == QLatin1String("button")) {
+            button->click();
+        } else if (how == QLatin1String("double click")) {
+            DoubleClickEntry(list, list->item(1));
+        } else {
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        RichTextBox &editor = *main.RichTextBox1;
+        QString shown = editor.Text();
+        if (editor.SelLength() > 0) {
+            shown.insert(editor.SelStart() + editor.SelLength(), u']');
+            shown.insert(editor.SelStart(), u'[');
+        }
+        QCOMPARE(shown, expected);
         QVERIFY(BecomesActive(&main));
         QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
         QVERIFY(list->isVisible());
     }
 
-    void dialogGivesTheKeyboardBackToItsToolWindow_data()
+    void dialogOfAToolWindowHandsTheKeyboardOn_data()
     {
         QTest::addColumn<QString>("tool");
-        QTest::addColumn<QString>("button"); // the tool window's button that opens the dialog, by Enter
+        QTest::addColumn<QString>("opener"); // the tool window's control that opens the dialog by Enter
+        QTest::addColumn<int>("row");        // the list's entry the opener frames, or -1
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<int>("key"); // what closes the dialog
+        QTest::addColumn<int>("key");       // what closes the dialog
+        QTest::addColumn<bool>("toEditor"); // the keys go to the page, else back to the opener
         // clang-format off
-        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << WindowName<customised_tags>() << "Command1" << WindowName<custom_tags_add>() << int(Qt::Key_Return);
-        QTest::newRow("Custom Tags, Edit: Esc") << WindowName<customised_tags>() << "Command3" << WindowName<custom_tags_add>() << int(Qt::Key_Escape);
-        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << WindowName<bookmark_dialog>() << "Command1" << WindowName<open_bookmark>() << int(Qt::Key_Escape);
+        QTest::newRow("Quick Tags, Link: OK by Enter") << WindowName<HTML_float_list>() << "List1" << 54 << QString::fromLatin1(window_name::link_tag) << int(Qt::Key_Return) << true;
+        QTest::newRow("Quick Tags, Link: Esc") << WindowName<HTML_float_list>() << "List1" << 54 << QString::fromLatin1(window_name::link_tag) << int(Qt::Key_Escape) << true;
+        QTest::newRow("Custom Tags, Add: Save Changes by Enter") << WindowName<customised_tags>() << "Command1" << -1 << WindowName<custom_tags_add>() << int(Qt::Key_Return) << false;
+        QTest::newRow("Custom Tags, Edit: Esc") << WindowName<customised_tags>() << "Command3" << -1 << WindowName<custom_tags_add>() << int(Qt::Key_Escape) << false;
+        QTest::newRow("bookmark list, Open New Bookmark File: Esc") << WindowName<bookmark_dialog>() << "Command1" << -1 << WindowName<open_bookmark>() << int(Qt::Key_Escape) << false;
         // clang-format on
     }
-    // The keyboard goes back to the tool window, on the button that opened the dialog, not to the
-    // main window that owns them both.
-    void dialogGivesTheKeyboardBackToItsToolWindow()
+    // Where a tool window's own rule says who takes the keyboard after its dialog (Quick Tags: the
+    // main window), that window takes it; otherwise the keyboard goes back to the tool window, on
+    // the control that opened the dialog, not to the main window that owns them both.
+    void dialogOfAToolWindowHandsTheKeyboardOn()
     {
         QFETCH(QString, tool);
-        QFETCH(QString, button);
+        QFETCH(QString, opener);
+        QFETCH(int, row);
         QFETCH(QString, dialog);
         QFETCH(int, key);
+        QFETCH(bool, toEditor);
         WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A>");
         WriteBytes(QStringLiteral("bookmark.qv"), DataFilePath(QStringLiteral("links.htm")).toUtf8());
         Main_Window &main = Start();
@@ -369,15 +408,62 @@ private slots:
         QVERIFY(BecomesActive(toolWindow));
         bool closed = false;
         f_->runner.On(dialog, [&](FormWindow &shown) {
+            // The link dialog's OK inserts only with every field filled.
+            for (QLineEdit *field : shown.findChildren<QLineEdit *>())
+                field->setText(QStringLiteral("x"));
             closed = CloseByKey(shown, Qt::Key(key));
             return 0;
         });
-        auto *opener = toolWindow->findChild<QPushButton *>(button);
-        opener->setFocus();
-        QTest::keyClick(opener, Qt::Key_Return);
+        auto *control = toolWindow->findChild<QWidget *>(opener);
+        control->setFocus();
+        if (auto *list = qobject_cast<QListWidget *>(control))
+            list->setCurrentRow(row);
+        QTest::keyClick(control, Qt::Key_Return);
         QVERIFY(closed);
-        QVERIFY(BecomesActive(toolWindow));
-        QCOMPARE(FocusControl(), button);
+        if (toEditor) {
+            QVERIFY(BecomesActive(&main));
+            QCOMPARE(QApplication::focusWidget(), main.RichTextBox1);
+            QVERIFY(toolWindow->isVisible());
+        } else {
+            QVERIFY(BecomesActive(toolWindow));
+            QCOMPARE(FocusControl(), opener);
+        }
+    }
+
+    void dialogTakesTheKeyboardWhereTheUserTypesFirst_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("focus");
+        // clang-format off
+        QTest::newRow("Save Project As: the file name") << WindowName<project_saveas_dialog>() << "Text1";
+        QTest::newRow("Create Template: the template name") << WindowName<frmCreateTemplate>() << "Text1";
+        QTest::newRow("Save As: the file name") << WindowName<saveas_dialog>() << "Text1";
+        QTest::newRow("Locate Your Browser: the path") << WindowName<browser_dialog>() << "Text1";
+        QTest::newRow("Link: the address") << QString::fromLatin1(window_name::link_tag) << "Text1";
+        // clang-format on
+    }
+    // At every showing, and Esc closes it.
+    void dialogTakesTheKeyboardWhereTheUserTypesFirst()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, focus);
+        Main_Window &main = Start();
+        QVERIFY(BecomesActive(&main));
+        for (const char *showing : {"first showing", "second showing"}) {
+            QString focused;
+            bool closed = false;
+            f_->runner.On(dialog, [&](FormWindow &shown) {
+                if (BecomesActive(&shown))
+                    focused = FocusControl();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                closed = !shown.isVisible();
+                return 0;
+            });
+            main.Windows().ShowModal(dialog);
+            QVERIFY2(focused == focus, showing);
+            QVERIFY2(closed, showing);
+            QVERIFY2(BecomesActive(&main), showing);
+        }
     }
 
     void firstPreviewKeepsTheMainWindow()
@@ -448,11 +534,47 @@ private slots:
 QV_REGISTER_DESKTOP_TEST(TstDesktop)
 
 // The program's windows on an X server without a window manager, which scripts/run-on-desktop.sh
-// --no-window-manager starts for this class: nothing keeps a dialog above the main window but the
-// program itself.
+// --no-window-manager starts for this class: nothing keeps a dialog above the main window and
+// nothing gives a window the keyboard but the program itself. Keys are sent as the X server
+// delivers them (xdotool), so a shortcut works only where the program really has the keyboard.
 class TstDesktopWithoutManager : public DesktopTestBase
 {
     Q_OBJECT
+
+    // Keys as the X server delivers them to the window that has the keyboard (xdotool's names).
+    static void Press(const QString &keys)
+    {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    }
+
+    // The window has the keyboard, for the X server and for the program.
+    bool HasTheKeyboard(QWidget &window)
+    {
+        return QTest::qWaitFor(
+            [&] { return keyboard_->Window() == window.winId() && QApplication::activeWindow() == &window; }, 10000);
+    }
+
+    // Ctrl+O opens the Open window; Alt+F opens the File menu, and Esc closes it.
+    bool ShortcutsWork(Main_Window &main)
+    {
+        bool opened = false;
+        f_->runner.On<open_dialog>([&](FormWindow &) {
+            opened = true;
+            return 0;
+        });
+        Press(QStringLiteral("ctrl+o"));
+        if (!QTest::qWaitFor([&] { return opened; }, 10000) || !HasTheKeyboard(main))
+            return false;
+        Press(QStringLiteral("alt+f"));
+        const bool menu = QTest::qWaitFor(
+            [&] {
+                auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                return popup && popup->title() == QLatin1String("&File");
+            },
+            10000);
+        Press(QStringLiteral("Escape"));
+        return menu && QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -461,6 +583,117 @@ private slots:
             QSKIP("needs an X server: CTest runs this class through scripts/run-on-desktop.sh");
         if (XProperty(0, "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")))
             QSKIP("needs an X server without a window manager: scripts/run-on-desktop.sh --no-window-manager");
+    }
+
+    // At start-up, before any click, the main window has the keyboard: its shortcuts and menu keys
+    // work, not only the letters that reach the window under the pointer.
+    void mainWindowHasTheKeyboardAtStartUp()
+    {
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        QVERIFY(ShortcutsWork(main));
+    }
+
+    void toolWindowGivesTheKeyboardBackAsItCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("keys"); // what opens it, or "" to show it as its menu item does
+        // clang-format off
+        QTest::newRow("Find, by Ctrl+F") << WindowName<find_dialog>() << "ctrl+f";
+        QTest::newRow("Custom Tags") << WindowName<customised_tags>() << "";
+        QTest::newRow("Quick Tags") << WindowName<HTML_float_list>() << "";
+        QTest::newRow("Link View, owned by no window") << WindowName<frmWebExplorer>() << "";
+        // clang-format on
+    }
+    // Esc closes the tool window, and the main window has the keyboard again.
+    void toolWindowGivesTheKeyboardBackAsItCloses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, keys);
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        if (keys.isEmpty())
+            main.Windows().ShowModeless(window);
+        else
+            Press(keys);
+        QPointer<FormWindow> tool;
+        QTRY_VERIFY((tool = main.Windows().Loaded(window)));
+        QVERIFY(HasTheKeyboard(*tool));
+        Press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!tool || !tool->isVisible());
+        QVERIFY(HasTheKeyboard(main));
+        QVERIFY(ShortcutsWork(main));
+    }
+
+    // After Quick Tags' link dialog the main window has the keyboard, and Quick Tags stays above
+    // it, as a window manager would keep it.
+    void quickTagsLinkDialogGivesThePageTheKeyboard()
+    {
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        auto *quickTags = main.Windows().ShowModeless<HTML_float_list>();
+        QVERIFY(HasTheKeyboard(*quickTags));
+        bool closed = false;
+        f_->runner.On(QString::fromLatin1(window_name::link_tag), [&](FormWindow &link) {
+            if (!HasTheKeyboard(link))
+                return 0;
+            Press(QStringLiteral("Escape"));
+            closed = QTest::qWaitFor([&] { return !link.isVisible(); }, 10000);
+            return 0;
+        });
+        quickTags->List1->setFocus();
+        quickTags->List1->setCurrentRow(54);
+        Press(QStringLiteral("Return"));
+        QTRY_VERIFY(closed);
+        QVERIFY(HasTheKeyboard(main));
+        const QList<WId> stack = ServerStacking();
+        QVERIFY(stack.indexOf(quickTags->winId()) > stack.indexOf(main.winId()));
+        QVERIFY(ShortcutsWork(main));
+    }
+
+    void dialogWhoseOpenerHasGoneHandsTheKeyboardOn_data()
+    {
+        QTest::addColumn<bool>("ok"); // OK opens the bookmark list, Esc only closes the file window
+        // clang-format off
+        QTest::newRow("Esc: the main window, the file window's owner") << false;
+        QTest::newRow("OK: the bookmark list it shows") << true;
+        // clang-format on
+    }
+    // The bookmark import closes as it opens its file window. When the file window closes, the
+    // keyboard goes to its owner, the main window, unless it has shown the bookmark list, which
+    // keeps it.
+    void dialogWhoseOpenerHasGoneHandsTheKeyboardOn()
+    {
+        QFETCH(bool, ok);
+        WriteBytes(QStringLiteral("links.htm"), "<DL><DT><A HREF=\"a.htm\">First</A>");
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        bool closed = false;
+        f_->runner.On<open_bookmark>([&](FormWindow &shown) {
+            auto &files = static_cast<open_bookmark &>(shown);
+            if (!HasTheKeyboard(files))
+                return 0;
+            if (ok) {
+                files.Chooser().SelectFile(QStringLiteral("links.htm"));
+                Press(QStringLiteral("Return"));
+            } else {
+                Press(QStringLiteral("Escape"));
+            }
+            closed = QTest::qWaitFor([&] { return !files.isVisible(); }, 10000);
+            return 0;
+        });
+        auto *import = main.Windows().ShowModeless<bookmark_predialog>();
+        QVERIFY(HasTheKeyboard(*import));
+        Press(QStringLiteral("Return"));
+        QTRY_VERIFY(closed);
+        if (ok) {
+            auto *links = main.Windows().Loaded<bookmark_dialog>();
+            QVERIFY(links && links->isVisible());
+            QVERIFY(HasTheKeyboard(*links));
+        } else {
+            QVERIFY(HasTheKeyboard(main));
+            QVERIFY(ShortcutsWork(main));
+        }
     }
 
     // A dialog that only hid comes up again on top, with the keyboard, although the editor raised

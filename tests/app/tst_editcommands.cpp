@@ -97,8 +97,9 @@ private slots:
     }
 
     // The menu's Paste goes through the insertion options; the button's inserts the text as it
-    // stands, in one run. The lower-case option never touches pasted words outside tags, nor code
-    // pasted into a script or style element of the page.
+    // stands, in one run. The lower-case option lowers whole pasted tags only: never pasted words
+    // outside tags, a "<" that opens no whole tag, nor what is pasted into a script, style or
+    // comment of the page.
     void paste_data()
     {
         QTest::addColumn<QString>("item");
@@ -117,6 +118,9 @@ private slots:
         QTest::newRow("menu Paste into a script keeps the code") << "paste" << "<SCRIPT>\n|</SCRIPT>" << "if (a<Max) alert(Msg);" << 1 << 0 << "<SCRIPT>\nif (a<Max) alert(Msg);</SCRIPT>";
         QTest::newRow("pop-up Paste into a style keeps the code") << "floatpaste" << "<style>|</style>" << "P<B {Color: Red}" << 1 << 0 << "<style>P<B {Color: Red}</style>";
         QTest::newRow("menu Paste after a script lowers tags") << "paste" << "<SCRIPT>a<b</SCRIPT>|" << "<B>" << 1 << 0 << "<SCRIPT>a<b</SCRIPT><b>";
+        QTest::newRow("menu Paste into a comment keeps what it pastes") << "paste" << "<!-- |-->" << "if (a<Max) <B>alert(Msg);" << 1 << 0 << "<!-- if (a<Max) <B>alert(Msg);-->";
+        QTest::newRow("pop-up Paste after a tag lowers no comparison") << "floatpaste" << "<P>|" << "if (a<Max) alert(Msg);" << 1 << 0 << "<P>if (a<Max) alert(Msg);";
+        QTest::newRow("menu Paste lowers whole tags only") << "paste" << "|" << "a<B <I>x</I>" << 1 << 0 << "a<B <i>x</i>";
         QTest::newRow("button Paste takes no option") << "Toolbar1_14" << "ab|cd" << "<B>HI" << 1 << 1 << "ab<B>HIcd";
         QTest::newRow("CR LF from other programs is one line break") << "Toolbar1_14" << "ab|cd" << "a\r\nb" << 0 << 0 << "aba\nbcd";
         QTest::newRow("a lone CR from other programs is a line break") << "paste" << "ab|cd" << "a\rb" << 0 << 0 << "aba\nbcd";

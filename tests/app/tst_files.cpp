@@ -12,6 +12,7 @@
 #include "platform/datafiles.h"
 #include "shellsteps.h"
 #include "support/bytes.h"
+#include "support/keyboard.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 
@@ -394,6 +395,44 @@ private slots:
             QCOMPARE(boxesAfterEnter, 0);
             QCOMPARE(Current(*f).doc_path, page);
             QCOMPARE(f->Editor().Text(), QStringLiteral("<p>in sub</p>"));
+        }
+    }
+
+    void saveWindowsStartInTheNameBox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("tabs"); // where Tab goes from there, round to the name box
+        // clang-format off
+        QTest::newRow("Save As") << WindowName<saveas_dialog>() << QStringList{"Combo2", "File1", "Dir1", "Drive1", "Combo1", "Command1", "Command2", "Text1"};
+        QTest::newRow("Save Project As") << WindowName<project_saveas_dialog>() << QStringList{"Command1", "Command2", "File1", "Dir1", "Combo1", "Drive1", "Text1"};
+        // clang-format on
+    }
+    // The name is what the user types first: the window takes the keyboard there at every showing,
+    // and Tab reaches it before the buttons.
+    void saveWindowsStartInTheNameBox()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, tabs);
+        // A file each window lists.
+        const QString listed =
+            window == WindowName<saveas_dialog>() ? QStringLiteral("old.htm") : QStringLiteral("old.qvj");
+        WriteBytes(DataFilePath(listed), "");
+        // The main window on the screen takes the keyboard between the showings, as on a desktop.
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        for (const char *showing : {"first showing", "after a file was chosen"}) {
+            const auto steps = [&](FileWindow &d) {
+                QVERIFY2(QTest::qWaitFor([] { return FocusControl() == QLatin1String("Text1"); }), showing);
+                QCOMPARE(TabWalk(int(tabs.size())), tabs);
+                d.File1->setFocus();
+                QVERIFY(d.Chooser().SelectFile(listed));
+                d.Command2->click();
+            };
+            f->runner.On(window, [&](FormWindow &w) {
+                steps(static_cast<FileWindow &>(w));
+                return 0;
+            });
+            f->Ctx().windows.ShowModal(window);
         }
     }
 };

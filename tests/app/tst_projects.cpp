@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -165,7 +166,7 @@ private slots:
     void nameBoxKeepsItsSuffix_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("caret");    // -1: the box takes the keyboard by Tab
         QTest::addColumn<int>("selected"); // characters selected from the caret on
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("result");
@@ -190,6 +191,7 @@ private slots:
         QTest::newRow("typing over a selection inside the suffix") << "site.qvj" << 5 << 2 << "x" << "site.qvj";
         QTest::newRow("backspace over the suffix selected") << "site.qvj" << 4 << 4 << "<" << "site.qvj";
         QTest::newRow("a text shorter than the suffix is edited freely") << "a.b" << 3 << 0 << "<<xy" << "axy";
+        QTest::newRow("taking the keyboard by Tab selects nothing") << "site.qvj" << -1 << 0 << "x" << "sitex.qvj";
         // clang-format on
     }
     void nameBoxKeepsItsSuffix()
@@ -202,7 +204,12 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("birds"));
         ProjectNameBox box;
         box.SetName(text);
-        box.setSelection(caret, selected);
+        if (caret >= 0) {
+            box.setSelection(caret, selected);
+        } else {
+            QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(&box, &tab);
+        }
         for (const QChar key : keys) {
             if (key == u'<')
                 QTest::keyClick(&box, Qt::Key_Backspace);

@@ -1,11 +1,13 @@
 // The element dialogs in the running program: insertions through the Tags menu and the real
 // editor, showing, hiding and unloading, "Edit This Tag" on anchors and images, the image preview
 // and validation.
+#include "core/windownames.h"
 #include "elements/attributedialog.h"
 #include "elements/bordersize_tag.h"
 #include "elements/cellpadding_tag.h"
 #include "elements/cellspacing_tag.h"
 #include "elements/colspan_tag.h"
+#include "elements/formfielddialog.h"
 #include "elements/hspace_tag.h"
 #include "elements/hyperlink_tag.h"
 #include "elements/image_tag.h"
@@ -40,6 +42,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +110,50 @@ void EditTagAt(WindowFixture &f, qsizetype at)
 const QString kOtherAnchor = u"<a href=\"other.htm\" name=\"o\" target=\"t2\" title=\"T\" md=\"M\">o</a> "_s;
 const QString kOtherImage =
     u"<img name=\"o\" src=\"o.gif\" lowsrc=\"l.gif\" width=1 height=2 hspace=3 vspace=4 border=5 align=\"top\" alt=\"O\"> "_s;
+// A dialog that takes free text, filled with a field that holds a start tag the text never ends,
+// and OK pressed.
+struct FreeTextDialog {
+    const char *name;
+    const char *window;
+    std::function<void(FormWindow &)> fill; // lower-case values only
+};
+const FreeTextDialog kFreeTextDialogs[] = {
+    {"Scrolling Text: the text", scrolling_text::kName,
+     [](FormWindow &w) { w.findChild<QLineEdit *>(u"Text1"_s)->setText(u"<script>"_s); }},
+    {"Text Area: the text it starts with", window_name::form_text_area,
+     [](FormWindow &w) {
+         const QList<QLineEdit *> &fields = static_cast<FormFieldDialog &>(w).Fields;
+         fields[0]->setText(u"c"_s);
+         fields[3]->setText(u"<style>"_s);
+     }},
+    {"Java Applet: a width that ends the tag", window_name::applet_tag,
+     [](FormWindow &w) {
+         w.findChild<QLineEdit *>(u"Text1"_s)->setText(u"game.class"_s);
+         w.findChild<QLineEdit *>(u"Text2"_s)->setText(u"1><script>"_s);
+     }},
+    {"Hypertext Link: the description", hyperlink_tag::kName,
+     [](FormWindow &w) {
+         w.findChild<QLineEdit *>(u"Text1"_s)->setText(u"<script>"_s);
+         w.findChild<QLineEdit *>(u"Text2"_s)->setText(u"a.htm"_s);
+     }},
+    {"List: an item before the next", window_name::list_tag,
+     [](FormWindow &w) {
+         w.findChild<QPushButton *>(u"Command6"_s)->click(); // "Clear List": the dialog keeps its items
+         for (const QString &item : {u"<script>"_s, u"<!--"_s, u"b"_s}) {
+             w.findChild<QLineEdit *>(u"Text1"_s)->setText(item);
+             w.findChild<QPushButton *>(u"Command1"_s)->click();
+         }
+     }},
+    {"Drop-down List: an entry before the next", window_name::form_dropdown_list,
+     [](FormWindow &w) {
+         w.findChild<QLineEdit *>(u"Text1"_s)->setText(u"s"_s);
+         for (const QString &entry : {u"<script>"_s, u"b"_s}) {
+             w.findChild<QLineEdit *>(u"Text3"_s)->setText(entry);
+             w.findChild<QLineEdit *>(u"Text4"_s)->setText(u"v"_s);
+             w.findChild<QPushButton *>(u"Command1"_s)->click();
+         }
+     }},
+};
 } // namespace
 
 class TstElementDialogs : public WindowTestBase
@@ -134,6 +181,8 @@ private slots:
     void previewsOfSelectedFilesRunNoScript_data();
     void previewsOfSelectedFilesRunNoScript();
     void validationKeepsTheDialogOpen();
+    void lowerCaseLowersEveryTagBuilt_data();
+    void lowerCaseLowersEveryTagBuilt();
 };
 
 void TstElementDialogs::attributeDialogsThroughTheTagsMenu_data()
@@ -636,6 +685,36 @@ void TstImagePreviewInTheBrowser::showsTheWholePicture()
     QTRY_COMPARE_WITH_TIMEOUT(seen.toString(), QStringLiteral("1:1:true:true"), 30000);
     w->Cancel();
     QVERIFY(!QFile::exists(QStringLiteral("qv_media_temp.htm")));
+}
+
+void TstElementDialogs::lowerCaseLowersEveryTagBuilt_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kFreeTextDialogs)); ++i)
+        QTest::newRow(kFreeTextDialogs[i].name) << i;
+}
+
+// With the lower-case option every tag the dialog builds is lowered, the closing tag and the tags
+// after the field too: with lower-case values, the page holds what it holds without the option,
+// lowered whole.
+void TstElementDialogs::lowerCaseLowersEveryTagBuilt()
+{
+    QFETCH(int, row);
+    const FreeTextDialog &dialog = kFreeTextDialogs[row];
+    QString inserted[2];
+    for (const int lowercase : {0, 1}) {
+        f->window->State().options_record.lowercase_tags = std::int16_t(lowercase);
+        f->SetDocument(QString());
+        f->runner.On(QString::fromLatin1(dialog.window), [&dialog](FormWindow &w) {
+            dialog.fill(w);
+            static_cast<ElementDialog &>(w).Ok();
+            return 0;
+        });
+        f->Ctx().windows.ShowModal(QString::fromLatin1(dialog.window));
+        inserted[lowercase] = f->Editor().Text();
+    }
+    QVERIFY(inserted[0] != inserted[0].toLower());
+    QCOMPARE(inserted[1], inserted[0].toLower());
 }
 
 QV_REGISTER_TEST(TstElementDialogs)

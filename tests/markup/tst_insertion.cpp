@@ -343,8 +343,15 @@ void TstInsertion::lowercasePastedText_data()
     // clang-format off
     QTest::newRow("a word that looks like a bare attribute keeps its case") << "HELLO" << "HELLO";
     QTest::newRow("NAME=value text keeps its case") << "ALIGN=left" << "ALIGN=left";
-    QTest::newRow("names inside tags are lowered, the text around them is not") << "SAY <B CLASS=Big>HI</B>"
-                                                                                << "SAY <b class=Big>HI</b>";
+    QTest::newRow("names inside tags are lowered, the text around them is not") << "SAY <B CLASS=Big>HI</B>" << "SAY <b class=Big>HI</b>";
+    QTest::newRow("a comparison is no tag") << "if (a<Max) alert(Msg);" << "if (a<Max) alert(Msg);";
+    QTest::newRow("a comparison before a tag") << "if (a<Max) <B>X</B>" << "if (a<Max) <b>X</b>";
+    QTest::newRow("a < without a name") << "x <= Y < Z and <1>" << "x <= Y < Z and <1>";
+    QTest::newRow("a tag without its > before the next <") << "<B CLASS=X <I>Y</I>" << "<B CLASS=X <i>Y</i>";
+    QTest::newRow("a tag without any >") << "A <FONT SIZE=3" << "A <FONT SIZE=3";
+    QTest::newRow("an end tag without a name") << "</ B>" << "</ B>";
+    QTest::newRow("a comment keeps the tags in it") << "<!-- <B>Old</B> --><I>" << "<!-- <B>Old</B> --><i>";
+    QTest::newRow("a comment opened and not closed keeps the rest") << "<I>X<!-- <B>Old" << "<i>X<!-- <B>Old";
     // clang-format on
 }
 
@@ -355,56 +362,75 @@ void TstInsertion::lowercasePastedText()
     QCOMPARE(LowercaseTagNames(pasted, RequestText::Pasted), expected);
 }
 
-// With the lower-case option, what goes into a script or style element of the page is code and
-// keeps its case up to the element's end tag; the closing text goes on where the opening text left
-// off. Markup elsewhere is lowered.
+// With the lower-case option, pasted text that goes into a script, style or comment of the page
+// keeps its case up to the element's end; a custom tag's closing text goes on where its opening
+// text left off. The tags an insertion builds are lowered wherever they go, also after a field that
+// holds a "<script>" or a "<!--".
 void TstInsertion::lowercaseLeavesCodeInThePage_data()
 {
     QTest::addColumn<QString>("page"); // "|" marks the caret
-    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<int>("kind");     // RequestText
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("expected");
 
+    constexpr int markup = int(RequestText::Markup), custom = int(RequestText::Custom),
+                  pasted = int(RequestText::Pasted);
     const struct {
         const char *name, *page;
-        bool pasted;
+        int kind;
         const char *open, *close, *expected;
     } rows[] = {
-        {"pasted code in a script", "<SCRIPT>|</SCRIPT>", true, "if (a<Max) alert(Msg);", "",
+        {"pasted code in a script", "<SCRIPT>|</SCRIPT>", pasted, "if (a<Max) alert(Msg);", "",
          "<SCRIPT>if (a<Max) alert(Msg);</SCRIPT>"},
-        {"a script with attributes, in any case", "<Script Language=\"JavaScript\">\nvar X;\n|", true, "if (a<B) f(C);",
-         "", "<Script Language=\"JavaScript\">\nvar X;\nif (a<B) f(C);"},
-        {"pasted text that ends the script: the tags after it lowered", "<script>x=1;|", true,
+        {"a script with attributes, in any case", "<Script Language=\"JavaScript\">\nvar X;\n|", pasted,
+         "if (a<B) f(C);", "", "<Script Language=\"JavaScript\">\nvar X;\nif (a<B) f(C);"},
+        {"pasted text that ends the script: the tags after it lowered", "<script>x=1;|", pasted,
          "if (a<B) y();</SCRIPT><P CLASS=Big>", "", "<script>x=1;if (a<B) y();</script><p class=Big>"},
-        {"an attribute in a style element", "<STYLE>\n|\n</STYLE>", false, "ALIGN=left", "",
-         "<STYLE>\nALIGN=left\n</STYLE>"},
-        {"a tag pair in a script", "<SCRIPT>|</SCRIPT>", false, "<B>", "</B>", "<SCRIPT><B></B></SCRIPT>"},
-        {"after the script's end tag", "<SCRIPT>a<b</SCRIPT>\n|", true, "<B>", "", "<SCRIPT>a<b</SCRIPT>\n<b>"},
-        {"a script inside a comment is no script", "<!-- <SCRIPT> -->|", true, "<B>", "", "<!-- <SCRIPT> --><b>"},
-        {"a longer name is no script", "<SCRIPTS>|", true, "<B>", "", "<SCRIPTS><b>"},
-        {"in the opening tag itself", "<SCRIPT |>", false, "LANGUAGE=JavaScript", "", "<SCRIPT language=JavaScript>"},
-        {"a custom tag whose closing text holds the code", "|", false, "<SCRIPT>", "if (a<Max) x();\n</SCRIPT>",
+        {"pasted tags in a comment", "<!-- old |", pasted, "<B>x</B> if (a<Max) alert(Msg);", "",
+         "<!-- old <B>x</B> if (a<Max) alert(Msg);"},
+        {"pasted text that ends the comment: the tags after it lowered", "<!-- old |", pasted, "x --><B>y</B>", "",
+         "<!-- old x --><b>y</b>"},
+        {"pasted code after a tag", "<P>|", pasted, "if (a<Max) alert(Msg);", "", "<P>if (a<Max) alert(Msg);"},
+        {"after the script's end tag", "<SCRIPT>a<b</SCRIPT>\n|", pasted, "<B>", "", "<SCRIPT>a<b</SCRIPT>\n<b>"},
+        {"a script inside a comment is no script", "<!-- <SCRIPT> -->|", pasted, "<B>", "", "<!-- <SCRIPT> --><b>"},
+        {"a longer name is no script", "<SCRIPTS>|", pasted, "<B>", "", "<SCRIPTS><b>"},
+        {"a custom tag pair in a script", "<SCRIPT>|</SCRIPT>", custom, "<B>", "</B>", "<SCRIPT><b></b></SCRIPT>"},
+        {"a custom tag whose closing text holds the code", "|", custom, "<SCRIPT>", "if (a<Max) x();\n</SCRIPT>",
          "<script>if (a<Max) x();\n</script>"},
-        {"a custom tag whose opening text holds the code", "|", false, "<SCRIPT>if (a<Max) x();", "</SCRIPT>",
+        {"a custom tag whose opening text holds the code", "|", custom, "<SCRIPT>if (a<Max) x();", "</SCRIPT>",
          "<script>if (a<Max) x();</script>"},
+        {"a custom comment", "|", custom, "<!-- <B>", "</B> -->", "<!-- <B></B> -->"},
+        {"the program's attribute in a style element", "<STYLE>\n|\n</STYLE>", markup, "ALIGN=left", "",
+         "<STYLE>\nalign=left\n</STYLE>"},
+        {"the program's tag pair in a script", "<SCRIPT>|</SCRIPT>", markup, "<B>", "</B>", "<SCRIPT><b></b></SCRIPT>"},
+        {"the program's tag pair in a comment", "<!-- |", markup, "<B>", "</B>", "<!-- <b></b>"},
+        {"in the opening tag itself", "<SCRIPT |>", markup, "LANGUAGE=JavaScript", "", "<SCRIPT language=JavaScript>"},
+        {"a field holding a script tag: the closing tag", "|", markup, "<MARQUEE DIRECTION=left><script>", "</MARQUEE>",
+         "<marquee direction=left><script></marquee>"},
+        {"a field holding a script tag: the tags after it", "|", markup, "<UL>\n<LI><STYLE>\n<LI>B\n</UL>", "",
+         "<ul>\n<li><style>\n<li>B\n</ul>"},
+        {"a field holding a whole script keeps its code", "|", markup, "<TEXTAREA><SCRIPT>if (a<Max) x();</SCRIPT>",
+         "</TEXTAREA>", "<textarea><script>if (a<Max) x();</script></textarea>"},
+        {"a field holding a comment's start", "|", markup, "<APPLET ALT=\"a\"><!--", "</APPLET>",
+         "<applet alt=\"a\"><!--</applet>"},
     };
     for (const auto &row : rows)
-        QTest::newRow(row.name) << QString::fromUtf8(row.page) << row.pasted << QString::fromUtf8(row.open)
+        QTest::newRow(row.name) << QString::fromUtf8(row.page) << row.kind << QString::fromUtf8(row.open)
                                 << QString::fromUtf8(row.close) << QString::fromUtf8(row.expected);
 }
 
 void TstInsertion::lowercaseLeavesCodeInThePage()
 {
     QFETCH(QString, page);
-    QFETCH(bool, pasted);
+    QFETCH(int, kind);
     QFETCH(QString, open);
     QFETCH(QString, close);
     QFETCH(QString, expected);
     fx->state.options_record.lowercase_tags = 1;
     const qsizetype caret = page.indexOf(u'|');
     fx->SetDocument(page.remove(caret, 1), int(caret));
-    InsertRequest(fx->ctx, {open, close, Insertion::Pair, pasted ? RequestText::Pasted : RequestText::Markup});
+    InsertRequest(fx->ctx, {open, close, Insertion::Pair, RequestText(kind)});
     QCOMPARE(fx->editor.Text(), expected);
 }
 

@@ -1,5 +1,6 @@
 #include "elements/link_tag.h"
 #include "platform/twips.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/HTML_float_list.h"
@@ -62,12 +63,7 @@ private:
     JS_float_list &OpenJs() { return Open<JS_float_list>("javascript"); }
     // The editor holds "say x!" with the "x" selected.
     void SelectX() { f->SetDocument(QStringLiteral("say x!"), 4, 1); }
-    // A double click (or Enter) as the list reports it: the row becomes current, then activated.
-    static void DoubleClick(QListWidget *list, int row)
-    {
-        list->setCurrentRow(row);
-        emit list->itemActivated(list->item(row));
-    }
+    static void DoubleClick(QListWidget *list, int row) { DoubleClickEntry(list, list->item(row)); }
 };
 
 void TstQuickLists::quickTagTable()
@@ -275,7 +271,7 @@ void TstQuickLists::jsEntries()
     const QList<QListWidgetItem *> found = widget->findItems(caption, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     SelectX();
-    emit widget->itemActivated(found.first());
+    DoubleClickEntry(widget, found.first());
     QCOMPARE(f->Editor().Text(), text);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/datafiles.h"
 #include "support/bytes.h"
 #include "support/endlesspage.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "tools/JS_Importer.h"
@@ -307,11 +308,7 @@ private:
             names << Root(w)->child(i)->text(0);
         return names;
     }
-    static void Activate(JS_Importer &w, QTreeWidgetItem *node)
-    {
-        w.TreeView1->setCurrentItem(node);
-        emit w.TreeView1->itemActivated(node, 0);
-    }
+    static void Activate(JS_Importer &w, QTreeWidgetItem *node) { DoubleClickEntry(w.TreeView1, node); }
 
 private slots:
     // Without scripts only the root shows, and activating it inserts nothing.
@@ -566,8 +563,7 @@ private slots:
             WriteBytes(QStringLiteral("s.js"), script.toUtf8());
             f->Show<JS_Importer>([](JS_Importer &w) {
                 QTreeWidgetItem *node = w.TreeView1->topLevelItem(0)->child(0);
-                w.TreeView1->setCurrentItem(node);
-                emit w.TreeView1->itemActivated(node, 0);
+                DoubleClickEntry(w.TreeView1, node);
             });
         } else if (path == u"block") {
             f->Show<script_dialog>([&](script_dialog &w) {
@@ -579,7 +575,7 @@ private slots:
             QListWidget *widget = f->Loaded<JS_float_list>()->Lists()[list - 1];
             const QList<QListWidgetItem *> found = widget->findItems(script, Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
-            emit widget->itemActivated(found.first());
+            DoubleClickEntry(widget, found.first());
         }
         QCOMPARE(f->Editor().Text(), QStringLiteral("a ") + inserted.arg(selected) + QStringLiteral(" b"));
     }

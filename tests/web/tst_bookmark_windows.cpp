@@ -226,7 +226,7 @@ void TstBookmarkWindows::doubleClickOpensWithoutStatusMessages()
     f->On<open_bookmark>([this](open_bookmark &w) {
         QVERIFY(w.Chooser().SetFolder(Saved(QString())));
         QVERIFY(w.Chooser().SelectFile(QStringLiteral("old.htm")));
-        emit w.File1->itemActivated(w.File1->currentItem());
+        DoubleClickEntry(w.File1, w.File1->currentItem());
         QVERIFY(!w.isVisible());
     });
     Import();

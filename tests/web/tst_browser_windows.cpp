@@ -50,6 +50,7 @@ private slots:
     void fullListRegistersNothing();
     void selectAsDefault_data();
     void selectAsDefault();
+    void buttonsActOnTheFramedBrowser();
     void missingSelection_data();
     void missingSelection();
     void deleteMovesDefault_data();
@@ -187,7 +188,7 @@ void TstBrowserWindows::dialogListsProgramsOnly()
         // A click shows the full path; a double click does what OK does.
         QVERIFY(dialog.Chooser().SelectFile(QStringLiteral("firefox")));
         QCOMPARE(dialog.Text1->text(), Program(QStringLiteral("firefox")));
-        emit dialog.File1->itemActivated(dialog.File1->currentItem());
+        DoubleClickEntry(dialog.File1, dialog.File1->currentItem());
         QVERIFY(!dialog.isVisible());
     });
     f->Ctx().windows.ShowModal<browser_dialog>();
@@ -339,6 +340,27 @@ void TstBrowserWindows::selectAsDefault()
                           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error")}));
 }
 
+// The list takes the keyboard with its first browser framed: that is the chosen browser, the one
+// Enter would launch and the buttons act on.
+void TstBrowserWindows::buttonsActOnTheFramedBrowser()
+{
+    Start();
+    SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
+    OnList([&](browser_list &list) {
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.List1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list.List1->currentRow(), 0);
+        list.Command1->click();
+        QCOMPARE(list.Text1->text(), QStringLiteral("firefox"));
+        list.Command4->click();
+        QCOMPARE(Entries(*list.List1), QStringList{QStringLiteral("chromium")});
+        list.Command2->click();
+    });
+    Item(QStringLiteral("changebrowser"))->trigger();
+    QVERIFY(f->messages.boxes.isEmpty());
+    QCOMPARE(Table().browser_names, QStringList{QStringLiteral("chromium")});
+}
+
 void TstBrowserWindows::missingSelection_data()
 {
     QTest::addColumn<QString>("button");
@@ -473,7 +495,7 @@ void TstBrowserWindows::doubleClickLaunchesAndHides()
     SetBrowsers({QStringLiteral("firefox"), QStringLiteral("chromium")});
     bool hiddenAtStart = false;
     OnList([&](browser_list &list) {
-        emit list.List1->itemActivated(list.List1->item(1));
+        DoubleClickEntry(list.List1, list.List1->item(1));
         hiddenAtStart = !list.isVisible();
         QCOMPARE(list.Text1->text(), QStringLiteral("chromium"));
     });

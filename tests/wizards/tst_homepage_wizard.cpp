@@ -382,7 +382,7 @@ private slots:
                                   QStringLiteral("Select File")}));
             QVERIFY(o.isVisible());
             QVERIFY(o.Chooser().SelectFile(QStringLiteral("notes.txt")));
-            emit o.File1->itemActivated(o.File1->item(0));
+            DoubleClickEntry(o.File1, o.File1->item(0));
         });
         w.Command1->click();
         QCOMPARE(w.Text5->toPlainText(), QStringLiteral("Caf\u00e9"));

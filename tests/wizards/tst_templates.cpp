@@ -1,5 +1,7 @@
 #include "platform/fileread.h"
 #include "support/bytes.h"
+#include "support/keyboard.h"
+#include "support/listentries.h"
 #include "support/testregistry.h"
 #include "support/windowtest.h"
 #include "wizards/frmCreateTemplate.h"
@@ -21,14 +23,6 @@ QStringList TemplateFiles()
 {
     return QDir::current().entryList({QStringLiteral("*.qtp"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
 }
-
-// Double-clicks the node as a user would.
-void DoubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
-{
-    const QPoint at = tree->visualItemRect(item).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-}
 } // namespace
 
 class TstTemplates : public WindowTestBase
@@ -46,13 +40,26 @@ class TstTemplates : public WindowTestBase
             }
             const auto items = w.File1->findItems(clicked, Qt::MatchExactly);
             QVERIFY(!items.isEmpty());
-            w.File1->setCurrentItem(items.first());
-            emit w.File1->itemActivated(items.first());
+            DoubleClickEntry(w.File1, items.first());
         });
         f->window->MenuItem(QStringLiteral("createtemplate"))->trigger();
     }
 
 private slots:
+    // The creator opens in the name box, and Tab goes on to the buttons, then to the list.
+    void creatorStartsInTheNameBox()
+    {
+        WriteBytes(QStringLiteral("old.qtp"), "old");
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        f->On<frmCreateTemplate>([](frmCreateTemplate &w) {
+            QVERIFY(QTest::qWaitFor([] { return FocusControl() == QLatin1String("Text1"); }));
+            QCOMPARE(TabWalk(4), (QStringList{"Command1", "Command2", "File1", "Text1"}));
+            w.Command2->click();
+        });
+        f->window->MenuItem(QStringLiteral("createtemplate"))->trigger();
+    }
+
     void savesWithOverwriteQuestion_data()
     {
         QTest::addColumn<QString>("typed");
@@ -149,10 +156,10 @@ private slots:
             QTreeWidgetItem *root = tree->topLevelItem(0);
             QCOMPARE(root->childCount(), 1);
             QCOMPARE(root->child(0)->text(0), QStringLiteral("lead.qtp"));
-            DoubleClick(tree, root); // the root opens nothing; it folds
+            DoubleClickEntry(tree, root); // the root opens nothing; it folds
             QVERIFY(w.isVisible());
             tree->expandItem(root);
-            DoubleClick(tree, root->child(0));
+            DoubleClickEntry(tree, root->child(0));
         });
         const int before = f->window->State().DocumentTable.doc_count();
         f->window->MenuItem(QStringLiteral("templatewizard"))->trigger();
@@ -212,8 +219,7 @@ private slots:
             QTreeWidgetItem *node = w.TreeView1->topLevelItem(0)->child(0);
             if (kind == u"vanished")
                 QVERIFY(QFile::remove(path));
-            w.TreeView1->setCurrentItem(node);
-            emit w.TreeView1->itemActivated(node, 0);
+            DoubleClickEntry(w.TreeView1, node);
             stayed = f->Loaded<frmTemplateWiz>() && w.isVisible();
             if (stayed)
                 w.Unload();
