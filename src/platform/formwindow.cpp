@@ -39,8 +39,7 @@ Qt::WindowFlags WindowFlagsOf(BorderKind border)
     return Qt::Dialog;
 }
 
-FormWindow::FormWindow(const FormShape &shape, QWidget *owner)
-    : QDialog(owner, WindowFlagsOf(shape.border)), shape_(shape)
+FormWindow::FormWindow(const FormShape &shape, QWidget *owner) : QDialog(owner, WindowFlagsOf(shape.border))
 {
     setWindowTitle(shape.caption);
     setFont(DialogFont(shape.fontPoints));

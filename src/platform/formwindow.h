@@ -70,8 +70,6 @@ public:
     // top-level windows.
     explicit FormWindow(const FormShape &shape = {}, QWidget *owner = nullptr);
 
-    const FormShape &Shape() const { return shape_; }
-
     // Centres the window on the screen from its frame size (CenterLeft, CenterTop).
     void CenterOnScreen();
 
@@ -89,7 +87,6 @@ public:
     void setVisible(bool visible) override;
 
     QPushButton *DefaultButton() const { return defaultButton_; }
-    QPushButton *CancelButton() const { return cancelButton_; }
 
 protected:
     virtual void OnCloseBox() {}
@@ -133,7 +130,6 @@ public:
     static QString BoxText(const QPlainTextEdit *box);
 
 private:
-    FormShape shape_;
     std::function<void(FormWindow *)> unloader_;
     QPointer<QWidget> keyboardHome_;
     QPushButton *defaultButton_ = nullptr;

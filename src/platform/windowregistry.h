@@ -80,8 +80,6 @@ public:
     void Unload(const QString &name);
     void UnloadAll();
 
-    ModalRunner &Runner() { return runner_; }
-
     // Enables the control (an action or a widget) exactly when the window is registered, now and
     // later.
     template <class Control> void BindEnabled(Control *control, const QString &name)
