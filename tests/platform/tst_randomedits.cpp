@@ -56,10 +56,11 @@ public:
     // Colour and bold of every character as the document holds them in the lines Qt paints: from
     // its first visible block down to the bottom of the view (none at all while its scroll position
     // lies past the text, as it may in an editor never shown since the text shrank). `from` is
-    // where they begin.
-    QVector<TextRun> PaintedRuns(int &from) const
+    // where they begin, `lines` how many there are.
+    QVector<TextRun> PaintedRuns(int &from, int &lines) const
     {
         from = firstVisibleBlock().position();
+        lines = 0;
         QVector<TextRun> runs;
         auto append = [&](int length, const QTextCharFormat &format) {
             AppendRun(runs, runs.isEmpty() ? 0 : runs.last().start + runs.last().length, length,
@@ -73,6 +74,7 @@ public:
             if (block.next().isValid())
                 append(1, block.next().charFormat()); // the line break
             offset.ry() += blockBoundingRect(block).height();
+            ++lines;
         }
         return runs;
     }
@@ -455,10 +457,19 @@ QString RandomEdits::Compare(bool everything)
         subject_.Paint();
         {
             int from = 0;
-            const QVector<TextRun> painted = subject_.PaintedRuns(from);
+            int lines = 0;
+            const QVector<TextRun> painted = subject_.PaintedRuns(from, lines);
             const int to = from + (painted.isEmpty() ? 0 : painted.last().start + painted.last().length);
             if (painted != RunsOf(a.TextRTF(), from, to))
                 return QStringLiteral("the painted lines from %1 to %2").arg(from).arg(to);
+            // Only the lines painted and the caret's keep their glyphs, whatever came before.
+            const int first = a.document()->findBlock(from).blockNumber();
+            const QTextBlock caretLine = a.textCursor().block();
+            for (QTextBlock block = a.document()->firstBlock(); block.isValid(); block = block.next()) {
+                const bool painted = block.blockNumber() >= first && block.blockNumber() < first + lines;
+                if (block.layout()->cacheEnabled() && !painted && block != caretLine)
+                    return QStringLiteral("the glyphs kept by line %1 outside the view").arg(block.blockNumber());
+            }
         }
         return QString();
     default:

@@ -10,7 +10,6 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSignalSpy>
@@ -62,6 +61,33 @@ RichText ManyRuns(int count)
     return value;
 }
 
+// Lines of a page as recolouring leaves them: "<p>line N</p>", the tags grey and bold, the text red.
+RichText TaggedLines(int count)
+{
+    RichText value = Formatted({});
+    for (int i = 0; i < count; ++i) {
+        for (const Piece &p : {Piece{"<p>", kGrey, true}, Piece{QStringLiteral("line %1").arg(i), kRed, false},
+                               Piece{"</p>\n", kGrey, true}}) {
+            AppendRun(value.runs, int(value.text.size()), int(p.text.size()), p.color, p.bold);
+            value.text += p.text;
+        }
+    }
+    return value;
+}
+
+// While it lives the caret does not blink: it shows steadily and repaints nothing by itself.
+class SteadyCaret
+{
+public:
+    SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+    ~SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime_); }
+    SteadyCaret(const SteadyCaret &) = delete;
+    SteadyCaret &operator=(const SteadyCaret &) = delete;
+
+private:
+    const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+};
+
 // Every character's decoded colour and bold, for comparing a whole editor at once.
 QList<std::pair<VbColor, bool>> Formats(const RichTextBox &editor)
 {
@@ -103,6 +129,7 @@ private slots:
     void changeMisreportedByQtTakesNoStaleFormats();
     void lineFirstShownTakesItsFormatsBeforeItsLayout();
     void linesLaidOutDuringAPutTakeNoOldFormats();
+    void linesInViewAloneKeepTheirGlyphs();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
     void charactersTheDocumentWouldBreakStayAndShow_data();
@@ -362,14 +389,7 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
 {
     // A restyled line shown for the first time takes its formats before it is laid out, so it is
     // laid out once, in them, and the key that scrolls it into view paints the view once.
-    RichText restyled = Formatted({});
-    for (int i = 0; i < 300; ++i) {
-        for (const Piece &p : {Piece{"<p>", kGrey, true}, Piece{QStringLiteral("line %1").arg(i), kRed, false},
-                               Piece{"</p>\n", kGrey, true}}) {
-            AppendRun(restyled.runs, int(restyled.text.size()), int(p.text.size()), p.color, p.bold);
-            restyled.text += p.text;
-        }
-    }
+    const RichText restyled = TaggedLines(300);
     struct PaintCount : QObject {
         int paints = 0;
         bool eventFilter(QObject *, QEvent *event) override
@@ -378,10 +398,7 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
             return false;
         }
     } count;
-    // No caret blinking between the paints counted.
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
-    const auto restore = qScopeGuard([&] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+    const SteadyCaret noBlinking; // between the paints counted
     RichTextBox editor;
     editor.resize(300, 200);
     editor.show();
@@ -429,6 +446,56 @@ void TstRichTextBox::linesLaidOutDuringAPutTakeNoOldFormats()
     const RichText next = Formatted({{first + "<h1>" + QString(300, u'b') + "</h1>\n", kGreen, false}});
     editor.SetTextRTF(next);
     QCOMPARE(editor.ReadTextRTF(), next);
+}
+
+void TstRichTextBox::linesInViewAloneKeepTheirGlyphs()
+{
+    // The lines in view keep the glyphs their layout found, so a repaint shapes nothing again; a
+    // line that leaves the view lets them go and is laid out again when it comes back, and shows
+    // as it showed before.
+    const RichText page = TaggedLines(300);
+    const SteadyCaret steady; // shown alike in the two pictures compared
+    RichTextBox editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetTextRTF(page);
+    // The lines from the top of the view to its bottom; those that keep their glyphs and the rest.
+    auto keeping = [&] {
+        const int top = editor.cursorForPosition(QPoint(1, 1)).block().blockNumber();
+        const int bottom = editor.cursorForPosition(QPoint(1, editor.viewport()->height() - 1)).block().blockNumber();
+        QList<int> inView;
+        QList<int> outside;
+        for (QTextBlock b = editor.document()->firstBlock(); b.isValid(); b = b.next()) {
+            if (b.blockNumber() >= top && b.blockNumber() <= bottom)
+                inView.append(b.layout()->cacheEnabled() ? 1 : 0);
+            else if (b.layout()->cacheEnabled() && b != editor.textCursor().block())
+                outside.append(b.blockNumber());
+        }
+        return std::make_pair(inView, outside);
+    };
+    auto keepsInViewOnly = [&] {
+        QApplication::processEvents();
+        const auto [inView, outside] = keeping();
+        return inView.size() > 5 && !inView.contains(0) && outside.isEmpty();
+    };
+    QTRY_VERIFY(keepsInViewOnly());
+    const QImage top = editor.viewport()->grab().toImage();
+    QTest::keyClick(&editor, Qt::Key_PageDown);
+    QTest::keyClick(&editor, Qt::Key_PageDown);
+    QTRY_VERIFY(keepsInViewOnly());
+    editor.verticalScrollBar()->setValue(150); // the caret's line out of view keeps its glyphs
+    QTRY_VERIFY(keepsInViewOnly());
+    // Lines broken and joined in view.
+    editor.SetSelStart(editor.cursorForPosition(QPoint(1, 30)).block().position());
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    QTRY_VERIFY(keepsInViewOnly());
+    editor.SetTextRTF(page);
+    QTRY_VERIFY(keepsInViewOnly());
+    QTRY_COMPARE(editor.viewport()->grab().toImage(), top);
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
