@@ -565,13 +565,19 @@ void RichTextBox::paintEvent(QPaintEvent *event)
     // stale here (laid out again).
     const int height = viewport()->height();
     QPointF offset = contentOffset();
-    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= height; block = block.next()) {
+    const QTextBlock first = firstVisibleBlock();
+    int end = first.position();
+    for (QTextBlock block = first; block.isValid() && offset.y() <= height; block = block.next()) {
         if (block.layout()->lineCount() == 0)
             blockBoundingRect(block);
         shown_.Painting(block);
         offset.ry() += blockBoundingRect(block).height();
+        end = block.position() + block.length();
     }
     QPlainTextEdit::paintEvent(event);
+    // Only the lines in view and the caret's keep their glyphs for the next paint.
+    if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout()))
+        layout->KeepGlyphsOnly(first.position(), end, textCursor().position());
     if (EditorChecksOn())
         CheckLinesInView();
 }
@@ -587,6 +593,8 @@ void RichTextBox::CheckLinesInView() const
         shown_.CheckDrawn(block);
         offset.ry() += blockBoundingRect(block).height();
     }
+    if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout()))
+        layout->CheckKeptGlyphs();
 }
 
 void RichTextBox::CaretToStart(const QTextCharFormat &fallback)

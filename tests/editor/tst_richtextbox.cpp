@@ -14,7 +14,6 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -42,6 +41,33 @@ RichText ManyRuns(int count)
     }
     return value;
 }
+
+// Lines of a page as recolouring leaves them: "<p>line N</p>", the tags grey and bold, the text red.
+RichText TaggedLines(int count)
+{
+    RichText value = Formatted({});
+    for (int i = 0; i < count; ++i) {
+        for (const Piece &p : {Piece{"<p>", kGrey, true}, Piece{QStringLiteral("line %1").arg(i), kRed, false},
+                               Piece{"</p>\n", kGrey, true}}) {
+            AppendRun(value.runs, int(value.text.size()), int(p.text.size()), p.color, p.bold);
+            value.text += p.text;
+        }
+    }
+    return value;
+}
+
+// While it lives the caret does not blink: it shows steadily and repaints nothing by itself.
+class SteadyCaret
+{
+public:
+    SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+    ~SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime_); }
+    SteadyCaret(const SteadyCaret &) = delete;
+    SteadyCaret &operator=(const SteadyCaret &) = delete;
+
+private:
+    const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+};
 
 // Every character's decoded colour and bold, for comparing a whole editor at once.
 QList<std::pair<VbColor, bool>> Formats(const RichTextBox &editor)
@@ -92,6 +118,7 @@ private slots:
     void putsOfAnyValuesLeaveExactlyThatValue();
     void restyledLinesShowReadAndEditInTheirNewFormats();
     void lineFirstShownTakesItsFormatsBeforeItsLayout();
+    void linesInViewAloneKeepTheirGlyphs();
     void plainValueShowsLiterallyInTypingFormat_data();
     void plainValueShowsLiterallyInTypingFormat();
     void charactersTheDocumentWouldBreakStay_data();
@@ -303,19 +330,9 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
     // laid out once, in them, and the key that scrolls it into view paints the view once. (The
     // editor compares every line it draws with its value: a line drawn in old formats is a warning,
     // which fails the test.)
-    RichText restyled = Formatted({});
-    for (int i = 0; i < 300; ++i) {
-        for (const Piece &p : {Piece{"<p>", kGrey, true}, Piece{QStringLiteral("line %1").arg(i), kRed, false},
-                               Piece{"</p>\n", kGrey, true}}) {
-            AppendRun(restyled.runs, int(restyled.text.size()), int(p.text.size()), p.color, p.bold);
-            restyled.text += p.text;
-        }
-    }
+    const RichText restyled = TaggedLines(300);
     PaintCount count;
-    // No caret blinking between the paints counted.
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
-    const auto restore = qScopeGuard([&] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+    const SteadyCaret noBlinking; // between the paints counted
     RichTextBox editor;
     editor.resize(300, 200);
     editor.show();
@@ -341,6 +358,37 @@ void TstRichTextBox::lineFirstShownTakesItsFormatsBeforeItsLayout()
         QVERIFY(now > shown);
         shown = now;
     }
+}
+
+void TstRichTextBox::linesInViewAloneKeepTheirGlyphs()
+{
+    // The lines in view keep the glyphs their layout found, so a repaint shapes nothing again; a
+    // line that leaves the view lets them go and is laid out again when it comes back, and shows
+    // as it showed before. After every paint the editor checks that each line in view keeps its
+    // glyphs and that no other line does but the caret's: a warning fails the test.
+    QVERIFY(EditorChecksOn());
+    const RichText page = TaggedLines(300);
+    const SteadyCaret steady; // shown alike in the two pictures compared
+    RichTextBox editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetTextRTF(page);
+    const QImage top = editor.viewport()->grab().toImage();
+    QTest::keyClick(&editor, Qt::Key_PageDown);
+    QTest::keyClick(&editor, Qt::Key_PageDown);
+    editor.viewport()->grab();
+    editor.verticalScrollBar()->setValue(150); // the caret's line out of view keeps its glyphs
+    editor.viewport()->grab();
+    // Lines broken and joined in view.
+    editor.SetSelStart(int(page.text.indexOf(QStringLiteral("<p>line 152<"))));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    editor.viewport()->grab();
+    editor.SetTextRTF(page);
+    QTRY_COMPARE(editor.viewport()->grab().toImage(), top);
 }
 
 void TstRichTextBox::plainValueShowsLiterallyInTypingFormat_data()
