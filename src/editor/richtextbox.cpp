@@ -5,6 +5,7 @@
 #include "editor/editorlayout.h"
 #include "editor/keycodes.h"
 #include "editor/standins.h"
+#include "platform/keyboardwindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -307,12 +308,10 @@ void RichTextBox::Span(const QString &chars)
 void RichTextBox::SetFocus()
 {
     // Called from a tool window too: the editor's window comes forward and takes the keyboard, or
-    // what the user types next goes to the tool window.
+    // what the user types next goes to the tool window; the tool windows it owns stay above it.
     QWidget *own = window();
-    if (QApplication::activeWindow() != own) {
-        own->raise();
-        own->activateWindow();
-    }
+    if (QApplication::activeWindow() != own)
+        GiveKeyboardTo(*own);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialogfont.h"
 #include "platform/documenttext.h"
+#include "platform/keyboardwindow.h"
 #include "platform/listactions.h"
 #include "platform/twips.h"
 
@@ -244,17 +245,6 @@ QPlainTextEdit *FormWindow::AddTextBox(const char *name, int left, int top, int 
 QString FormWindow::BoxText(const QPlainTextEdit *box)
 {
     return WithNewlines(box->document()->toRawText());
-}
-
-void GiveKeyboardTo(QWidget &window)
-{
-    QList<QWidget *> owned = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    owned.removeIf([](const QWidget *child) { return !child->isWindow() || !child->isVisible(); });
-    if (owned.isEmpty())
-        window.raise();
-    for (QWidget *child : std::as_const(owned))
-        child->raise();
-    window.activateWindow();
 }
 
 void ColorLabel(QLabel *label, const QColor &color)

@@ -137,11 +137,6 @@ private:
     bool unloading_ = false;
 };
 
-// Gives the window the keyboard and brings it forward. Where no window manager keeps the windows it
-// owns above it, they come up above it again (the editor raises its window as it takes the
-// keyboard), and it is not raised over them.
-void GiveKeyboardTo(QWidget &window);
-
 // Fills the widget's background with the colour.
 void PaintBackground(QWidget *widget, const QColor &color);
 

@@ -1,5 +1,7 @@
 #include "platform/windowregistry.h"
 
+#include "platform/keyboardwindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>

@@ -625,6 +625,23 @@ private slots:
         QVERIFY(ShortcutsWork(main));
     }
 
+    // An entry of the JavaScript list inserted by Enter: the page has the keyboard (the editor takes
+    // it from the list), and the list stays above the main window, as a window manager keeps it.
+    void javaScriptListStaysAboveThePageItTypesInto()
+    {
+        Main_Window &main = Start();
+        QVERIFY(HasTheKeyboard(main));
+        auto *scripts = main.Windows().ShowModeless<JS_float_list>();
+        QVERIFY(HasTheKeyboard(*scripts));
+        scripts->List1->setFocus();
+        scripts->List1->setCurrentRow(0);
+        Press(QStringLiteral("Return"));
+        QTRY_VERIFY(!main.RichTextBox1->Text().isEmpty());
+        QVERIFY(HasTheKeyboard(main));
+        const QList<WId> stack = ServerStacking();
+        QVERIFY(stack.indexOf(scripts->winId()) > stack.indexOf(main.winId()));
+    }
+
     // After Quick Tags' link dialog the main window has the keyboard, and Quick Tags stays above
     // it, as a window manager would keep it.
     void quickTagsLinkDialogGivesThePageTheKeyboard()
