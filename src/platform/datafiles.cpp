@@ -1,6 +1,7 @@
 #include "platform/datafiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString DataFilePath(const QString &name)
 {
@@ -10,6 +11,11 @@ QString DataFilePath(const QString &name)
 QString JoinPath(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString FullPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 QString FileTitleOf(const QString &path)

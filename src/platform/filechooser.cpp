@@ -139,12 +139,6 @@ void ReadFolder(FolderListing &listing, const QString &folder, QDir::Filters fil
     Complete(listing, std::move(subfolders), std::move(files));
 }
 
-// A relative path is taken from the current directory; no trailing "/" but the root's.
-QString FullPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 // Starts reading the folder: nothing when its volume does not answer in time; else its listing,
 // complete when it completed within that time (as any ordinary folder does), or still coming in.
 std::shared_ptr<FolderListing> StartListing(const QString &folder, bool programsOnly, bool hiddenFiles)

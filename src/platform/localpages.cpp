@@ -1,9 +1,9 @@
 #include "platform/localpages.h"
 
+#include "platform/datafiles.h"
 #include "platform/filestream.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -97,7 +97,7 @@ void RegisterLocalPageScheme()
 
 QUrl LocalPageUrl(const QString &path)
 {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString absolute = FullPath(path);
     QUrl url;
     url.setScheme(QString::fromLatin1(kScheme));
     url.setHost(HostOf(absolute));

@@ -5,18 +5,8 @@
 #include "platform/drivelist.h"
 #include "platform/messageservice.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <sys/statvfs.h>
-
-namespace
-{
-QString FullPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-} // namespace
 
 QString DriveOfFile(const QString &path)
 {
